@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Makes sure this machine has what marola needs to build and test:
+# a C++20 compiler, CMake, ncurses, GoogleTest, Google Benchmark and tmux.
+# As root it installs what is missing from Debian's packages; otherwise it
+# names the packages to install.
+set -euo pipefail
+
+need=()
+have_pkg() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
+command -v g++ >/dev/null 2>&1 || need+=(g++)
+command -v cmake >/dev/null 2>&1 || need+=(cmake)
+command -v ninja >/dev/null 2>&1 || need+=(ninja-build)
+command -v tmux >/dev/null 2>&1 || need+=(tmux)
+for pkg in libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev; do
+  have_pkg "$pkg" || need+=("$pkg")
+done
+
+[ ${#need[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ] && command -v apt-get >/dev/null 2>&1; then
+  echo "setup: installing ${need[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq "${need[@]}" >/dev/null
+else
+  echo "setup: missing packages: ${need[*]}" >&2
+  echo "setup: install them with: sudo apt-get install ${need[*]}" >&2
+  exit 1
+fi

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace marola {
+
+// One pure component of the gas-composition calculation, with the
+// constants read from the component property file.
+struct Component {
+  std::string name;
+  float specificGravity = 0;       // S.G., air = 1
+  float criticalTemperature = 0;   // Tc, deg R
+  float criticalPressure = 0;      // Pc, psia
+  float netHeatingValue = 0;       // NHV, BTU/scf
+  float grossHeatingValueDry = 0;  // GHVD, BTU/scf
+  float cpA = 0;                   // A, BTU/(lb-mol deg F)
+  float cpB = 0;                   // B, per deg R (nitrogen: per ln deg R)
+  float moleFraction = 0;          // normalised, for the gas in use
+};
+
+// Components 1 to 19, addressed by component number (slot 0 unused).
+struct ComponentTable {
+  static constexpr int kComponents = 19;
+  std::array<Component, kComponents + 1> entries;
+
+  Component& operator[](int number) { return entries.at(static_cast<std::size_t>(number)); }
+  const Component& operator[](int number) const { return entries.at(static_cast<std::size_t>(number)); }
+};
+
+// The gas composition typed for option 1: up to 20 entries, 1-based.
+struct Composition {
+  static constexpr int kMaxEntries = 20;
+  float componentCount = 0;
+  float totalMolPercent = 0;
+  std::array<float, kMaxEntries + 1> molPercent{};
+  std::array<int, kMaxEntries + 1> componentNumber{};
+};
+
+}  // namespace marola

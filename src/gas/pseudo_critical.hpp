@@ -1,0 +1,18 @@
+#pragma once
+
+#include "input/session.hpp"
+
+namespace marola {
+
+// Main-menu option 4: Pc & Tc from gas gravity.
+void pseudoCriticalScreen(Session& s);
+
+// Pseudo-critical temperature and pressure from the gas gravity and the
+// mole fractions of N2, CO2 and H2S in s.work, with the Wichert-Aziz
+// correction. The full entry begins with the lower gravity check; the inner
+// entry skips it. On a range error the routine sends the user to option 4's
+// form until the inputs pass, so it returns only with valid results.
+void pseudoCriticalFromGravity(Session& s);
+void pseudoCriticalFromGravityInner(Session& s);
+
+}  // namespace marola

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+
+#include "console/colour_scheme.hpp"
+#include "console/console.hpp"
+#include "gas/component_table.hpp"
+#include "input/input_table.hpp"
+#include "input/working_variables.hpp"
+
+namespace marola {
+
+// The shared state of one run. Every screen and core receives it; a test
+// builds a fresh one over a scripted terminal.
+struct Session {
+  explicit Session(Terminal& terminal) : console(terminal) {}
+
+  Console console;
+  ColourScheme scheme;
+  InputTable inputs;
+  WorkingVariables work;
+  ComponentTable components;
+  Composition composition;
+
+  // Pause length after each calculation title, in empty counting steps.
+  float delayCount = 800;
+
+  // Flags shared by the calculations.
+  int showResults = 0;     // not 0: the core prints its result lines
+  int errorFlag = 0;       // 1 after a failed check or core
+  int propertyNumber = 0;  // the menu number a range message names
+  int rangeCheckMode = 0;  // 0 plain, 18 bubble point, 19 gas/oil ratio
+  int bubblePointShowResults = 0;
+  double waterOption = 0;
+
+  // Request for the data-entry form: fieldCount entries, requestedFields
+  // 1..fieldCount, table indices in display order.
+  float fieldCount = 0;
+  std::array<std::int16_t, 16> requestedFields{};
+
+  // Where the component property file is looked for when the current
+  // directory holds none (the folder of the executable); empty for none.
+  std::filesystem::path installDirectory;
+
+  // Sets the form request to these table indices.
+  void requestFields(std::initializer_list<int> indices);
+
+  // Colours from the scheme.
+  void standardColours1();
+  void standardColours2();
+  void standardForeground1();
+  void standardForeground2();
+  void errorForeground();
+  void warningForeground();
+
+  // The short pause after a calculation title.
+  void titlePause() const { Console::pause(delayCount); }
+};
+
+}  // namespace marola

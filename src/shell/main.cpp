@@ -1,0 +1,65 @@
+// marola: reservoir fluid and rock properties, one screen at a time.
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "console/curses_terminal.hpp"
+#include "input/session.hpp"
+#include "shell/main_menu.hpp"
+
+namespace {
+
+std::filesystem::path executableDirectory() {
+  std::error_code ec;
+  std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::filesystem::path() : self.parent_path();
+}
+
+// The screen's text down to its last non-blank row, for the shell to keep
+// once curses has given the terminal back.
+void printFinalScreen(const marola::Screen& screen) {
+  int last = 0;
+  for (int row = 1; row <= marola::Screen::kRows; ++row)
+    if (screen.rowText(row).find_first_not_of(' ') != std::string::npos) last = row;
+  for (int row = 1; row <= last; ++row) {
+    std::string text = screen.rowText(row);
+    text.erase(text.find_last_not_of(' ') + 1);
+    std::printf("%s\n", text.c_str());
+  }
+  std::fflush(stdout);
+}
+
+}  // namespace
+
+int main() {
+  std::unique_ptr<marola::CursesTerminal> terminal;
+  try {
+    terminal = std::make_unique<marola::CursesTerminal>();
+  } catch (const marola::TerminalUnusable& e) {
+    std::fprintf(stderr, "%s\n", e.what());
+    return 1;
+  }
+
+  marola::Session session(*terminal);
+  session.installDirectory = executableDirectory();
+  try {
+    marola::runMarola(session);
+  } catch (const marola::Interrupted& e) {
+    terminal->shutdown();
+    return 128 + e.signal;
+  } catch (const marola::InputClosed&) {
+    terminal->shutdown();
+    std::fprintf(stderr, "marola: the terminal closed; leaving.\n");
+    return 1;
+  } catch (const std::exception& e) {
+    terminal->shutdown();
+    std::fprintf(stderr, "marola: %s\n", e.what());
+    return 1;
+  }
+  terminal->shutdown();
+  printFinalScreen(session.console.screen());
+  return 0;
+}

@@ -1,0 +1,87 @@
+#include "shell/title_screen.hpp"
+
+namespace marola {
+
+namespace {
+
+void titleScreen(Session& s) {
+  Console& c = s.console;
+  c.clear();
+  c.setColours(15, 0);
+  c.spaces(15);
+  c.printLine("  M a r o l a");
+  c.endLine();
+  c.printLine("Hit any key to continue ");
+  c.readKey();
+}
+
+void typeOwnColours(Session& s) {
+  Console& c = s.console;
+  ColourScheme& scheme = s.scheme;
+  c.endLine();
+  c.printLine(" you can enter 4 foregrounds: 2 std, 1 error, 1 warning");
+  c.printLine(" and you can enter 4 backgrounds: 2 std, 1 error, 1 warning");
+  c.endLine();
+  scheme.standardForeground1 = c.readLine("Enter std. foreground 1 ").number();
+  scheme.standardForeground2 = c.readLine("      std. foreground 2 ").number();
+  scheme.errorForeground = c.readLine("Enter error   foreground ").number();
+  scheme.warningForeground = c.readLine("Enter warning foreground ").number();
+  scheme.standardBackground1 = c.readLine("Enter std. backround 1 ").number();
+  scheme.standardBackground2 = c.readLine("Enter std. backround 2 ").number();
+  scheme.errorBackground = c.readLine("Enter error  background ").number();
+  scheme.warningBackground = c.readLine("Enter warning background ").number();
+}
+
+void displayOptions(Session& s) {
+  Console& c = s.console;
+  c.clear();
+  c.endLine();
+  c.endLine();
+  c.endLine();
+  s.scheme.standardForeground1 = 14;
+  s.scheme.standardForeground2 = 15;
+  s.scheme.errorForeground = 15;
+  s.scheme.standardBackground1 = 0;
+  s.standardColours1();
+  c.printLine("  Display Options");
+  c.endLine();
+  c.printLine("     1  Monochrome (default)");
+  c.endLine();
+  c.printLine("     2  Color (preset)");
+  c.endLine();
+  c.printLine("     3  Color (set your own)");
+  c.endLine();
+  c.endLine();
+  c.endLine();
+  for (;;) {
+    c.printLine(" Select option ");
+    std::string key = c.readKey();
+    if (key == "1") {
+      c.clear();
+      return;
+    }
+    if (key == "2") {
+      s.scheme = ColourScheme::preset();
+      s.standardColours1();
+      c.clear();
+      return;
+    }
+    if (key == "3") {
+      typeOwnColours(s);
+      c.clear();
+      return;
+    }
+    s.errorForeground();
+    c.endLine();
+    c.printLine("PLEASE HIT 1, 2, OR 3 ");
+  }
+}
+
+}  // namespace
+
+void titleAndDisplayOptions(Session& s) {
+  titleScreen(s);
+  displayOptions(s);
+}
+
+}  // namespace marola

@@ -1,0 +1,87 @@
+#include "support/tmux_session.hpp"
+
+#include <unistd.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <thread>
+
+namespace marola::testing {
+
+namespace {
+
+std::string quote(const std::string& text) {
+  std::string out = "'";
+  for (char c : text) {
+    if (c == '\'') out += "'\\''";
+    else out += c;
+  }
+  return out + "'";
+}
+
+std::string run(const std::string& command) {
+  std::string output;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) throw std::runtime_error("cannot run: " + command);
+  std::array<char, 4096> buf;
+  std::size_t n;
+  while ((n = fread(buf.data(), 1, buf.size(), pipe)) > 0) output.append(buf.data(), n);
+  pclose(pipe);
+  return output;
+}
+
+}  // namespace
+
+bool TmuxSession::available() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+
+TmuxSession::TmuxSession(const std::string& directory, const std::string& command) {
+  static int counter = 0;
+  socket_ = "marola-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
+  if (directory.empty()) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "marola-tmux-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
+    directory_ = pattern;
+    ownsDirectory_ = true;
+  } else {
+    directory_ = directory;
+  }
+  std::string script = "cd " + quote(directory_) + " && " + quote(command) +
+                       "; echo \"[marola exited $?]\"; sleep 600";
+  tmux("new-session -d -x 80 -y 25 -s main " + quote("sh -c " + quote(script)));
+  // The first screen is drawn once the program waits for its first key.
+}
+
+TmuxSession::~TmuxSession() {
+  tmux("kill-server");
+  if (ownsDirectory_) {
+    std::error_code ec;
+    std::filesystem::remove_all(directory_, ec);
+  }
+}
+
+std::string TmuxSession::tmux(const std::string& args) {
+  return run("tmux -L " + socket_ + " -f /dev/null " + args + " 2>/dev/null");
+}
+
+void TmuxSession::type(const std::string& text) { tmux("send-keys -t main -l " + quote(text)); }
+
+void TmuxSession::press(const std::string& keys) { tmux("send-keys -t main " + keys); }
+
+std::string TmuxSession::capture() { return tmux("capture-pane -p -t main"); }
+
+std::string TmuxSession::captureWithEscapes() { return tmux("capture-pane -p -e -t main"); }
+
+bool TmuxSession::waitFor(const std::string& text, int timeoutMs) {
+  auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+  while (std::chrono::steady_clock::now() < deadline) {
+    if (capture().find(text) != std::string::npos) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return false;
+}
+
+}  // namespace marola::testing

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+namespace marola::testing {
+
+// The built marola running in a real terminal: a private tmux server with
+// one 80x25 window. Keys go in with send-keys; the screen comes back from
+// capture-pane. When marola ends, the pane keeps what it printed and a line
+// "[marola exited N]".
+class TmuxSession {
+ public:
+  // Starts `command` (the built marola by default) in `directory` (a fresh
+  // temporary folder by default).
+  explicit TmuxSession(const std::string& directory = {}, const std::string& command = MAROLA_EXE);
+  ~TmuxSession();
+  TmuxSession(const TmuxSession&) = delete;
+  TmuxSession& operator=(const TmuxSession&) = delete;
+
+  static bool available();
+
+  // Types text literally.
+  void type(const std::string& text);
+  // Presses named keys, tmux style: "Enter", "Escape", "Up", "Down", "BSpace".
+  void press(const std::string& keys);
+
+  std::string capture();              // the screen as plain text
+  std::string captureWithEscapes();   // with colour escape sequences
+  // Waits until the screen shows `text`; false after the timeout.
+  bool waitFor(const std::string& text, int timeoutMs = 5000);
+
+  const std::string& directory() const { return directory_; }
+
+ private:
+  std::string tmux(const std::string& args);
+  std::string socket_;
+  std::string directory_;
+  bool ownsDirectory_ = false;
+};
+
+}  // namespace marola::testing
