@@ -114,7 +114,7 @@ void Console::printMasked(float value, std::string_view mask) { print(formatMask
 
 void Console::show() { terminal_.show(screen_, row_, col_); }
 
-InputLine Console::readLine(std::string_view prompt, bool questionMark, bool stayOnRow) {
+InputLine Console::readLine(std::string_view prompt, bool questionMark, bool stayOnRow, std::size_t maxLength) {
   print(prompt);
   if (questionMark) print("? ");
   std::string text;
@@ -141,7 +141,7 @@ InputLine Console::readLine(std::string_view prompt, bool questionMark, bool sta
       }
       continue;
     }
-    if (key.code < 32 || key.code > 126 || text.size() >= kMaxLine) continue;
+    if (key.code < 32 || key.code > 126 || text.size() >= std::min(maxLength, kMaxLine)) continue;
     if (col_ > Screen::kColumns) newLine();
     places.push_back(Place{row_, col_, scrolls_});
     putChar(static_cast<char>(key.code));

@@ -70,9 +70,10 @@ class Console {
   void printMasked(float value, std::string_view mask);
 
   // Prints the prompt and "? " (unless questionMark is false), reads a line
-  // of at most 255 characters with echo and Backspace, and ends the line
-  // after Enter unless stayOnRow.
-  InputLine readLine(std::string_view prompt = {}, bool questionMark = true, bool stayOnRow = false);
+  // of at most maxLength (255) characters with echo and Backspace, and ends
+  // the line after Enter unless stayOnRow.
+  InputLine readLine(std::string_view prompt = {}, bool questionMark = true, bool stayOnRow = false,
+                     std::size_t maxLength = kMaxLine);
   // One key without echo; an extended key gives "\0".
   std::string readKey();
   // "" when no key waits, one character for an ordinary key, "\0" and the

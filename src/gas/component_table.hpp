@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace marola {
 
@@ -36,5 +37,28 @@ struct Composition {
   std::array<float, kMaxEntries + 1> molPercent{};
   std::array<int, kMaxEntries + 1> componentNumber{};
 };
+
+// Component 1 is nitrogen: its record holds the logarithmic heat-capacity
+// form Cp = A + B ln(T).
+inline constexpr int kNitrogen = 1;
+
+// The built-in name of component 1..19 ("N2" .. "H2O"); "" for any other.
+std::string_view builtInComponentName(int number);
+
+// Sets the names of components 1 to 19 to the built-in names.
+void loadBuiltInNames(ComponentTable& table);
+
+// The number of the component whose current name equals `name` exactly
+// (same characters, same case, no trimming), or 0 when there is none.
+int lookUpComponent(const ComponentTable& table, std::string_view name);
+
+// The non-hydrocarbons that the pseudo-critical correction tells apart, by
+// the leading characters of a name read from the property file.
+enum class NonHydrocarbon { none, carbonDioxide, hydrogenSulphide, nitrogen };
+NonHydrocarbon nonHydrocarbonOf(std::string_view name);
+
+// The number of entries of a composition as a loop bound: componentCount
+// truncated and held to 0..kMaxEntries.
+int entryCount(const Composition& composition);
 
 }  // namespace marola

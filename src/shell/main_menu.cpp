@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "oil/bubble_point.hpp"
 #include "shell/title_screen.hpp"
 
 namespace marola {
@@ -25,8 +26,8 @@ const std::array<Option, 19> kOptions = {{
     /*  8 oil isothermal compressibility  */ {nullptr, false},
     /*  9 oil viscosity                   */ {nullptr, true},
     /* 10 rock compressibility            */ {nullptr, false},
-    /* 11 bubble point pressure           */ {nullptr, false},
-    /* 12 gas/oil ratio                   */ {nullptr, false},
+    /* 11 bubble point pressure           */ {bubblePointScreen, false},
+    /* 12 gas/oil ratio                   */ {gasOilRatioScreen, false},
     /* 13 gas/water ratio                 */ {nullptr, false},
     /* 14 two-phase formation vol. factor */ {nullptr, false},
     /* 15 total isothermal compressibility*/ {nullptr, false},

@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gas/component_table.hpp"
+
+namespace marola {
+
+// The component property file: fixed-length records of 55 bytes, no header;
+// record n (from 1) holds component n and begins at byte (n - 1) * 55.
+inline constexpr std::string_view kPropertyFileName = "gasprop";
+inline constexpr std::size_t kRecordLength = 55;
+using PropertyRecord = std::array<std::uint8_t, kRecordLength>;
+
+// Where each field lies in a record. A value field holds a four-byte MBF
+// single in its first four bytes; a writer fills the rest with spaces.
+struct RecordField {
+  std::size_t offset;
+  std::size_t width;
+};
+namespace record {
+inline constexpr RecordField number{0, 2};  // 16-bit little-endian, not read
+inline constexpr RecordField name{2, 5};    // Cname, ASCII, space-padded
+inline constexpr RecordField specificGravity{7, 6};
+inline constexpr RecordField criticalTemperature{13, 7};
+inline constexpr RecordField criticalPressure{20, 5};
+inline constexpr RecordField netHeatingValue{25, 6};
+inline constexpr RecordField grossHeatingValueDry{31, 6};
+inline constexpr RecordField cpA{37, 5};
+inline constexpr RecordField cpB{42, 10};
+inline constexpr RecordField reserved{52, 3};  // not read
+}  // namespace record
+
+// What one record holds.
+struct ComponentConstants {
+  std::string name;  // the full Cname field as read, padding included
+  float specificGravity = 0;
+  float criticalTemperature = 0;
+  float criticalPressure = 0;
+  float netHeatingValue = 0;
+  float grossHeatingValueDry = 0;
+  float cpA = 0;
+  float cpB = 0;
+
+  bool operator==(const ComponentConstants&) const = default;
+};
+
+ComponentConstants decodeRecord(const PropertyRecord& bytes);
+
+// The record of component `number`: the number, the name padded with spaces
+// to five characters, each value in MBF followed by spaces, spaces in the
+// reserved bytes. nullopt when the name is longer than five characters or a
+// value has no exact MBF form.
+std::optional<PropertyRecord> encodeRecord(int number, const ComponentConstants& constants);
+
+// The property file the program reads: "gasprop" in the current directory
+// when there is one, otherwise the one in installDirectory (when that is not
+// empty). An empty path when neither exists.
+std::filesystem::path findPropertyFile(const std::filesystem::path& installDirectory);
+
+// Reads, from the property file found as above, the records of the
+// components of entries 1..entryCount(composition), in order, and sets their
+// names and constants in the table. The file is opened read-only and never
+// created. On any fault (no file, a file that cannot be read, a record beyond
+// its end) the table is left as it was and the result is the message line
+// that says so; nullopt on success.
+std::optional<std::string> readComponentConstants(ComponentTable& table, const Composition& composition,
+                                                  const std::filesystem::path& installDirectory);
+
+// One row of the project's readable component table (data/components.csv),
+// from which the property file is written.
+struct ComponentRow {
+  int number = 0;
+  ComponentConstants constants;
+  std::string cpForm;  // "linear" or "log"
+};
+
+// Parses the component table: a header line, then one row per component
+// with the columns number, name, sg, tc_R, pc_psia, nhv_btu_scf,
+// ghv_btu_scf, cp_A, cp_B, cp_form, followed by further columns that are not
+// used (double-quoted fields may hold commas). Numbers are read as single
+// precision, correctly rounded. Throws std::runtime_error naming the line of
+// the first fault.
+std::vector<ComponentRow> parseComponentTable(std::string_view csvText);
+
+}  // namespace marola
