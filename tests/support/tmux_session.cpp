@@ -49,7 +49,9 @@ TmuxSession::TmuxSession(const std::string& directory, const std::string& comman
   } else {
     directory_ = directory;
   }
-  std::string script = "cd " + quote(directory_) + " && " + quote(command) +
+  // The shell survives a Ctrl-C meant for marola, to report how it ended.
+  std::string program = command == MAROLA_EXE ? quote(command) : command;
+  std::string script = "trap : INT; cd " + quote(directory_) + " && " + program +
                        "; echo \"[marola exited $?]\"; sleep 600";
   tmux("new-session -d -x 80 -y 25 -s main " + quote("sh -c " + quote(script)));
   // The first screen is drawn once the program waits for its first key.

@@ -10,7 +10,7 @@ namespace marola::testing {
 // "[marola exited N]".
 class TmuxSession {
  public:
-  // Starts `command` (the built marola by default) in `directory` (a fresh
+  // Starts the built marola, or a shell `command`, in `directory` (a fresh
   // temporary folder by default).
   explicit TmuxSession(const std::string& directory = {}, const std::string& command = MAROLA_EXE);
   ~TmuxSession();
