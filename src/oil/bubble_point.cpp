@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 #include <string_view>
 
 #include "oil/range_checks.hpp"
@@ -10,16 +11,13 @@ namespace marola {
 
 namespace {
 
-constexpr double kHeavyOilLimit = 30;                     // deg API
-constexpr double kReferenceSeparatorPressure = 114.7;     // psia (100 psig)
-constexpr double kRankineOffset = 459.7;                  // deg F to deg R
-constexpr double kLog10OfE = 0.43429448;                  // ln -> log10
+constexpr double kReferenceSeparatorPressure = 114.7;  // psia (100 psig)
+constexpr double kRankineOffset = 459.7;               // deg F to deg R
+constexpr double kLog10OfE = 0.43429448;               // ln -> log10
 constexpr double kSeparatorCoefficient = 5.912e-05;
 
 constexpr int kBubblePointProperty = 11;
 constexpr int kGasOilRatioProperty = 12;
-constexpr int kBubblePointMode = 18;
-constexpr int kGasOilRatioMode = 19;
 
 // Rounds a double result to the float it is stored in; false when it is
 // not finite or beyond single precision.
@@ -99,7 +97,7 @@ void printGasOilRatio(Session& s) {
 }  // namespace
 
 VazquezBeggsCoefficients vazquezBeggsCoefficients(float oilGravity) {
-  if (oilGravity > kHeavyOilLimit) return {0.0178, 1.187, 23.931};
+  if (oilGravity > kHeavyOilGravityLimit) return {0.0178, 1.187, 23.931};
   return {0.0362, 1.0937, 25.724};
 }
 
@@ -168,10 +166,10 @@ bool separatorCorrectionChecked(Session& s) {
 bool bubblePointCore(Session& s) {
   s.bubblePointShowResults = s.showResults;
   s.showResults = 0;
-  s.rangeCheckMode = kBubblePointMode;
+  s.rangeCheckMode = range_mode::bubblePoint;
   s.propertyNumber = kBubblePointProperty;
   separatorCorrectionChecked(s);
-  s.rangeCheckMode = 0;
+  s.rangeCheckMode = range_mode::plain;
   if (s.errorFlag != 0) {
     s.showResults = s.bubblePointShowResults;
     return false;
@@ -214,11 +212,11 @@ bool bubblePointFormula(Session& s) {
 bool gasOilRatioCore(Session& s) {
   WorkingVariables& w = s.work;
   w.temperatureR = rankine(w.temperatureF);
-  s.rangeCheckMode = kGasOilRatioMode;
+  s.rangeCheckMode = range_mode::gasOilRatio;
   s.propertyNumber = kGasOilRatioProperty;
   s.errorFlag = 0;
   checkOilCorrelationRanges(s);
-  s.rangeCheckMode = 0;
+  s.rangeCheckMode = range_mode::plain;
   if (s.errorFlag != 0) return false;
   if (!absoluteTemperatureUsable(s, "sub19")) return false;
 

@@ -31,11 +31,6 @@ constexpr Range kViscosityGasOilRatio{20, 2070, " Oil/gas ratio =", "  Not in ra
 constexpr Range kViscosityTemperature{70, 295, " T=", "  Not in range 70 to 295."};
 constexpr Range kViscosityPressure{14.7, 5675, " P=", "  Not in range 14.7 to 5675."};
 
-// Oil gravities above this take the light-oil ranges and coefficients.
-constexpr double kHeavyOilLimit = 30;
-
-constexpr int kBubblePointMode = 18;
-constexpr int kGasOilRatioMode = 19;
 constexpr int kViscosityProperty = 9;
 
 bool check(Session& s, float value, const Range& range) {
@@ -77,13 +72,13 @@ bool checkOilCorrelationRanges(Session& s) {
   if (!check(s, w.separatorPressure, kSeparatorPressure)) return false;
   if (!check(s, w.oilGravity, kOilGravity)) return false;
 
-  const bool plainMode = s.rangeCheckMode != kBubblePointMode && s.rangeCheckMode != kGasOilRatioMode;
+  const bool plainMode = s.rangeCheckMode != range_mode::bubblePoint && s.rangeCheckMode != range_mode::gasOilRatio;
   if (plainMode && w.bubblePointPressure < w.pressure) return checkUndersaturatedRanges(s);
 
-  const bool lightOil = w.oilGravity > kHeavyOilLimit;
+  const bool lightOil = w.oilGravity > kHeavyOilGravityLimit;
   if (!check(s, w.gasGravity, lightOil ? kLightOilGasGravity : kHeavyOilGasGravity)) return false;
   // The bubble-point correlation has no pressure input.
-  if (s.rangeCheckMode == kBubblePointMode) return true;
+  if (s.rangeCheckMode == range_mode::bubblePoint) return true;
   return check(s, w.pressure, lightOil ? kLightOilPressure : kHeavyOilPressure);
 }
 

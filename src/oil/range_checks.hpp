@@ -20,6 +20,17 @@ namespace marola {
 // double-precision bound as it stands, so a typed 14.7 (held as 14.6999998)
 // is below the bound 14.7, and NaN is outside every range.
 
+// Values of s.rangeCheckMode.
+namespace range_mode {
+constexpr int plain = 0;
+constexpr int bubblePoint = 18;  // no pressure test, never the undersaturated ranges
+constexpr int gasOilRatio = 19;  // never the undersaturated ranges
+}  // namespace range_mode
+
+// Oils of this gravity (deg API) or less take the heavy-oil ranges and the
+// heavy-oil Vazquez-Beggs coefficients.
+constexpr double kHeavyOilGravityLimit = 30;
+
 // True when low <= value <= high, comparing the float exactly with the
 // double bounds; false for NaN.
 constexpr bool inClosedRange(float value, double low, double high) {
