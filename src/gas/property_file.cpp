@@ -115,8 +115,8 @@ std::optional<std::string> readComponentConstants(ComponentTable& table, const C
                                                   const std::filesystem::path& installDirectory) {
   std::filesystem::path file = findPropertyFile(installDirectory);
   if (file.empty()) {
-    std::string message = "ERROR: component property file " + std::string(kPropertyFileName) +
-                          " not found in the current directory";
+    std::string message =
+        "ERROR: property file " + std::string(kPropertyFileName) + " not found in the current directory";
     if (!installDirectory.empty()) message += " or in " + installDirectory.string();
     return message + ".";
   }

@@ -3,6 +3,12 @@
 #include <array>
 
 #include "oil/bubble_point.hpp"
+#include "gas/gas_composition.hpp"
+#include "gas/gas_compressibility.hpp"
+#include "gas/gas_fvf.hpp"
+#include "gas/gas_viscosity.hpp"
+#include "gas/pseudo_critical.hpp"
+#include "gas/z_factor.hpp"
 #include "shell/title_screen.hpp"
 
 namespace marola {
@@ -16,12 +22,12 @@ struct Option {
 
 // Main-menu options 1 to 19.
 const std::array<Option, 19> kOptions = {{
-    /*  1 gas properties from composition */ {nullptr, true},
-    /*  2 gas formation volume factor     */ {nullptr, false},
-    /*  3 gas isothermal compressibility  */ {nullptr, false},
-    /*  4 Pc & Tc from gas gravity        */ {nullptr, false},
-    /*  5 gas viscosity                   */ {nullptr, false},
-    /*  6 Z factor                        */ {nullptr, false},
+    /*  1 gas properties from composition */ {gasFromCompositionScreen, true},
+    /*  2 gas formation volume factor     */ {gasFvfScreen, false},
+    /*  3 gas isothermal compressibility  */ {gasCompressibilityScreen, false},
+    /*  4 Pc & Tc from gas gravity        */ {pseudoCriticalScreen, false},
+    /*  5 gas viscosity                   */ {gasViscosityScreen, false},
+    /*  6 Z factor                        */ {zFactorScreen, false},
     /*  7 oil formation volume factor     */ {nullptr, false},
     /*  8 oil isothermal compressibility  */ {nullptr, false},
     /*  9 oil viscosity                   */ {nullptr, true},

@@ -1,0 +1,514 @@
+#include "gas/gas_composition.hpp"
+
+#include <cfloat>
+#include <cmath>
+#include <string>
+
+#include "console/number_format.hpp"
+#include "gas/property_file.hpp"
+#include "gas/pseudo_critical.hpp"
+
+namespace marola {
+
+namespace {
+
+constexpr double kAirMolecularWeight = 28.964;  // lb/lb-mol
+constexpr double kGasConstant = 1.987;          // BTU/(lb-mol deg R)
+constexpr double kWetToDryGross = 0.9826;       // water-saturated / dry gross heating value
+constexpr double kRankineOffset = 459.7;
+constexpr double kNormalisationTolerance = 0.00001;  // on the sum of mol %
+constexpr int kAttemptsPerComponent = 3;
+constexpr int kReturnToMainMenu = 6;
+
+// Sum over the entries of y times what `term` gives for the entry's
+// component, in double.
+template <typename Term>
+double weightedSum(const ComponentTable& table, const Composition& composition, Term term) {
+  double sum = 0;
+  const int count = entryCount(composition);
+  for (int k = 1; k <= count; ++k) {
+    int number = composition.componentNumber[static_cast<std::size_t>(k)];
+    if (number < 1 || number > ComponentTable::kComponents) continue;
+    const Component& c = table[number];
+    sum += static_cast<double>(c.moleFraction) * term(number, c);
+  }
+  return sum;
+}
+
+bool isWholeCount(float count) {
+  return 1 <= count && count <= static_cast<float>(Composition::kMaxEntries) && count == std::floor(count);
+}
+
+// A sum rounded once to single precision; a sum beyond its range (only
+// from absurd file values) is held at the largest single of its sign.
+float stored(double value) {
+  if (value > FLT_MAX) return FLT_MAX;
+  if (value < -FLT_MAX) return -FLT_MAX;
+  return static_cast<float>(value);
+}
+
+void leave(Session& s) { s.standardColours1(); }
+
+// An error line of the option's own kind, then the " hit ENTER to continue."
+// prompt, for the faults that end the option before it computes anything.
+void reportAndLeave(Session& s, const std::string& message) {
+  Console& c = s.console;
+  c.endLine();
+  s.errorForeground();
+  c.printLine(message);
+  s.standardForeground2();
+  c.readLine(" hit ENTER to continue.");
+  leave(s);
+}
+
+// ---- composition entry ----
+
+// Steps through the typed composition. False when the option is to end:
+// three wrong attempts for one component (the colours stay as they are), or
+// a count or total it cannot use (reported, standard colours 1).
+bool enterComposition(Session& s) {
+  Console& c = s.console;
+  Composition& comp = s.composition;
+
+  float count = c.readLine(" Enter total number of components ").number();
+  if (!isWholeCount(count)) {
+    reportAndLeave(s, "ERROR: number of components must be a whole number from 1 to 20.");
+    return false;
+  }
+  comp = Composition{};
+  comp.componentCount = count;
+  comp.totalMolPercent = 0;
+
+  const int entries = static_cast<int>(count);
+  for (int k = 1; k <= entries; ++k) {
+    const std::size_t slot = static_cast<std::size_t>(k);
+    int attempts = 0;
+    for (;;) {
+      c.print(" Enter name and mol % of component #");
+      c.printNumber(static_cast<float>(k));
+      c.endLine();
+      InputLine line = c.readLine();
+      std::string name = line.text();
+      comp.molPercent[slot] = line.number();
+
+      const char* fault = nullptr;
+      int number = lookUpComponent(s.components, name);
+      if (number == 0) {
+        fault = "ERROR: component name not in list.  Please try again.";
+      } else {
+        for (int j = 1; j < k; ++j)
+          if (comp.componentNumber[static_cast<std::size_t>(j)] == number)
+            fault = "ERROR: component already entered.  Please try again.";
+        if (!fault && !(comp.molPercent[slot] >= 0)) fault = "ERROR: mol % must not be negative.  Please try again.";
+      }
+      if (!fault) {
+        comp.totalMolPercent += comp.molPercent[slot];  // beyond single range: inf, rejected below
+        comp.componentNumber[slot] = number;
+        break;
+      }
+      c.endLine();
+      s.errorForeground();
+      c.printLine(fault);
+      s.standardForeground2();
+      if (++attempts >= kAttemptsPerComponent) {
+        c.endLine();
+        s.errorForeground();
+        c.printLine("ERROR: leaving Gas Properties routine.");
+        s.standardForeground2();
+        return false;
+      }
+    }
+  }
+
+  const float total = comp.totalMolPercent;
+  if (total == 0) {
+    reportAndLeave(s, "ERROR: sum of mol %=" + formatNumber(total) + ", no mol fractions can be formed.");
+    return false;
+  }
+  if (!std::isfinite(total)) {
+    reportAndLeave(s, "ERROR: sum of mol % too large, no mol fractions can be formed.");
+    return false;
+  }
+  if (std::fabs(static_cast<double>(total) - 100) >= kNormalisationTolerance) {
+    c.endLine();
+    s.warningForeground();
+    c.print("WARNING: sum of mol %=");
+    c.printNumber(total);
+    c.print(", not equal to 100.  Mol fraction being normalized.");
+    c.endLine();
+    s.standardForeground2();
+  }
+  return true;
+}
+
+// ---- the properties ----
+
+void netHeatingValueCore(Session& s) {
+  Console& c = s.console;
+  s.work.netHeatingValue = mixtureNetHeatingValue(s.components, s.composition);
+  c.endLine();
+  s.standardForeground2();
+  c.print("Net Heating Value=");
+  c.printMasked(s.work.netHeatingValue, "#.#####^^^^");
+  c.print(" (BTU/scf)");
+  c.endLine();
+  s.standardForeground1();
+}
+
+void grossHeatingValueCore(Session& s) {
+  Console& c = s.console;
+  GrossHeatingValues values = mixtureGrossHeatingValues(s.components, s.composition);
+  s.work.grossHeatingValueDry = values.dry;
+  s.work.grossHeatingValueWet = values.wet;
+  c.endLine();
+  s.standardForeground2();
+  c.print("Gross Heating Value, dry =");
+  c.printMasked(s.work.grossHeatingValueDry, "#.#####^^^^");
+  c.print(" (BTU/scf)");
+  c.endLine();
+  c.tab(20);
+  c.print(", wet =");
+  c.printMasked(s.work.grossHeatingValueWet, "#.#####^^^^");
+  c.endLine();
+  s.standardForeground2();
+}
+
+void specificHeatsCore(Session& s) {
+  Console& c = s.console;
+  WorkingVariables& w = s.work;
+  for (;;) {
+    c.endLine();
+    w.temperatureF = c.readLine(" Enter temperature,degF ").number();
+    w.temperatureR = stored(w.temperatureF + kRankineOffset);
+    int kept = s.showResults;
+    s.showResults = 0;
+    compositionGravityCore(s);
+    s.showResults = kept;
+    if (0 <= w.temperatureF && w.temperatureF <= 300) break;
+    s.errorForeground();
+    c.endLine();
+    c.print("ERROR in sub1: T=");
+    c.printNumber(w.temperatureF);
+    c.print(", outside range 0 to 300.  Please reenter.");
+    c.endLine();
+    s.standardForeground1();
+    c.endLine();
+  }
+
+  SpecificHeats heats = mixtureSpecificHeats(s.components, s.composition, w.gasGravity, w.temperatureR);
+  if (heats.fault != SpecificHeats::Fault::none) {
+    c.endLine();
+    s.errorForeground();
+    c.printLine(heats.fault == SpecificHeats::Fault::zeroGravity
+                    ? "ERROR in sub1: gas gravity= 0 , specific heats cannot be computed."
+                    : "ERROR in sub1: Cv= 0 , Cp/Cv cannot be computed.");
+    s.standardForeground2();
+    return;
+  }
+  w.mixtureMolecularWeight = heats.molecularWeight;
+  w.heatCapacityP = heats.cp;
+  w.heatCapacityV = heats.cv;
+  w.heatCapacityRatio = heats.ratio;
+
+  c.endLine();
+  s.standardForeground2();
+  c.print("Cp=");
+  c.printMasked(w.heatCapacityP, "##.####");
+  c.print(" (BTU/LbMol degF), Cv=");
+  c.printMasked(w.heatCapacityV, "##.####");
+  c.print(",  Cp/Cv=");
+  c.printMasked(w.heatCapacityRatio, "###.###");
+  c.endLine();
+  s.standardForeground2();
+}
+
+// Whole-gas values with the Wichert-Aziz corrected ones.
+void layoutA(Session& s) {
+  Console& c = s.console;
+  const WorkingVariables& w = s.work;
+  s.standardForeground2();
+  c.print(" Tc=");
+  c.printMasked(w.pseudoCriticalTemperature, "####.##");
+  c.print(" degR, Tc with Wichert-Aziz = ");
+  c.printMasked(w.correctedCriticalTemperature, "####.##");
+  c.endLine();
+  c.print(" Pc=");
+  c.printMasked(w.pseudoCriticalPressure, "#.#####^^^^");
+  c.print(" psia,   Pc with Wichert-Aziz = ");
+  c.printNumber(w.correctedCriticalPressure);
+  c.endLine();
+  s.standardForeground1();
+}
+
+// A gas of CO2 or H2S alone: no correction applies.
+void layoutB(Session& s) {
+  Console& c = s.console;
+  const WorkingVariables& w = s.work;
+  s.standardForeground2();
+  c.print("  Tc=");
+  c.printMasked(w.pseudoCriticalTemperature, "####.##");
+  c.print(" degR");
+  c.endLine();
+  c.print("  Pc=");
+  c.printNumber(w.pseudoCriticalPressure);
+  c.print(" psia");
+  c.endLine();
+  s.standardColours1();
+}
+
+void criticalConstantsCore(Session& s) {
+  WorkingVariables& w = s.work;
+  PseudoCriticalSums sums = mixturePseudoCritical(s.components, s.composition);
+  w.pseudoCriticalTemperature = sums.temperature;
+  w.pseudoCriticalPressure = sums.pressure;
+  int kept = s.showResults;
+  s.showResults = 0;
+  compositionGravityCore(s);
+  w.correctedCriticalTemperature = w.pseudoCriticalTemperature;
+  w.correctedCriticalPressure = w.pseudoCriticalPressure;
+  NonHydrocarbonFractions f = mixtureNonHydrocarbons(s.components, s.composition);
+  w.co2Fraction = f.co2;
+  w.h2sFraction = f.h2s;
+  w.n2Fraction = f.n2;
+  if (w.co2Fraction == 0 && w.h2sFraction == 0) {
+    layoutA(s);
+  } else if (w.co2Fraction == 1 || w.h2sFraction == 1) {
+    layoutB(s);
+  } else {
+    // Sour gas: the gravity correlation's whole-gas values at the mixture's
+    // gravity, with the Wichert-Aziz correction.
+    pseudoCriticalFromGravityInner(s);
+    layoutA(s);
+  }
+  s.showResults = kept;
+}
+
+void listComposition(Session& s) {
+  Console& c = s.console;
+  c.printLine(" For a gas composed of");
+  const int count = entryCount(s.composition);
+  for (int k = 1; k <= count; ++k) {
+    const Component& component = s.components[s.composition.componentNumber[static_cast<std::size_t>(k)]];
+    c.printMasked(component.moleFraction, "#.#####");
+    c.print(" ");
+    c.print(component.name);
+    c.endLine();
+  }
+}
+
+void drawOptionMenu(Session& s) {
+  Console& c = s.console;
+  c.endLine();
+  c.tab(10);
+  c.printLine("O P T I O N   M E N U");
+  c.endLine();
+  c.printLine("  1  Specific Gravity");
+  c.printLine("  2  Net Heating Value");
+  c.printLine("  3  Gross Heating Value");
+  c.printLine("  4  Specific heats, Cp, Cv, & Cp/Cv");
+  c.printLine("  5  Critical T and P");
+  c.printLine("  6  Return to Main menu");
+  c.endLine();
+}
+
+// The wait after a fault or a wrong reply, before a fresh menu on a cleared
+// screen.
+void tryAgainPrompt(Session& s) {
+  s.standardForeground1();
+  s.console.readLine("  HIT ENTER TO TRY AGAIN.");
+  s.standardForeground2();
+}
+
+// The option menu until the user leaves.
+void optionMenu(Session& s) {
+  Console& c = s.console;
+  for (;;) {
+    drawOptionMenu(s);
+    s.standardForeground1();
+    c.printLine(" Hit option number ");
+    std::string key = c.readKey();
+    int option = (key.size() == 1 && key[0] >= '0' && key[0] <= '9') ? key[0] - '0' : 0;
+    s.standardForeground2();
+
+    if (std::optional<std::string> fault = readComponentConstants(s.components, s.composition, s.installDirectory)) {
+      c.endLine();
+      s.errorForeground();
+      c.printLine(*fault);
+      tryAgainPrompt(s);
+      if (option == kReturnToMainMenu) return;
+      c.clear();
+      continue;
+    }
+    if (option == kReturnToMainMenu) return;
+
+    listComposition(s);
+    switch (option) {
+      case 1: compositionGravityCore(s); break;
+      case 2: netHeatingValueCore(s); break;
+      case 3: grossHeatingValueCore(s); break;
+      case 4: specificHeatsCore(s); break;
+      case 5: criticalConstantsCore(s); break;
+      default: break;
+    }
+
+    c.endLine();
+    InputLine reply = c.readLine(" Hit enter to try another property, Enter x to return to Main Menu");
+    if (reply.raw() == "x") return;
+    if (reply.empty()) continue;
+    c.endLine();
+    s.errorForeground();
+    c.print("ERROR: You entered ");
+    c.print(reply.raw());
+    c.print(".  Please hit Enter or x ");
+    c.endLine();
+    tryAgainPrompt(s);
+    c.clear();
+  }
+}
+
+}  // namespace
+
+// ---- mixing rules ----
+
+float mixtureGravity(const ComponentTable& table, const Composition& composition) {
+  return stored(
+      weightedSum(table, composition, [](int, const Component& c) { return static_cast<double>(c.specificGravity); }));
+}
+
+float mixtureNetHeatingValue(const ComponentTable& table, const Composition& composition) {
+  return stored(
+      weightedSum(table, composition, [](int, const Component& c) { return static_cast<double>(c.netHeatingValue); }));
+}
+
+GrossHeatingValues mixtureGrossHeatingValues(const ComponentTable& table, const Composition& composition) {
+  GrossHeatingValues values;
+  values.dry = stored(weightedSum(
+      table, composition, [](int, const Component& c) { return static_cast<double>(c.grossHeatingValueDry); }));
+  values.wet = stored(values.dry * kWetToDryGross);
+  return values;
+}
+
+SpecificHeats mixtureSpecificHeats(const ComponentTable& table, const Composition& composition, float gasGravity,
+                                   float temperatureR) {
+  SpecificHeats heats;
+  heats.molecularWeight = stored(gasGravity * kAirMolecularWeight);
+  if (heats.molecularWeight == 0) {
+    heats.fault = SpecificHeats::Fault::zeroGravity;
+    return heats;
+  }
+  const double t = temperatureR;
+  const double molarCp = weightedSum(table, composition, [t](int number, const Component& c) {
+    const double tau = number == kNitrogen ? std::log(t) : t;
+    return c.cpA + c.cpB * tau;
+  });
+  const double m = heats.molecularWeight;
+  heats.cp = stored(molarCp / m);
+  heats.cv = stored(heats.cp - kGasConstant / m);
+  const double ratio = heats.cv == 0 ? 0 : static_cast<double>(heats.cp) / heats.cv;
+  if (heats.cv == 0 || !(std::fabs(ratio) <= FLT_MAX)) {
+    heats.fault = SpecificHeats::Fault::zeroCv;
+    return heats;
+  }
+  heats.ratio = static_cast<float>(ratio);
+  return heats;
+}
+
+PseudoCriticalSums mixturePseudoCritical(const ComponentTable& table, const Composition& composition) {
+  PseudoCriticalSums sums;
+  sums.temperature = stored(weightedSum(
+      table, composition, [](int, const Component& c) { return static_cast<double>(c.criticalTemperature); }));
+  sums.pressure = stored(weightedSum(
+      table, composition, [](int, const Component& c) { return static_cast<double>(c.criticalPressure); }));
+  return sums;
+}
+
+NonHydrocarbonFractions mixtureNonHydrocarbons(const ComponentTable& table, const Composition& composition) {
+  NonHydrocarbonFractions f;
+  const int count = entryCount(composition);
+  for (int k = 1; k <= count; ++k) {
+    int number = composition.componentNumber[static_cast<std::size_t>(k)];
+    if (number < 1 || number > ComponentTable::kComponents) continue;
+    const Component& c = table[number];
+    switch (nonHydrocarbonOf(c.name)) {
+      case NonHydrocarbon::carbonDioxide: f.co2 = c.moleFraction; break;
+      case NonHydrocarbon::hydrogenSulphide: f.h2s = c.moleFraction; break;
+      case NonHydrocarbon::nitrogen: f.n2 = c.moleFraction; break;
+      case NonHydrocarbon::none: break;
+    }
+  }
+  return f;
+}
+
+bool isUsableComposition(const Composition& composition) {
+  if (!isWholeCount(composition.componentCount)) return false;
+  const float total = composition.totalMolPercent;
+  if (!(total > 0 && total <= FLT_MAX)) return false;
+  const int count = entryCount(composition);
+  for (int k = 1; k <= count; ++k) {
+    const std::size_t slot = static_cast<std::size_t>(k);
+    int number = composition.componentNumber[slot];
+    if (number < 1 || number > ComponentTable::kComponents) return false;
+    if (!(0 <= composition.molPercent[slot] && composition.molPercent[slot] <= total)) return false;
+  }
+  return true;
+}
+
+void normaliseComposition(ComponentTable& table, const Composition& composition) {
+  const double total = composition.totalMolPercent;
+  if (total == 0) return;
+  const int count = entryCount(composition);
+  for (int k = 1; k <= count; ++k) {
+    const std::size_t slot = static_cast<std::size_t>(k);
+    int number = composition.componentNumber[slot];
+    if (number < 1 || number > ComponentTable::kComponents) continue;
+    table[number].moleFraction = static_cast<float>(composition.molPercent[slot] / total);
+  }
+}
+
+// ---- the screen ----
+
+void compositionGravityCore(Session& s) {
+  s.work.gasGravity = mixtureGravity(s.components, s.composition);
+  if (s.showResults == 0) return;
+  Console& c = s.console;
+  c.endLine();
+  s.standardForeground1();
+  c.print("Gas Gravity=");
+  c.printMasked(s.work.gasGravity, "#.#####");
+  c.endLine();
+  s.standardForeground2();
+}
+
+void gasFromCompositionScreen(Session& s) {
+  Console& c = s.console;
+  c.clear();
+  s.standardColours2();
+  c.tab(10);
+  c.printLine("G A S   Properties from Composition");
+  c.endLine();
+  loadBuiltInNames(s.components);
+  c.endLine();
+  c.printLine("The components available are: N2  CO2  H2S  C1   C2   C3   iC4  nC4");
+  c.tab(30);
+  c.printLine(" iC5  nC5  nC6  nC7  nC8  nC9  nC10 O2   H2   He   H2O");
+  c.endLine();
+
+  c.printLine("Have you read data from the disk (y/n)? ");
+  std::string key = c.readKey();
+  c.print(key);
+  c.endLine();
+  if (key == "Y" || key == "y") {
+    if (!isUsableComposition(s.composition)) {
+      reportAndLeave(s, "ERROR: no gas composition in memory.  Please enter one.");
+      return;
+    }
+  } else if (!enterComposition(s)) {
+    return;
+  }
+
+  normaliseComposition(s.components, s.composition);
+  optionMenu(s);
+  leave(s);
+}
+
+}  // namespace marola

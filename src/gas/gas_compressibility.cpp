@@ -1,0 +1,163 @@
+#include "gas/gas_compressibility.hpp"
+
+#include "input/data_entry_form.hpp"
+
+namespace marola {
+
+namespace {
+
+constexpr double kRankineOffset = 459.7;
+constexpr const char* kRoutine = "gas compressibility";
+
+void waitForEnter(Session& s) { s.console.readLine(" hit ENTER to continue."); }
+
+ZCoefficients coefficientsOf(const WorkingVariables& w) {
+  ZCoefficients k;
+  k.trSquared = w.trSquared;
+  k.sixthPowerCoef = w.sixthPowerCoef;
+  k.cubeCoef = w.cubeCoef;
+  k.squareCoef = w.squareCoef;
+  k.linearCoef = w.linearCoef;
+  k.expCoef = w.expCoef;
+  k.expDecay = w.expDecay;
+  k.pressureTerm = w.pressureTerm;
+  return k;
+}
+
+ZEvaluation lastEvaluationOf(const WorkingVariables& w) {
+  ZEvaluation e;
+  e.densitySquared = w.densitySquared;
+  e.densityCubed = w.densityCubed;
+  e.expArgument = w.expArgument;
+  e.expValue = w.expValue;
+  e.residual = w.residual;
+  e.residualSlope = w.residualSlope;
+  return e;
+}
+
+void confirmation(Session& s) {
+  Console& c = s.console;
+  const WorkingVariables& w = s.work;
+  c.endLine();
+  c.print(" You entered P=");
+  c.printNumber(w.pressure);
+  c.print(" Pc=");
+  c.printNumber(w.criticalPressure);
+  c.endLine();
+  c.tab(14);
+  c.print("T=");
+  c.printNumber(w.temperatureF);
+  c.print(" Tc=");
+  c.printNumber(w.criticalTemperature);
+  c.endLine();
+  c.endLine();
+  c.printLine("if ok, hit return to proceed");
+}
+
+}  // namespace
+
+GasCompressibilityResult gasCompressibility(const ZCoefficients& k, const ZEvaluation& last, float reducedDensity,
+                                            float reducedTemperature, float reducedPressure, float zFactor,
+                                            float criticalPressure) {
+  GasCompressibilityResult r;
+  if (reducedDensity == 0 || zFactor == 0) {
+    r.error = "ERROR: in gas compressibility, reduced density or Z is 0";
+    return r;
+  }
+  const double rho = reducedDensity;
+  const double x2 = last.densitySquared;
+  const double x3 = last.densityCubed;
+  const double ea = last.expArgument;
+  double n = 5 * static_cast<double>(k.sixthPowerCoef) * x2 * x3;
+  n += 2 * static_cast<double>(k.cubeCoef) * x2;
+  n += rho * k.squareCoef;
+  n += 2 * static_cast<double>(k.expCoef) * x2 * ((1 - ea) * ea + 1) * last.expValue;
+  r.densityDerivative = static_cast<float>(n / (static_cast<double>(reducedTemperature) * rho));
+  const double divisor = reducedPressure * (1 + r.densityDerivative * rho / zFactor);
+  if (divisor == 0 || criticalPressure == 0) {
+    r.error = "ERROR: in gas compressibility, Pr (1 + dZ/dr r/Z) is 0";
+    return r;
+  }
+  r.reducedCompressibility = static_cast<float>(1 / divisor);
+  r.gasCompressibility = static_cast<float>(static_cast<double>(r.reducedCompressibility) / criticalPressure);
+  return r;
+}
+
+void gasCompressibilityScreen(Session& s) {
+  Console& c = s.console;
+  WorkingVariables& w = s.work;
+  c.clear();
+  c.printLine("  I s o t h e r m a l   G a s   C o m p r e s s i b i l i t y");
+  c.endLine();
+  s.titlePause();
+  for (;;) {
+    dataEntryForm(s, {field::pressure, field::criticalPressure, field::temperature, field::criticalTemperature});
+    w.pressure = s.inputs.value(field::pressure);
+    w.criticalPressure = s.inputs.value(field::criticalPressure);
+    w.temperatureF = s.inputs.value(field::temperature);
+    w.criticalTemperature = s.inputs.value(field::criticalTemperature);
+    w.pseudoCriticalTemperature = w.criticalTemperature;
+    confirmation(s);
+    if (c.readLine(" otherwise, enter r for retry ").first() != 'r') break;
+  }
+  gasCompressibilityCore(s);
+}
+
+void gasCompressibilityCore(Session& s) {
+  WorkingVariables& w = s.work;
+  Console& c = s.console;
+
+  // Tr and Pr divide by these.
+  const char* zeroEntry = w.criticalPressure == 0 ? "Crit. P" : w.pseudoCriticalTemperature == 0 ? "Crit. T" : nullptr;
+  if (zeroEntry) {
+    reportZeroDivisor(s, kRoutine, zeroEntry);
+    waitForEnter(s);
+    return;
+  }
+
+  const int savedShowResults = s.showResults;
+  s.showResults = 0;
+  w.reducedTemperature = static_cast<float>((kRankineOffset + w.temperatureF) / w.pseudoCriticalTemperature);
+  w.reducedPressure = static_cast<float>(static_cast<double>(w.pressure) / w.criticalPressure);
+  zfac(s);
+  s.showResults = savedShowResults;
+  if (s.errorFlag != 0) {
+    waitForEnter(s);
+    return;
+  }
+
+  GasCompressibilityResult r =
+      gasCompressibility(coefficientsOf(w), lastEvaluationOf(w), w.reducedDensity, w.reducedTemperature,
+                         w.reducedPressure, w.zFactor, w.criticalPressure);
+  if (!r.error.empty()) {
+    s.errorForeground();
+    s.errorFlag = 1;
+    c.printLine(r.error);
+    s.standardForeground2();
+    waitForEnter(s);
+    return;
+  }
+  w.densityDerivative = r.densityDerivative;
+  w.reducedCompressibility = r.reducedCompressibility;
+  w.gasCompressibility = r.gasCompressibility;
+  if (s.showResults == 0) return;
+
+  s.standardForeground1();
+  c.endLine();
+  c.print(" gas compressibility=");
+  c.printMasked(w.gasCompressibility, "#.#####^^^^");
+  c.printLine(" (1/psi)");
+  c.tab(10);
+  c.print("at P=");
+  c.printNumber(w.pressure);
+  c.printLine(" psia");
+  c.tab(13);
+  c.print("T=");
+  c.printNumber(w.temperatureF);
+  c.printLine(" degF");
+  s.standardForeground2();
+  c.endLine();
+  c.printLine("Normal exit from gas compressibility");
+}
+
+}  // namespace marola

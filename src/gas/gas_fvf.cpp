@@ -1,0 +1,91 @@
+#include "gas/gas_fvf.hpp"
+
+#include "gas/z_factor.hpp"
+#include "input/data_entry_form.hpp"
+
+namespace marola {
+
+namespace {
+constexpr double kRankineOffset = 459.7;
+constexpr float kStandardTemperature = 520;         // deg R
+constexpr double kDefaultStandardPressure = 14.65;  // psia
+constexpr const char* kRoutine = "gas formation vol. factor";
+}  // namespace
+
+float gasFvf(float temperatureR, float zFactor, float standardPressure, float standardTemperature, float pressure) {
+  return static_cast<float>((static_cast<double>(temperatureR) * zFactor * standardPressure) /
+                            (static_cast<double>(standardTemperature) * pressure));
+}
+
+void gasFvfScreen(Session& s) {
+  Console& c = s.console;
+  c.clear();
+  c.printLine(" G a s   F o r m a t i o n   V o l u m e   F a c t o r");
+  c.endLine();
+  s.titlePause();
+  dataEntryForm(s, {field::pressure, field::criticalPressure, field::temperature, field::criticalTemperature,
+                    field::standardPressure});
+  gasFvfFromTable(s);
+}
+
+void gasFvfFromTable(Session& s) {
+  WorkingVariables& w = s.work;
+  w.pressure = s.inputs.value(field::pressure);
+  w.criticalPressure = s.inputs.value(field::criticalPressure);
+  w.temperatureF = s.inputs.value(field::temperature);
+  w.criticalTemperature = s.inputs.value(field::criticalTemperature);
+  w.standardPressure = s.inputs.value(field::standardPressure);
+  w.temperatureR = static_cast<float>(kRankineOffset + w.temperatureF);
+  gasFvfCore(s);
+}
+
+void gasFvfCore(Session& s) {
+  WorkingVariables& w = s.work;
+  Console& c = s.console;
+  w.standardTemperature = kStandardTemperature;
+  if (w.standardPressure == 0) w.standardPressure = static_cast<float>(kDefaultStandardPressure);
+
+  // Pr, Tr and Bg divide by these.
+  const char* zeroEntry = w.pressure == 0              ? "Pressure"
+                          : w.criticalPressure == 0    ? "Crit. P"
+                          : w.criticalTemperature == 0 ? "Crit. T"
+                                                       : nullptr;
+  if (zeroEntry) {
+    reportZeroDivisor(s, kRoutine, zeroEntry);
+    return;
+  }
+
+  w.reducedPressure = static_cast<float>(static_cast<double>(w.pressure) / w.criticalPressure);
+  w.reducedTemperature = static_cast<float>(static_cast<double>(w.temperatureR) / w.criticalTemperature);
+
+  const int savedShowResults = s.showResults;
+  s.showResults = 0;
+  zfac(s);
+  // On a failure showResults stays 0; every caller restores its own copy.
+  if (s.errorFlag != 0) return;
+
+  w.gasFvf = gasFvf(w.temperatureR, w.zFactor, w.standardPressure, w.standardTemperature, w.pressure);
+
+  s.showResults = savedShowResults;
+  if (s.showResults == 0) return;
+
+  s.standardForeground1();
+  c.endLine();
+  c.print("Gas Formation Volume Factor= ");
+  c.spaces(2);
+  c.printMasked(w.gasFvf, "+#.#######^^^^");
+  c.printLine(" cu ft/scf");
+  c.tab(10);
+  c.print("at P=");
+  c.printNumber(w.pressure);
+  c.printLine(" psia");
+  c.tab(13);
+  c.print("T=");
+  c.printNumber(w.temperatureF);
+  c.printLine(" degF");
+  s.standardForeground2();
+  c.endLine();
+  c.printLine(" Normal exit from gas formation vol. factor ");
+}
+
+}  // namespace marola

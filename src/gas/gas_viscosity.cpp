@@ -1,0 +1,147 @@
+#include "gas/gas_viscosity.hpp"
+
+#include <cmath>
+
+#include "gas/z_factor.hpp"
+#include "input/data_entry_form.hpp"
+
+namespace marola {
+
+namespace {
+
+// This calculation takes T + 460 for the absolute temperature.
+constexpr float kRankineOffset = 460;
+constexpr double kMinTemperature = 40;  // deg F
+constexpr double kMaxTemperature = 460;
+constexpr double kMinPressure = 14.6999;  // psia
+constexpr double kMaxPressure = 10000;
+constexpr double kMinMolecularWeight = 2;
+constexpr double kMaxMolecularWeight = 200;
+constexpr const char* kRoutine = "gas viscosity";
+
+enum class Inputs { passed, retry, failed };
+
+// Reads the five entries and runs the checks up to Z; `retry` sends the
+// user back to the form.
+Inputs inputsAndZ(Session& s) {
+  WorkingVariables& w = s.work;
+  Console& c = s.console;
+  dataEntryForm(s, {field::molecularWeight, field::pressure, field::criticalPressure, field::temperature,
+                    field::criticalTemperature});
+  w.molecularWeight = s.inputs.value(field::molecularWeight);
+  w.pressure = s.inputs.value(field::pressure);
+  w.criticalPressure = s.inputs.value(field::criticalPressure);
+  w.temperatureF = s.inputs.value(field::temperature);
+  w.criticalTemperature = s.inputs.value(field::criticalTemperature);
+  w.temperatureR = kRankineOffset + w.temperatureF;
+
+  bool failed = false;
+  if (!(kMinTemperature <= w.temperatureF && w.temperatureF <= kMaxTemperature)) {
+    s.errorForeground();
+    c.print(" T=");
+    c.printNumber(w.temperatureF);
+    c.printLine("  Not in range 40 to 460 degF");
+    failed = true;
+  } else if (!(kMinPressure <= w.pressure && w.pressure <= kMaxPressure)) {
+    s.errorForeground();
+    c.print(" P=");
+    c.printNumber(w.pressure);
+    c.printLine("  Not in range 14.7 to 10000 psia");
+    s.standardForeground2();
+    failed = true;
+  }
+  if (failed) {
+    c.readLine("Hit enter to try again");
+    return Inputs::retry;
+  }
+
+  // Pr and Tr divide by these.
+  if (w.criticalPressure == 0) {
+    reportZeroDivisor(s, kRoutine, "Crit. P");
+    return Inputs::failed;
+  }
+  if (w.criticalTemperature == 0) {
+    reportZeroDivisor(s, kRoutine, "Crit. T");
+    return Inputs::failed;
+  }
+  w.reducedPressure = static_cast<float>(static_cast<double>(w.pressure) / w.criticalPressure);
+  w.reducedTemperature = static_cast<float>(static_cast<double>(w.temperatureR) / w.criticalTemperature);
+
+  const int savedShowResults = s.showResults;
+  s.showResults = 0;
+  zfac(s);
+  s.showResults = savedShowResults;
+  if (s.errorFlag != 0) return Inputs::failed;
+
+  // The molecular weight is checked only once Z is known.
+  if (!(kMinMolecularWeight <= w.molecularWeight && w.molecularWeight <= kMaxMolecularWeight)) {
+    s.errorForeground();
+    c.print(" Mol Wt=");
+    c.printNumber(w.molecularWeight);
+    c.printLine("  out of range 2 to 200");
+    s.standardForeground2();
+    c.printLine(" Please reenter.");
+    c.readLine(" Hit ENTER to continue. ");
+    return Inputs::retry;
+  }
+  return Inputs::passed;
+}
+
+}  // namespace
+
+GasViscosityResult gasViscosity(float molecularWeight, float pressure, float zFactor, float temperatureR) {
+  GasViscosityResult r;
+  const double m = molecularWeight;
+  const double t = temperatureR;
+  const float gasConstant = 669.8f;  // held in single precision
+  r.gasDensity = static_cast<float>((m * pressure) / (static_cast<double>(gasConstant) * zFactor * t));
+  r.viscosityX = static_cast<float>(986 / t + 3.5 + 0.01 * m);
+  r.viscosityY = static_cast<float>(2.4 - 0.2 * r.viscosityX);
+  const float a = static_cast<float>(std::pow(t, 1.5));
+  const float d = static_cast<float>((209 + 19 * m + t) * 10000.0);
+  const float k = static_cast<float>(a * (0.02 * m + 9.399999) / d);
+  r.gasViscosity =
+      static_cast<float>(k * std::exp(static_cast<double>(r.viscosityX) *
+                                      std::pow(static_cast<double>(r.gasDensity), static_cast<double>(r.viscosityY))));
+  return r;
+}
+
+void gasViscosityScreen(Session& s) {
+  Console& c = s.console;
+  WorkingVariables& w = s.work;
+  c.clear();
+  c.printLine("  G a s   V i s c o s i t y");
+  c.endLine();
+  s.titlePause();
+  const int savedShowResults = s.showResults;
+
+  Inputs inputs;
+  while ((inputs = inputsAndZ(s)) == Inputs::retry) {
+  }
+  s.showResults = savedShowResults;
+  if (inputs == Inputs::failed) return;
+
+  GasViscosityResult r = gasViscosity(w.molecularWeight, w.pressure, w.zFactor, w.temperatureR);
+  w.gasDensity = r.gasDensity;
+  w.viscosityX = r.viscosityX;
+  w.viscosityY = r.viscosityY;
+  w.gasViscosity = r.gasViscosity;
+  if (s.showResults == 0) return;
+
+  c.endLine();
+  s.standardForeground1();
+  c.print(" gas viscosity =");
+  c.printMasked(w.gasViscosity, "#.#####^^^^");
+  c.printLine(" cp");
+  c.tab(12);
+  c.print("at P=");
+  c.printMasked(w.pressure, "####.##");
+  c.printLine(" psia");
+  c.tab(15);
+  c.print("T=");
+  c.printMasked(w.temperatureF, "####.##");
+  c.printLine(" degF");
+  s.standardForeground2();
+}
+
+}  // namespace marola

@@ -1,0 +1,619 @@
+#include "gas/gas_composition.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gas/property_file_fixture.hpp"
+#include "shell/main_menu.hpp"
+#include "support/screen_text.hpp"
+
+namespace marola {
+namespace {
+
+using testing::PropertyFileFolder;
+using testing::rowText;
+using testing::screenText;
+using testing::ScriptedSession;
+
+// ---- a small fixture table: illustrative constants, not the shipped ones ----
+
+ComponentConstants fixture(const char* name, float sg, float tc, float pc, float nhv, float ghv, float a, float b) {
+  return ComponentConstants{name, sg, tc, pc, nhv, ghv, a, b};
+}
+
+const std::map<int, ComponentConstants> kFixture = {
+    {1, fixture("N2", 0.9672f, 227.3f, 493, 0, 0, 6.5f, 0.08f)},
+    {2, fixture("CO2", 1.5195f, 547.6f, 1071, 0, 0, 5.9f, 0.0056f)},
+    {3, fixture("H2S", 1.1765f, 672.4f, 1306, 590, 640, 7.2f, 0.0018f)},
+    {4, fixture("C1", 0.6f, 343, 667, 900, 1000, 5.3f, 0.006f)},
+    {5, fixture("C2", 1.0f, 550, 707, 1600, 1770, 3.6f, 0.0167f)},
+};
+
+// A table read from the fixture and a composition of (number, mol %) pairs,
+// normalised.
+struct Gas {
+  ComponentTable table;
+  Composition composition;
+};
+
+Gas gasOf(std::initializer_list<std::pair<int, float>> entries) {
+  Gas gas;
+  loadBuiltInNames(gas.table);
+  int k = 0;
+  for (auto [number, percent] : entries) {
+    ++k;
+    gas.composition.componentNumber[static_cast<std::size_t>(k)] = number;
+    gas.composition.molPercent[static_cast<std::size_t>(k)] = percent;
+    gas.composition.totalMolPercent += percent;
+    const ComponentConstants& c = kFixture.at(number);
+    Component& component = gas.table[number];
+    component.name = c.name + std::string(5 - c.name.size(), ' ');
+    component.specificGravity = c.specificGravity;
+    component.criticalTemperature = c.criticalTemperature;
+    component.criticalPressure = c.criticalPressure;
+    component.netHeatingValue = c.netHeatingValue;
+    component.grossHeatingValueDry = c.grossHeatingValueDry;
+    component.cpA = c.cpA;
+    component.cpB = c.cpB;
+  }
+  gas.composition.componentCount = static_cast<float>(k);
+  normaliseComposition(gas.table, gas.composition);
+  return gas;
+}
+
+TEST(GasMixture, WeightedSums) {
+  Gas half = gasOf({{4, 40}, {5, 40}});
+  EXPECT_EQ(half.table[4].moleFraction, 0.5f);
+  EXPECT_EQ(half.table[5].moleFraction, 0.5f);
+  EXPECT_EQ(mixtureGravity(half.table, half.composition), 0.8f);
+  EXPECT_EQ(mixtureNetHeatingValue(half.table, half.composition), 1250.0f);
+  GrossHeatingValues gross = mixtureGrossHeatingValues(half.table, half.composition);
+  EXPECT_EQ(gross.dry, 1385.0f);
+  EXPECT_EQ(gross.wet, static_cast<float>(1385 * 0.9826));
+
+  Gas methane = gasOf({{4, 100}});
+  EXPECT_EQ(mixtureGrossHeatingValues(methane.table, methane.composition).wet, 982.6f);
+
+  Gas sour = gasOf({{2, 10}, {4, 90}});
+  PseudoCriticalSums sums = mixturePseudoCritical(sour.table, sour.composition);
+  EXPECT_FLOAT_EQ(sums.temperature, 363.46f);
+  EXPECT_FLOAT_EQ(sums.pressure, 707.4f);
+}
+
+TEST(GasMixture, SpecificHeatsWithNitrogensLogarithmicForm) {
+  Gas gas = gasOf({{1, 50}, {4, 50}});
+  float gravity = mixtureGravity(gas.table, gas.composition);
+  EXPECT_FLOAT_EQ(gravity, 0.7836f);
+  SpecificHeats heats = mixtureSpecificHeats(gas.table, gas.composition, gravity, 559.7f);
+  ASSERT_EQ(heats.fault, SpecificHeats::Fault::none);
+  // Cp = 0.5 (6.5 + 0.08 ln 559.7) + 0.5 (5.3 + 0.006 x 559.7) = 7.83220 BTU/(lb-mol F)
+  EXPECT_FLOAT_EQ(heats.molecularWeight, 22.69619f);
+  EXPECT_FLOAT_EQ(heats.cp, 0.3450886f);
+  EXPECT_FLOAT_EQ(heats.cv, 0.2575409f);
+  EXPECT_FLOAT_EQ(heats.ratio, 1.339937f);
+
+  SpecificHeats none = mixtureSpecificHeats(gas.table, gas.composition, 0, 559.7f);
+  EXPECT_EQ(none.fault, SpecificHeats::Fault::zeroGravity);
+
+}
+
+TEST(GasMixture, NonHydrocarbonsByTheNamesReadFromTheFile) {
+  Gas gas = gasOf({{1, 5}, {2, 10}, {3, 15}, {4, 70}});
+  NonHydrocarbonFractions f = mixtureNonHydrocarbons(gas.table, gas.composition);
+  EXPECT_FLOAT_EQ(f.n2, 0.05f);
+  EXPECT_FLOAT_EQ(f.co2, 0.1f);
+  EXPECT_FLOAT_EQ(f.h2s, 0.15f);
+  gas.table[2].name = "co2  ";  // not the file's spelling: counts for none
+  EXPECT_EQ(mixtureNonHydrocarbons(gas.table, gas.composition).co2, 0.0f);
+}
+
+TEST(GasMixture, UsableHeldComposition) {
+  Composition held = gasOf({{4, 60}, {5, 40}}).composition;
+  EXPECT_TRUE(isUsableComposition(held));
+  struct Case {
+    const char* what;
+    void (*spoil)(Composition&);
+  };
+  const Case cases[] = {
+      {"none", [](Composition& c) { c = Composition{}; }},
+      {"count 2.5", [](Composition& c) { c.componentCount = 2.5f; }},
+      {"count 21", [](Composition& c) { c.componentCount = 21; }},
+      {"missing entry", [](Composition& c) { c.componentCount = 3; }},
+      {"number 20", [](Composition& c) { c.componentNumber[2] = 20; }},
+      {"zero total", [](Composition& c) { c.totalMolPercent = 0; }},
+      {"negative", [](Composition& c) { c.molPercent[1] = -1; }},
+      {"above total", [](Composition& c) { c.totalMolPercent = 50; }},
+  };
+  for (const Case& c : cases) {
+    Composition spoilt = held;
+    c.spoil(spoilt);
+    EXPECT_FALSE(isUsableComposition(spoilt)) << c.what;
+  }
+}
+
+// ---- the screen ----
+
+// A session over a script, with the fixture gasprop beside a stand-in
+// executable folder and an empty current directory.
+struct OptionOne {
+  explicit OptionOne(std::string_view script, int records = 5) : t(script) {
+    PropertyFileFolder::write(folder.install() / "gasprop", records, kFixture);
+    t.session.installDirectory = folder.install();
+    t.session.showResults = 1;
+    t.session.scheme = ColourScheme::preset();
+    t.session.standardColours1();
+  }
+  void run() { gasFromCompositionScreen(t.session); }
+  std::string rows(int first, int last) { return screenText(t.screen(), first, last); }
+  std::string row(int n) { return rowText(t.screen(), n); }
+  // The screen's rows from the first that holds `text` down to the last that
+  // is not blank, each without its trailing spaces.
+  std::string from(const std::string& text) {
+    std::string out;
+    bool on = false;
+    for (int r = 1; r <= Screen::kRows; ++r) {
+      std::string line = row(r);
+      if (!on && line.find(text) != std::string::npos) on = true;
+      if (on) out += line + "\n";
+    }
+    while (out.size() >= 2 && out.ends_with("\n\n")) out.pop_back();  // blank rows below the text
+    return out;
+  }
+
+  PropertyFileFolder folder;
+  ScriptedSession t;
+};
+
+TEST(GasCompositionScreen, TitleAndDiskQuestion) {
+  OptionOne o("n");
+  EXPECT_THROW(o.run(), ScriptExhausted);
+  // The second line of names does not fit right of column 30: it starts a
+  // row of its own.
+  EXPECT_EQ(o.rows(1, 11),
+            "         G A S   Properties from Composition                                    |\n"
+            "                                                                                |\n"
+            "                                                                                |\n"
+            "The components available are: N2  CO2  H2S  C1   C2   C3   iC4  nC4             |\n"
+            "                                                                                |\n"
+            " iC5  nC5  nC6  nC7  nC8  nC9  nC10 O2   H2   He   H2O                          |\n"
+            "                                                                                |\n"
+            "Have you read data from the disk (y/n)?                                         |\n"
+            "n                                                                               |\n"
+            " Enter total number of components ?                                             |\n"
+            "                                                                                |\n");
+}
+
+TEST(GasCompositionScreen, EntryWarningMenuAndGravity) {
+  OptionOne o("n2\rC1,40\rC2, 40\r1x\r");
+  o.run();
+  EXPECT_EQ(o.from(" Enter name and mol % of component # 1"),
+            " Enter name and mol % of component # 1\n"
+            "? C1,40\n"
+            " Enter name and mol % of component # 2\n"
+            "? C2, 40\n"
+            "\n"
+            "WARNING: sum of mol %= 80 , not equal to 100.  Mol fraction being normalized.\n"
+            "\n"
+            "         O P T I O N   M E N U\n"
+            "\n"
+            "  1  Specific Gravity\n"
+            "  2  Net Heating Value\n"
+            "  3  Gross Heating Value\n"
+            "  4  Specific heats, Cp, Cv, & Cp/Cv\n"
+            "  5  Critical T and P\n"
+            "  6  Return to Main menu\n"
+            "\n"
+            " Hit option number\n"
+            " For a gas composed of\n"
+            "0.50000 C1\n"
+            "0.50000 C2\n"
+            "\n"
+            "Gas Gravity=0.80000\n"
+            "\n"
+            " Hit enter to try another property, Enter x to return to Main Menu? x\n");
+  EXPECT_EQ(o.t.session.work.gasGravity, 0.8f);
+  EXPECT_EQ(o.t.session.composition.totalMolPercent, 80.0f);
+  // The names in use are the file's five-character fields now.
+  EXPECT_EQ(o.t.session.components[4].name, "C1   ");
+  EXPECT_EQ(o.t.session.components[1].name, "N2");
+  EXPECT_EQ(o.t.session.console.foreground(), 14);  // standard colours 1 on leaving
+  EXPECT_EQ(o.t.session.console.background(), 0);
+  EXPECT_TRUE(o.t.terminal.finished());
+}
+
+TEST(GasCompositionScreen, Colours) {
+  OptionOne o("n2\rC1,40\rC2,40\r1x\r");
+  o.run();
+  struct Case {
+    int row;
+    const char* text;
+    int fg;
+  };
+  // Preset scheme: standard 1 is 14 on 0, standard 2 is 15 on 6, warnings 10.
+  const Case cases[] = {
+      {6, "WARNING", 10}, {8, "         O", 15}, {10, "  1  Specific", 15}, {17, " Hit option", 14},
+      {18, " For a gas", 15}, {19, "0.50000 C1", 15}, {22, "Gas Gravity", 14}, {24, " Hit enter", 15},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ASSERT_EQ(o.row(c.row).substr(0, std::string(c.text).size()), c.text);
+    EXPECT_EQ(o.t.screen().at(c.row, 1).fg, c.fg);
+    EXPECT_EQ(o.t.screen().at(c.row, 1).bg, 6);
+  }
+}
+
+TEST(GasCompositionScreen, ThreeWrongNamesEndTheOption) {
+  OptionOne o("n2\rC1,60\rc1,40\rC2 ,40\r C,40\r");
+  o.run();
+  EXPECT_EQ(o.from(" Enter name and mol % of component # 2"),
+            " Enter name and mol % of component # 2\n"
+            "? c1,40\n"
+            "\n"
+            "ERROR: component name not in list.  Please try again.\n"
+            " Enter name and mol % of component # 2\n"
+            "? C2 ,40\n"
+            "\n"
+            "ERROR: component name not in list.  Please try again.\n"
+            " Enter name and mol % of component # 2\n"
+            "?  C,40\n"
+            "\n"
+            "ERROR: component name not in list.  Please try again.\n"
+            "\n"
+            "ERROR: leaving Gas Properties routine.\n");
+  const Composition& held = o.t.session.composition;
+  EXPECT_EQ(held.componentCount, 2.0f);
+  EXPECT_EQ(held.componentNumber[1], 4);
+  EXPECT_EQ(held.componentNumber[2], 0);
+  EXPECT_EQ(held.totalMolPercent, 60.0f);
+  EXPECT_FALSE(isUsableComposition(held));
+  EXPECT_EQ(o.t.session.console.foreground(), 15);  // standard foreground 2, as the routine left it
+  EXPECT_TRUE(o.t.terminal.finished());
+}
+
+TEST(GasCompositionScreen, RepeatedNameAndNegativePercentAreWrongAttempts) {
+  OptionOne o("n3\rC1,50\rC1,20\rC2,-5\rC2,50\rN2\r6");
+  o.run();
+  EXPECT_EQ(o.from(" Enter name and mol % of component # 2"),
+            " Enter name and mol % of component # 2\n"
+            "? C1,20\n"
+            "\n"
+            "ERROR: component already entered.  Please try again.\n"
+            " Enter name and mol % of component # 2\n"
+            "? C2,-5\n"
+            "\n"
+            "ERROR: mol % must not be negative.  Please try again.\n"
+            " Enter name and mol % of component # 2\n"
+            "? C2,50\n"
+            " Enter name and mol % of component # 3\n"
+            "? N2\n"
+            "\n"
+            "         O P T I O N   M E N U\n"
+            "\n"
+            "  1  Specific Gravity\n"
+            "  2  Net Heating Value\n"
+            "  3  Gross Heating Value\n"
+            "  4  Specific heats, Cp, Cv, & Cp/Cv\n"
+            "  5  Critical T and P\n"
+            "  6  Return to Main menu\n"
+            "\n"
+            " Hit option number\n");
+  EXPECT_EQ(o.t.session.composition.totalMolPercent, 100.0f);
+  EXPECT_EQ(o.t.session.components[1].moleFraction, 0.0f);
+  EXPECT_TRUE(o.t.terminal.finished());
+}
+
+TEST(GasCompositionScreen, CountOutsideOneToTwentyIsRejectedBeforeAnythingIsAsked) {
+  for (const char* count : {"0", "21", "2.5", "-1", "abc", ""}) {
+    SCOPED_TRACE(count);
+    OptionOne o(std::string("n") + count + "\r\r");
+    Composition held = gasOf({{4, 100}}).composition;
+    o.t.session.composition = held;
+    o.run();
+    EXPECT_EQ(o.from(" Enter total number of components"),
+              (*count ? std::string(" Enter total number of components ? ") + count
+                      : std::string(" Enter total number of components ?")) +
+                  "\n"
+                  "\n"
+                  "ERROR: number of components must be a whole number from 1 to 20.\n"
+                  " hit ENTER to continue.?\n");
+    EXPECT_EQ(o.t.session.composition.componentCount, 1.0f);
+    EXPECT_EQ(o.t.session.composition.componentNumber[1], 4);
+    EXPECT_TRUE(o.t.terminal.finished());
+  }
+}
+
+TEST(GasCompositionScreen, ZeroTotalIsRejectedBeforeNormalising) {
+  OptionOne o("n2\rC1,0\rC2\r\r");
+  o.run();
+  EXPECT_EQ(o.from("? C2"),
+            "? C2\n"
+            "\n"
+            "ERROR: sum of mol %= 0 , no mol fractions can be formed.\n"
+            " hit ENTER to continue.?\n");
+  EXPECT_TRUE(o.t.terminal.finished());
+}
+
+TEST(GasCompositionScreen, HeldCompositionWithY) {
+  OptionOne none("y\r");
+  none.run();
+  EXPECT_EQ(none.from("Have you read"),
+            "Have you read data from the disk (y/n)?\n"
+            "y\n"
+            "\n"
+            "ERROR: no gas composition in memory.  Please enter one.\n"
+            " hit ENTER to continue.?\n");
+  EXPECT_TRUE(none.t.terminal.finished());
+
+  OptionOne held("Y6");
+  held.t.session.composition = gasOf({{4, 30}, {5, 30}}).composition;
+  held.run();
+  EXPECT_EQ(held.from("Have you read"),
+            "Have you read data from the disk (y/n)?\n"
+            "Y\n"
+            "\n"
+            "         O P T I O N   M E N U\n"
+            "\n"
+            "  1  Specific Gravity\n"
+            "  2  Net Heating Value\n"
+            "  3  Gross Heating Value\n"
+            "  4  Specific heats, Cp, Cv, & Cp/Cv\n"
+            "  5  Critical T and P\n"
+            "  6  Return to Main menu\n"
+            "\n"
+            " Hit option number\n");
+  EXPECT_EQ(held.t.session.components[4].moleFraction, 0.5f);
+  EXPECT_EQ(held.t.session.components[5].name, "C2   ");  // read at key 6 too
+  EXPECT_TRUE(held.t.terminal.finished());
+}
+
+TEST(GasCompositionScreen, HeatingValues) {
+  OptionOne net("n2\rC1,50\rC2,50\r2x\r");
+  net.run();
+  EXPECT_EQ(net.from("0.50000 C1"),
+            "0.50000 C1\n"
+            "0.50000 C2\n"
+            "\n"
+            "Net Heating Value=1.25000E+03 (BTU/scf)\n"
+            "\n"
+            " Hit enter to try another property, Enter x to return to Main Menu? x\n");
+  EXPECT_EQ(net.t.session.work.netHeatingValue, 1250.0f);
+
+  OptionOne o("n2\rC1,50\rC2,50\r3x\r");
+  o.run();
+  EXPECT_EQ(o.from("0.50000 C1"),
+            "0.50000 C1\n"
+            "0.50000 C2\n"
+            "\n"
+            "Gross Heating Value, dry =1.38500E+03 (BTU/scf)\n"
+            "                   , wet =1.36090E+03\n"
+            "\n"
+            " Hit enter to try another property, Enter x to return to Main Menu? x\n");
+  EXPECT_EQ(o.t.session.work.grossHeatingValueDry, 1385.0f);
+
+  OptionOne methane("n1\rC1,100\r3x\r");
+  methane.run();
+  EXPECT_EQ(methane.from("Gross Heating Value, dry"),
+            "Gross Heating Value, dry =1.00000E+03 (BTU/scf)\n"
+            "                   , wet =9.82600E+02\n"
+            "\n"
+            " Hit enter to try another property, Enter x to return to Main Menu? x\n");
+}
+
+TEST(GasCompositionScreen, SpecificHeatsAskAgainOutsideZeroTo300) {
+  OptionOne o("n2\rN2,50\rC1,50\r4-1\r300.5\r300\r\r4100\rx\r");
+  o.run();
+  std::string screen = o.from("0.50000 N2");
+  EXPECT_EQ(screen.substr(screen.rfind("0.50000 N2")),
+            "0.50000 N2\n"
+            "0.50000 C1\n"
+            "\n"
+            " Enter temperature,degF ? 100\n"
+            "\n"
+            "Cp= 0.3451 (BTU/LbMol degF), Cv= 0.2575,  Cp/Cv=  1.340\n"
+            "\n"
+            " Hit enter to try another property, Enter x to return to Main Menu? x\n");
+  const WorkingVariables& w = o.t.session.work;
+  EXPECT_EQ(w.temperatureF, 100.0f);
+  EXPECT_EQ(w.temperatureR, 559.7f);
+  EXPECT_FLOAT_EQ(w.mixtureMolecularWeight, 22.69619f);
+  EXPECT_FLOAT_EQ(w.heatCapacityRatio, 1.339937f);
+  EXPECT_EQ(o.t.session.showResults, 1);
+
+  OptionOne range("n2\rN2,50\rC1,50\r4-1\r300.5\r300\rx\r");
+  range.run();
+  EXPECT_EQ(range.from(" Enter temperature,degF ? -1"),
+            " Enter temperature,degF ? -1\n"
+            "\n"
+            "ERROR in sub1: T=-1 , outside range 0 to 300.  Please reenter.\n"
+            "\n"
+            "\n"
+            " Enter temperature,degF ? 300.5\n"
+            "\n"
+            "ERROR in sub1: T= 300.5 , outside range 0 to 300.  Please reenter.\n"
+            "\n"
+            "\n"
+            " Enter temperature,degF ? 300\n"
+            "\n"
+            "Cp= 0.3721 (BTU/LbMol degF), Cv= 0.2845,  Cp/Cv=  1.308\n"
+            "\n"
+            " Hit enter to try another property, Enter x to return to Main Menu? x\n");
+}
+
+TEST(GasCompositionScreen, SpecificHeatsOfAGasWithoutGravity) {
+  OptionOne o("n1\rC1,100\r4100\rx\r");
+  std::map<int, ComponentConstants> table = kFixture;
+  table[4].specificGravity = 0;
+  PropertyFileFolder::write(o.folder.install() / "gasprop", 5, table);
+  o.run();
+  EXPECT_EQ(o.from(" Enter temperature"),
+            " Enter temperature,degF ? 100\n"
+            "\n"
+            "ERROR in sub1: gas gravity= 0 , specific heats cannot be computed.\n"
+            "\n"
+            " Hit enter to try another property, Enter x to return to Main Menu? x\n");
+}
+
+TEST(GasCompositionScreen, CriticalConstantsLayouts) {
+  OptionOne sweet("n2\rC1,50\rC2,50\r5x\r");
+  sweet.run();
+  EXPECT_EQ(sweet.from("0.50000 C1"),
+            "0.50000 C1\n"
+            "0.50000 C2\n"
+            " Tc= 446.50 degR, Tc with Wichert-Aziz =  446.50\n"
+            " Pc=6.87000E+02 psia,   Pc with Wichert-Aziz =  687\n"
+            "\n"
+            " Hit enter to try another property, Enter x to return to Main Menu? x\n");
+  EXPECT_EQ(sweet.t.session.work.gasGravity, 0.8f);
+  EXPECT_EQ(sweet.t.session.showResults, 1);
+
+  OptionOne co2("n1\rCO2,100\r5x\r");
+  co2.run();
+  EXPECT_EQ(co2.from("1.00000 CO2"),
+            "1.00000 CO2\n"
+            "  Tc= 547.60 degR\n"
+            "  Pc= 1071  psia\n"
+            "\n"
+            " Hit enter to try another property, Enter x to return to Main Menu? x\n");
+  EXPECT_EQ(co2.t.session.work.co2Fraction, 1.0f);
+  EXPECT_EQ(co2.t.session.showResults, 1);
+}
+
+TEST(GasCompositionScreen, SourGasTakesTheGravityCorrelation) {
+  // 10 % CO2 in methane: gravity 0.69195, hydrocarbon gravity 0.6; the
+  // gas-condensate correlation gives Tpc 378.09 and Ppc 707.75, epsilon 12.09.
+  OptionOne o("n2\rCO2,10\rC1,90\r5x\r");
+  o.run();
+  EXPECT_EQ(o.from("0.10000 CO2"),
+            "0.10000 CO2\n"
+            "0.90000 C1\n"
+            " Tc= 378.09 degR, Tc with Wichert-Aziz =  366.00\n"
+            " Pc=7.07746E+02 psia,   Pc with Wichert-Aziz =  685.1093\n"
+            "\n"
+            " Hit enter to try another property, Enter x to return to Main Menu? x\n");
+  const WorkingVariables& w = o.t.session.work;
+  EXPECT_FLOAT_EQ(w.gasGravity, 0.69195f);
+  EXPECT_FLOAT_EQ(w.co2Fraction, 0.1f);
+  EXPECT_EQ(w.h2sFraction, 0.0f);
+  EXPECT_EQ(w.n2Fraction, 0.0f);
+  EXPECT_NEAR(w.correctedCriticalPressure, 685.1093, 0.001);
+  EXPECT_EQ(o.t.session.showResults, 1);
+}
+
+TEST(GasCompositionScreen, KeysWithoutAProperty) {
+  OptionOne o("n1\rC1,100\r7\r6");
+  o.run();
+  EXPECT_EQ(o.from(" Hit option number"),
+            " Hit option number\n"
+            " For a gas composed of\n"
+            "1.00000 C1\n"
+            "\n"
+            " Hit enter to try another property, Enter x to return to Main Menu?\n"
+            "\n"
+            "         O P T I O N   M E N U\n"
+            "\n"
+            "  1  Specific Gravity\n"
+            "  2  Net Heating Value\n"
+            "  3  Gross Heating Value\n"
+            "  4  Specific heats, Cp, Cv, & Cp/Cv\n"
+            "  5  Critical T and P\n"
+            "  6  Return to Main menu\n"
+            "\n"
+            " Hit option number\n");
+  EXPECT_TRUE(o.t.terminal.finished());
+}
+
+TEST(GasCompositionScreen, WrongReplyAsksForEnter) {
+  OptionOne o("n1\rC1,100\r1X\r");
+  EXPECT_THROW(o.run(), ScriptExhausted);
+  EXPECT_EQ(o.from("Gas Gravity="),
+            "Gas Gravity=0.60000\n"
+            "\n"
+            " Hit enter to try another property, Enter x to return to Main Menu? X\n"
+            "\n"
+            "ERROR: You entered X.  Please hit Enter or x\n"
+            "  HIT ENTER TO TRY AGAIN.?\n");
+  EXPECT_EQ(o.t.screen().at(o.t.session.console.row() - 1, 1).fg, 12);  // error foreground
+}
+
+TEST(GasCompositionScreen, WrongReplyGivesAFreshMenu) {
+  OptionOne o("n1\rC1,100\r1X\rok\r6");
+  o.run();
+  EXPECT_EQ(o.rows(1, 12),
+            "                                                                                |\n"
+            "         O P T I O N   M E N U                                                  |\n"
+            "                                                                                |\n"
+            "  1  Specific Gravity                                                           |\n"
+            "  2  Net Heating Value                                                          |\n"
+            "  3  Gross Heating Value                                                        |\n"
+            "  4  Specific heats, Cp, Cv, & Cp/Cv                                            |\n"
+            "  5  Critical T and P                                                           |\n"
+            "  6  Return to Main menu                                                        |\n"
+            "                                                                                |\n"
+            " Hit option number                                                              |\n"
+            "                                                                                |\n");
+  EXPECT_TRUE(o.t.terminal.finished());
+}
+
+// A message as the screen shows it: 80 columns a row.
+std::string wrapped(const std::string& text) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size(); at += Screen::kColumns) {
+    std::string row = text.substr(at, Screen::kColumns);
+    row.erase(row.find_last_not_of(' ') + 1);
+    out += row + "\n";
+  }
+  return out;
+}
+
+TEST(GasCompositionScreen, MissingPropertyFileComputesNothing) {
+  OptionOne o("n1\rC1,100\r1\r6\r");
+  std::filesystem::remove(o.folder.install() / "gasprop");
+  o.run();
+  // Key 1: the message and a fresh menu; key 6 reads the file again, and
+  // leaves after the message.
+  EXPECT_EQ(o.from(" Hit option number"),
+            " Hit option number\n"
+            "\n" +
+                wrapped("ERROR: property file gasprop not found in the current directory or in " +
+                        o.folder.install().string() + ".") +
+                "  HIT ENTER TO TRY AGAIN.?\n");
+  EXPECT_EQ(o.row(2), "         O P T I O N   M E N U");
+  EXPECT_EQ(o.t.session.work.gasGravity, 0.0f);
+  EXPECT_EQ(o.t.session.components[4].name, "C1");
+  EXPECT_FALSE(std::filesystem::exists(o.folder.here() / "gasprop"));
+  EXPECT_FALSE(std::filesystem::exists(o.folder.install() / "gasprop"));
+  EXPECT_TRUE(o.t.terminal.finished());
+}
+
+TEST(GasCompositionScreen, ShortPropertyFileNamesTheRecord) {
+  OptionOne o("n2\rC1,50\rC2,50\r1", 4);
+  EXPECT_THROW(o.run(), ScriptExhausted);
+  EXPECT_EQ(o.from(" Hit option number"),
+            " Hit option number\n"
+            "\n" +
+                wrapped("ERROR: no record for component #5 (C2) in " + (o.folder.install() / "gasprop").string() +
+                        ".") +
+                "  HIT ENTER TO TRY AGAIN.?\n");
+  EXPECT_EQ(o.t.session.components[4].name, "C1");
+}
+
+TEST(GasCompositionScreen, BuiltInNamesAtEveryStart) {
+  OptionOne o("n1\rC1,100\r1x\r");
+  o.run();
+  ASSERT_EQ(o.t.session.components[4].name, "C1   ");
+  o.t.terminal.type("n1\rC1,100\r6");
+  o.run();
+  EXPECT_EQ(o.t.session.composition.componentNumber[1], 4);
+  EXPECT_TRUE(o.t.terminal.finished());
+}
+
+TEST(GasCompositionScreen, MainMenuOptionOneComesBackAtOnce) {
+  OptionOne o("1\rn1\rC1,100\r6");
+  EXPECT_TRUE(mainMenuPass(o.t.session));
+  EXPECT_EQ(o.t.session.composition.componentNumber[1], 4);
+  EXPECT_TRUE(o.t.terminal.finished());  // no "Back in Main Menu" question
+}
+
+}  // namespace
+}  // namespace marola

@@ -1,0 +1,180 @@
+#include "gas/gas_compressibility.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "console/number_format.hpp"
+#include "support/screen_text.hpp"
+
+namespace marola {
+namespace {
+
+using testing::rowText;
+using testing::screenText;
+using testing::ScriptedSession;
+
+GasCompressibilityResult fromSolve(float tr, float pr, float pc) {
+  ZSolve z = solveZ(tr, pr);
+  return gasCompressibility(z.coefficients, z.last, z.reducedDensity, tr, pr, z.zFactor, pc);
+}
+
+TEST(GasCompressibility, AgreesWithTheSlopeOfZ) {
+  // cpr = 1/Pr - (1/Z) dZ/dPr at constant Tr, the slope taken by central
+  // differences of the Z solve.
+  struct Case {
+    float tr, pr;
+  };
+  const Case cases[] = {{1.5f, 2.0f}, {1.2f, 1.0f}, {1.1f, 2.0f}, {2.0f, 5.0f}, {1.3f, 8.0f}, {2.5f, 20.0f}};
+  for (const Case& c : cases) {
+    const float h = 0.01f;
+    const double zMinus = solveZ(c.tr, c.pr - h).zFactor;
+    const double zPlus = solveZ(c.tr, c.pr + h).zFactor;
+    const double z = solveZ(c.tr, c.pr).zFactor;
+    const double slope = (zPlus - zMinus) / ((c.pr + h) - (c.pr - h));
+    const double expected = 1 / static_cast<double>(c.pr) - slope / z;
+    GasCompressibilityResult r = fromSolve(c.tr, c.pr, 700);
+    ASSERT_TRUE(r.error.empty());
+    EXPECT_NEAR(r.reducedCompressibility, expected, 2e-3 * std::fabs(expected)) << c.tr << " " << c.pr;
+    EXPECT_EQ(r.gasCompressibility, static_cast<float>(static_cast<double>(r.reducedCompressibility) / 700));
+  }
+}
+
+TEST(GasCompressibility, ApproachesOneOverPAtLowReducedPressure) {
+  // Pc 700, Pr 0.001: P = 0.7 psia.
+  GasCompressibilityResult r = fromSolve(2.0f, 0.001f, 700);
+  ASSERT_TRUE(r.error.empty());
+  EXPECT_NEAR(r.gasCompressibility * 0.7, 1.0, 1e-4);
+  EXPECT_NEAR(fromSolve(1.5f, 0.01f, 700).gasCompressibility * 7, 1.0, 2e-3);
+}
+
+TEST(GasCompressibility, ZeroDensityOrZIsRefused) {
+  ZSolve z = solveZ(1.5f, 2.0f);
+  EXPECT_EQ(gasCompressibility(z.coefficients, z.last, 0, 1.5f, 2.0f, z.zFactor, 700).error,
+            "ERROR: in gas compressibility, reduced density or Z is 0");
+  EXPECT_EQ(gasCompressibility(z.coefficients, z.last, z.reducedDensity, 1.5f, 2.0f, 0, 700).error,
+            "ERROR: in gas compressibility, reduced density or Z is 0");
+  EXPECT_EQ(gasCompressibility(z.coefficients, z.last, z.reducedDensity, 1.5f, 0, z.zFactor, 700).error,
+            "ERROR: in gas compressibility, Pr (1 + dZ/dr r/Z) is 0");
+}
+
+// The four entries of option 3 on an empty table, then Esc.
+std::string form(const char* p, const char* pc, const char* t, const char* tc) {
+  return std::string(p) + "\r" + pc + "\r" + t + "\r" + tc + "\r<Esc>";
+}
+
+TEST(GasCompressibilityScreen, ConfirmationAndResult) {
+  ScriptedSession t(form("2000", "700", "150", "400") + "R\r");
+  Session& s = t.session;
+  s.scheme = ColourScheme::preset();
+  s.showResults = 1;
+  gasCompressibilityScreen(s);
+  const WorkingVariables& w = s.work;
+  EXPECT_EQ(s.errorFlag, 0);
+  EXPECT_EQ(screenText(t.screen(), 1, 13),
+            "                                                                                |\n"
+            " You entered P= 2000  Pc= 700                                                   |\n"
+            "             T= 150  Tc= 400                                                    |\n"
+            "                                                                                |\n"
+            "if ok, hit return to proceed                                                    |\n"
+            " otherwise, enter r for retry ? R                                               |\n"
+            "                                                                                |\n"
+            " gas compressibility=5.46759E-04 (1/psi)                                        |\n"
+            "         at P= 2000  psia                                                       |\n"
+            "            T= 150  degF                                                        |\n"
+            "                                                                                |\n"
+            "Normal exit from gas compressibility                                            |\n"
+            "                                                                                |\n");
+  EXPECT_EQ(t.screen().at(8, 2).fg, 14);
+  EXPECT_EQ(t.screen().at(12, 1).fg, 15);
+  EXPECT_EQ(w.pseudoCriticalTemperature, 400);
+  EXPECT_EQ(w.reducedTemperature, static_cast<float>((459.7 + 150.0f) / 400));
+  EXPECT_EQ(w.temperatureR, 0);  // not written here
+  GasCompressibilityResult r = fromSolve(w.reducedTemperature, w.reducedPressure, 700);
+  EXPECT_EQ(w.gasCompressibility, r.gasCompressibility);
+  EXPECT_EQ(w.reducedCompressibility, r.reducedCompressibility);
+  EXPECT_EQ(w.densityDerivative, r.densityDerivative);
+  EXPECT_TRUE(t.terminal.finished());
+}
+
+TEST(GasCompressibilityScreen, LowerCaseRShowsTheFormAgain) {
+  // "r" twice; the second time Pressure is retyped as 1400.
+  ScriptedSession t(form("2000", "700", "150", "400") + "r\r" + "<Esc>" + "r\r" + "<Up>1400\r<Esc>" + "\r");
+  Session& s = t.session;
+  s.showResults = 1;
+  gasCompressibilityScreen(s);
+  EXPECT_EQ(s.work.pressure, 1400);
+  EXPECT_EQ(rowText(t.screen(), 2), " You entered P= 1400  Pc= 700");
+  EXPECT_EQ(s.work.reducedPressure, 2.0f);
+  EXPECT_EQ(s.errorFlag, 0);
+  EXPECT_TRUE(t.terminal.finished());
+}
+
+TEST(GasCompressibilityScreen, ZFactorFailureWaitsForEnter) {
+  ScriptedSession t(form("1000", "700", "0", "500") + "\r" + "\r");
+  Session& s = t.session;
+  s.showResults = 1;
+  s.work.gasCompressibility = 0.25f;
+  gasCompressibilityScreen(s);
+  EXPECT_EQ(s.errorFlag, 1);
+  EXPECT_EQ(rowText(t.screen(), 7), "ERROR: in zfac, tr=  .9194 , not between 1.05 & 3");
+  EXPECT_EQ(rowText(t.screen(), 8), " hit ENTER to continue.?");
+  EXPECT_EQ(rowText(t.screen(), 9), "");
+  EXPECT_EQ(s.work.gasCompressibility, 0.25f);
+  EXPECT_EQ(s.showResults, 1);
+  EXPECT_TRUE(t.terminal.finished());
+}
+
+TEST(GasCompressibilityScreen, ZeroCriticalValuesAreReported) {
+  struct Case {
+    const char* pc;
+    const char* tc;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"0", "400", "ERROR: in gas compressibility, Crit. P must not be 0"},
+      {"700", "", "ERROR: in gas compressibility, Crit. T must not be 0"},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession t(form("2000", c.pc, "150", c.tc) + "\r" + "\r");
+    Session& s = t.session;
+    s.scheme = ColourScheme::preset();
+    s.showResults = 1;
+    s.work.reducedTemperature = 9;
+    gasCompressibilityScreen(s);
+    EXPECT_EQ(s.errorFlag, 1);
+    EXPECT_EQ(rowText(t.screen(), 7), c.line);
+    EXPECT_EQ(t.screen().at(7, 1).fg, 12);
+    EXPECT_EQ(rowText(t.screen(), 8), " hit ENTER to continue.?");
+    EXPECT_EQ(s.work.reducedTemperature, 9);
+    EXPECT_EQ(s.showResults, 1);
+    EXPECT_TRUE(t.terminal.finished());
+  }
+}
+
+TEST(GasCompressibilityCore, SilentCallerStillWaitsOnAFailure) {
+  ScriptedSession t("\r");
+  Session& s = t.session;
+  WorkingVariables& w = s.work;
+  s.showResults = 0;
+  w.pressure = 2000;
+  w.criticalPressure = 700;
+  w.temperatureF = 150;
+  w.pseudoCriticalTemperature = 400;
+  gasCompressibilityCore(s);
+  EXPECT_EQ(s.errorFlag, 0);
+  EXPECT_EQ(formatMasked(w.gasCompressibility, "#.#####^^^^"), "5.46759E-04");
+  EXPECT_EQ(rowText(t.screen(), 1), "");
+  EXPECT_EQ(s.showResults, 0);
+
+  w.pressure = 0;
+  gasCompressibilityCore(s);
+  EXPECT_EQ(s.errorFlag, 1);
+  EXPECT_EQ(rowText(t.screen(), 1), " Pr=  0 , not bewteen 0 & 30");
+  EXPECT_EQ(rowText(t.screen(), 2), " hit ENTER to continue.?");
+  EXPECT_EQ(formatMasked(w.gasCompressibility, "#.#####^^^^"), "5.46759E-04");
+  EXPECT_TRUE(t.terminal.finished());
+}
+
+}  // namespace
+}  // namespace marola

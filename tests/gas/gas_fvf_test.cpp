@@ -1,0 +1,161 @@
+#include "gas/gas_fvf.hpp"
+
+#include <gtest/gtest.h>
+
+#include "console/number_format.hpp"
+#include "gas/z_factor.hpp"
+#include "support/screen_text.hpp"
+
+namespace marola {
+namespace {
+
+using testing::rowText;
+using testing::screenText;
+using testing::ScriptedSession;
+
+TEST(GasFvf, RealGasLaw) {
+  struct Case {
+    float temperatureR, z, standardPressure, standardTemperature, pressure;
+    double bg;
+  };
+  const Case cases[] = {
+      {609.7f, 1, 14.65f, 520, 14.65f, 609.7 / 520},
+      {519.7f, 0.9f, 14.65f, 520, 14.65f, 0.9 * 519.7 / 520},  // 60 deg F at base pressure: just below Z
+      {609.7f, 0.8f, 14.65f, 520, 2000, 14.65 * 0.8 * 609.7 / (520 * 2000.0)},
+      {609.7f, 0.8f, 15.025f, 520, 2000, 15.025 * 0.8 * 609.7 / (520 * 2000.0)},
+      {609.7f, 0.8f, -14.65f, 520, 2000, -14.65 * 0.8 * 609.7 / (520 * 2000.0)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FLOAT_EQ(gasFvf(c.temperatureR, c.z, c.standardPressure, c.standardTemperature, c.pressure), c.bg);
+  }
+}
+
+// The five entries of option 2 on an empty table, then Esc.
+std::string fvfForm(const char* p, const char* pc, const char* t, const char* tc, const char* psc) {
+  return std::string(p) + "\r" + pc + "\r" + t + "\r" + tc + "\r" + psc + "\r<Esc>";
+}
+
+TEST(GasFvfScreen, ResultWithTheDefaultStandardPressure) {
+  ScriptedSession t(fvfForm("2000", "700", "150", "400", ""));
+  Session& s = t.session;
+  s.scheme = ColourScheme::preset();
+  s.showResults = 1;
+  gasFvfScreen(s);
+  EXPECT_EQ(screenText(t.screen(), 1, 7),
+            "                                                                                |\n"
+            "Gas Formation Volume Factor=   +6.8140920E-03 cu ft/scf                         |\n"
+            "         at P= 2000  psia                                                       |\n"
+            "            T= 150  degF                                                        |\n"
+            "                                                                                |\n"
+            " Normal exit from gas formation vol. factor                                     |\n"
+            "                                                                                |\n");
+  EXPECT_EQ(t.screen().at(2, 1).fg, 14);
+  EXPECT_EQ(t.screen().at(6, 2).fg, 15);
+  const WorkingVariables& w = s.work;
+  EXPECT_EQ(s.errorFlag, 0);
+  EXPECT_EQ(s.showResults, 1);
+  EXPECT_EQ(w.standardPressure, 14.65f);
+  EXPECT_EQ(s.inputs.value(field::standardPressure), 0);  // the table keeps its 0
+  EXPECT_EQ(w.standardTemperature, 520);
+  EXPECT_EQ(w.temperatureR, 609.7f);
+  EXPECT_EQ(w.reducedTemperature, static_cast<float>(609.7f / 400.0));
+  EXPECT_EQ(w.reducedPressure, static_cast<float>(2000 / 700.0));
+  EXPECT_EQ(w.zFactor, solveZ(w.reducedTemperature, w.reducedPressure).zFactor);
+  EXPECT_EQ(w.gasFvf, gasFvf(609.7f, w.zFactor, 14.65f, 520, 2000));
+  EXPECT_TRUE(t.terminal.finished());
+}
+
+TEST(GasFvfScreen, EnteredStandardPressureIsUsedAsEntered) {
+  ScriptedSession t(fvfForm("2000", "700", "150", "400", "15.025"));
+  Session& s = t.session;
+  s.showResults = 1;
+  gasFvfScreen(s);
+  EXPECT_EQ(s.work.standardPressure, 15.025f);
+  EXPECT_EQ(s.work.gasFvf, gasFvf(609.7f, s.work.zFactor, 15.025f, 520, 2000));
+  EXPECT_EQ(rowText(t.screen(), 2),
+            "Gas Formation Volume Factor=   " + formatMasked(s.work.gasFvf, "+#.#######^^^^") + " cu ft/scf");
+}
+
+TEST(GasFvfScreen, ZeroStandardPressureIsAskedForAgain) {
+  // Second run: the four others are in the second section, "Std. P " is
+  // asked for once more in the first.
+  ScriptedSession t(fvfForm("2000", "700", "150", "400", "") + "|");
+  Session& s = t.session;
+  s.showResults = 1;
+  gasFvfScreen(s);
+  s.showResults = 1;
+  EXPECT_THROW(gasFvfScreen(s), ScriptExhausted);
+  EXPECT_EQ(rowText(t.screen(), 3), "    Std. P         psia               ?");
+}
+
+TEST(GasFvfScreen, ZFactorErrorOnlyPrintsItsLine) {
+  ScriptedSession t(fvfForm("1000", "700", "0", "500", ""));
+  Session& s = t.session;
+  s.showResults = 1;
+  s.work.gasFvf = 0.25f;
+  gasFvfScreen(s);
+  EXPECT_EQ(s.errorFlag, 1);
+  EXPECT_EQ(rowText(t.screen(), 1), "ERROR: in zfac, tr=  .9194 , not between 1.05 & 3");
+  EXPECT_EQ(rowText(t.screen(), 2), "");
+  EXPECT_EQ(s.work.gasFvf, 0.25f);
+  EXPECT_EQ(s.showResults, 0);  // left for the caller to restore
+  EXPECT_TRUE(t.terminal.finished());
+}
+
+TEST(GasFvfScreen, ZeroDivisorsAreReported) {
+  struct Case {
+    const char* p;
+    const char* pc;
+    const char* tc;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"", "700", "400", "ERROR: in gas formation vol. factor, Pressure must not be 0"},
+      {"2000", "", "400", "ERROR: in gas formation vol. factor, Crit. P must not be 0"},
+      {"2000", "700", "0", "ERROR: in gas formation vol. factor, Crit. T must not be 0"},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession t(fvfForm(c.p, c.pc, "150", c.tc, ""));
+    Session& s = t.session;
+    s.scheme = ColourScheme::preset();
+    s.showResults = 1;
+    s.work.gasFvf = 0.25f;
+    s.work.reducedPressure = 9;
+    gasFvfScreen(s);
+    EXPECT_EQ(s.errorFlag, 1);
+    EXPECT_EQ(rowText(t.screen(), 1), c.line);
+    EXPECT_EQ(t.screen().at(1, 1).fg, 12);
+    EXPECT_EQ(rowText(t.screen(), 2), "");
+    EXPECT_EQ(s.work.gasFvf, 0.25f);
+    EXPECT_EQ(s.work.reducedPressure, 9);  // nothing divided
+    EXPECT_TRUE(t.terminal.finished());
+  }
+}
+
+TEST(GasFvfCore, SilentCallerGetsBgAndTheFlag) {
+  ScriptedSession t;
+  Session& s = t.session;
+  WorkingVariables& w = s.work;
+  s.showResults = 0;
+  w.pressure = 2000;
+  w.criticalPressure = 700;
+  w.temperatureR = 609.7f;
+  w.temperatureF = 150;
+  w.criticalTemperature = 400;
+  w.standardPressure = 0;
+  gasFvfCore(s);
+  EXPECT_EQ(s.errorFlag, 0);
+  EXPECT_EQ(formatMasked(w.gasFvf, "+#.#######^^^^"), "+6.8140920E-03");
+  EXPECT_EQ(w.standardPressure, 14.65f);
+  EXPECT_EQ(rowText(t.screen(), 1), "");
+
+  // A failing zfac: only its message, the flag, and Bg unchanged.
+  w.pressure = 30 * 700;
+  gasFvfCore(s);
+  EXPECT_EQ(s.errorFlag, 1);
+  EXPECT_EQ(rowText(t.screen(), 1), " Pr=  30 , not bewteen 0 & 30");
+  EXPECT_EQ(formatMasked(w.gasFvf, "+#.#######^^^^"), "+6.8140920E-03");
+}
+
+}  // namespace
+}  // namespace marola

@@ -1,0 +1,106 @@
+// Options 6 and 2 in the built program under a real terminal.
+#include <gtest/gtest.h>
+
+#include "console/number_format.hpp"
+#include "gas/gas_fvf.hpp"
+#include "gas/z_factor.hpp"
+#include "support/tmux_session.hpp"
+
+namespace marola {
+namespace {
+
+using testing::TmuxSession;
+
+// Title, monochrome display, then the main menu prompt.
+void toMainMenu(TmuxSession& tm) {
+  ASSERT_TRUE(tm.waitFor("Hit any key to continue")) << tm.capture();
+  tm.type(" ");
+  ASSERT_TRUE(tm.waitFor(" Select option")) << tm.capture();
+  tm.type("1");
+  ASSERT_TRUE(tm.waitFor("select option & hit enter         ?")) << tm.capture();
+}
+
+// Types values into the first section of the form, one line each, and leaves it.
+void fillForm(TmuxSession& tm, std::initializer_list<const char*> values) {
+  ASSERT_TRUE(tm.waitFor("Input the following data:")) << tm.capture();
+  for (const char* value : values) {
+    tm.type(value);
+    tm.press("Enter");
+  }
+  ASSERT_TRUE(tm.waitFor(" If all values are as desired, hit ESC")) << tm.capture();
+  tm.press("Escape");
+}
+
+// The text on the screen after `label`, up to the end of its line.
+std::string after(const std::string& screen, const std::string& label) {
+  std::size_t at = screen.find(label);
+  if (at == std::string::npos) return {};
+  at += label.size();
+  return screen.substr(at, screen.find('\n', at) - at);
+}
+
+TEST(GasRealTerminal, ZFactorEndToEnd) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession tm;
+  toMainMenu(tm);
+  tm.type("6");
+  tm.press("Enter");
+  // Tr = (140.3 + 459.7) / 400 = 1.5, Pr = 1400 / 700 = 2.
+  fillForm(tm, {"1400", "700", "140.3", "400"});
+  ASSERT_TRUE(tm.waitFor("Otherwise hit n")) << tm.capture();
+  EXPECT_EQ(after(tm.capture(), "You entered Tr="), "1.50000");
+  tm.press("Enter");
+  ASSERT_TRUE(tm.waitFor(" Hit x to Exit, any other key to try again!")) << tm.capture();
+  std::string screen = tm.capture();
+  EXPECT_EQ(after(screen, "         Z ="), "0.82066") << screen;
+  EXPECT_EQ(after(screen, "     at Tr= "), "1.50000") << screen;
+  EXPECT_EQ(after(screen, "(pseudoreduced Density ="), " .4386697 )") << screen;
+  EXPECT_NE(screen.find(" Exiting Zfac"), std::string::npos) << screen;
+  tm.type("x");
+  ASSERT_TRUE(tm.waitFor("[marola exited 0]")) << tm.capture();
+}
+
+TEST(GasRealTerminal, GasFormationVolumeFactorEndToEnd) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession tm;
+  toMainMenu(tm);
+  tm.type("2");
+  tm.press("Enter");
+  // "Std. P " left empty: 14.65 psia.
+  fillForm(tm, {"2000", "700", "150", "400", ""});
+  ASSERT_TRUE(tm.waitFor(" Hit x to Exit, any other key to try again!")) << tm.capture();
+  std::string screen = tm.capture();
+  const float tr = static_cast<float>(609.7f / 400.0);
+  const float pr = static_cast<float>(2000 / 700.0);
+  const float bg = gasFvf(609.7f, solveZ(tr, pr).zFactor, 14.65f, 520, 2000);
+  EXPECT_EQ(after(screen, "Gas Formation Volume Factor=   "), formatMasked(bg, "+#.#######^^^^") + " cu ft/scf")
+      << screen;
+  EXPECT_NE(screen.find("         at P= 2000  psia"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("            T= 150  degF"), std::string::npos) << screen;
+  EXPECT_NE(screen.find(" Normal exit from gas formation vol. factor"), std::string::npos) << screen;
+
+  // The table kept 0 for "Std. P ": option 2 asks for it again.
+  tm.type("a");
+  ASSERT_TRUE(tm.waitFor("select option & hit enter         ?")) << tm.capture();
+  tm.type("2");
+  tm.press("Enter");
+  ASSERT_TRUE(tm.waitFor("Input the following data:")) << tm.capture();
+  screen = tm.capture();
+  EXPECT_NE(screen.find("    Std. P         psia               ?"), std::string::npos) << screen;
+  tm.type("15.025");
+  tm.press("Enter");
+  ASSERT_TRUE(tm.waitFor(" If all values are as desired, hit ESC")) << tm.capture();
+  tm.press("Escape");
+  ASSERT_TRUE(tm.waitFor("Change any of these or <ESC> to calculate.")) << tm.capture();
+  EXPECT_NE(tm.capture().find("    Pressure       psia      2.00000E+03"), std::string::npos) << tm.capture();
+  tm.press("Escape");
+  ASSERT_TRUE(tm.waitFor(" Hit x to Exit")) << tm.capture();
+  const float scaled = gasFvf(609.7f, solveZ(tr, pr).zFactor, 15.025f, 520, 2000);
+  EXPECT_EQ(after(tm.capture(), "Gas Formation Volume Factor=   "),
+            formatMasked(scaled, "+#.#######^^^^") + " cu ft/scf");
+  tm.type("x");
+  ASSERT_TRUE(tm.waitFor("[marola exited 0]")) << tm.capture();
+}
+
+}  // namespace
+}  // namespace marola
