@@ -1,5 +1,6 @@
 #include "gas/gas_compressibility.hpp"
 
+#include "gas/result_lines.hpp"
 #include "input/data_entry_form.hpp"
 
 namespace marola {
@@ -86,10 +87,7 @@ GasCompressibilityResult gasCompressibility(const ZCoefficients& k, const ZEvalu
 void gasCompressibilityScreen(Session& s) {
   Console& c = s.console;
   WorkingVariables& w = s.work;
-  c.clear();
-  c.printLine("  I s o t h e r m a l   G a s   C o m p r e s s i b i l i t y");
-  c.endLine();
-  s.titlePause();
+  s.showTitle("  I s o t h e r m a l   G a s   C o m p r e s s i b i l i t y");
   for (;;) {
     dataEntryForm(s, {field::pressure, field::criticalPressure, field::temperature, field::criticalTemperature});
     w.pressure = s.inputs.value(field::pressure);
@@ -147,14 +145,7 @@ void gasCompressibilityCore(Session& s) {
   c.print(" gas compressibility=");
   c.printMasked(w.gasCompressibility, "#.#####^^^^");
   c.printLine(" (1/psi)");
-  c.tab(10);
-  c.print("at P=");
-  c.printNumber(w.pressure);
-  c.printLine(" psia");
-  c.tab(13);
-  c.print("T=");
-  c.printNumber(w.temperatureF);
-  c.printLine(" degF");
+  printPressureAndTemperature(s);
   s.standardForeground2();
   c.endLine();
   c.printLine("Normal exit from gas compressibility");

@@ -1,6 +1,7 @@
 #include "gas/gas_fvf.hpp"
 
 #include "gas/z_factor.hpp"
+#include "gas/result_lines.hpp"
 #include "input/data_entry_form.hpp"
 
 namespace marola {
@@ -18,11 +19,7 @@ float gasFvf(float temperatureR, float zFactor, float standardPressure, float st
 }
 
 void gasFvfScreen(Session& s) {
-  Console& c = s.console;
-  c.clear();
-  c.printLine(" G a s   F o r m a t i o n   V o l u m e   F a c t o r");
-  c.endLine();
-  s.titlePause();
+  s.showTitle(" G a s   F o r m a t i o n   V o l u m e   F a c t o r");
   dataEntryForm(s, {field::pressure, field::criticalPressure, field::temperature, field::criticalTemperature,
                     field::standardPressure});
   gasFvfFromTable(s);
@@ -75,14 +72,7 @@ void gasFvfCore(Session& s) {
   c.spaces(2);
   c.printMasked(w.gasFvf, "+#.#######^^^^");
   c.printLine(" cu ft/scf");
-  c.tab(10);
-  c.print("at P=");
-  c.printNumber(w.pressure);
-  c.printLine(" psia");
-  c.tab(13);
-  c.print("T=");
-  c.printNumber(w.temperatureF);
-  c.printLine(" degF");
+  printPressureAndTemperature(s);
   s.standardForeground2();
   c.endLine();
   c.printLine(" Normal exit from gas formation vol. factor ");

@@ -109,10 +109,7 @@ GasViscosityResult gasViscosity(float molecularWeight, float pressure, float zFa
 void gasViscosityScreen(Session& s) {
   Console& c = s.console;
   WorkingVariables& w = s.work;
-  c.clear();
-  c.printLine("  G a s   V i s c o s i t y");
-  c.endLine();
-  s.titlePause();
+  s.showTitle("  G a s   V i s c o s i t y");
   const int savedShowResults = s.showResults;
 
   Inputs inputs;

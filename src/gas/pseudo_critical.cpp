@@ -247,11 +247,7 @@ void pseudoCriticalFromGravity(Session& s) { run(s, true); }
 void pseudoCriticalFromGravityInner(Session& s) { run(s, false); }
 
 void pseudoCriticalScreen(Session& s) {
-  Console& c = s.console;
-  c.clear();
-  c.printLine(" C r i t i c a l    T & P   from Gas Gravity");
-  c.endLine();
-  s.titlePause();
+  s.showTitle(" C r i t i c a l    T & P   from Gas Gravity");
   inputStep(s);
   pseudoCriticalFromGravity(s);
 }

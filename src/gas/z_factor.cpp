@@ -265,11 +265,7 @@ bool zFactorInputStep(Session& s) {
 }
 
 void zFactorScreen(Session& s) {
-  Console& c = s.console;
-  c.clear();
-  c.printLine(" z Factor (Gas Deviation Factor)");
-  c.endLine();
-  s.titlePause();
+  s.showTitle(" z Factor (Gas Deviation Factor)");
   do {
     if (!zFactorInputStep(s)) return;
   } while (!zfacPass(s));

@@ -15,6 +15,13 @@ void Session::requestFields(std::initializer_list<int> indices) {
   for (int index : indices) requestedFields.at(k++) = static_cast<std::int16_t>(index);
 }
 
+void Session::showTitle(std::string_view title) {
+  console.clear();
+  console.printLine(title);
+  console.endLine();
+  titlePause();
+}
+
 void Session::standardColours1() {
   standardForeground1();
   console.setBackground(applyColour(scheme.standardBackground1, kBackgroundLimit, static_cast<int>(kMonochrome.standardBackground1)));

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <initializer_list>
+#include <string_view>
 
 #include "console/colour_scheme.hpp"
 #include "console/console.hpp"
@@ -58,6 +59,10 @@ struct Session {
 
   // The short pause after a calculation title.
   void titlePause() const { Console::pause(delayCount); }
+
+  // The opening of most calculation screens: clear, the title on row 1, an
+  // empty row, the pause.
+  void showTitle(std::string_view title);
 };
 
 }  // namespace marola

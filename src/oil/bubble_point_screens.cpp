@@ -4,11 +4,7 @@
 namespace marola {
 
 void bubblePointScreen(Session& s) {
-  Console& c = s.console;
-  c.clear();
-  c.printLine(" B U B B L E   P O I N T   P R E S S U R E");
-  c.endLine();
-  s.titlePause();
+  s.showTitle(" B U B B L E   P O I N T   P R E S S U R E");
 
   dataEntryForm(s, {field::gasGravity, field::separatorPressure, field::separatorTemperature, field::oilGravity,
                     field::temperature, field::initialGasOilRatio});

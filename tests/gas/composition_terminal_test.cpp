@@ -9,31 +9,22 @@ namespace {
 
 using testing::TmuxSession;
 
-void enterLine(TmuxSession& tm, const std::string& text) {
-  tm.type(text);
-  tm.press("Enter");
-}
-
 TEST(RealTerminal, ThreeComponentGasGravityAndCriticalConstants) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
   TmuxSession tm;
-  ASSERT_TRUE(tm.waitFor("Hit any key to continue")) << tm.capture();
-  tm.type(" ");
-  ASSERT_TRUE(tm.waitFor(" Select option")) << tm.capture();
-  tm.type("2");
-  ASSERT_TRUE(tm.waitFor("select option & hit enter         ?")) << tm.capture();
-  enterLine(tm, "1");
+  ASSERT_TRUE(tm.reachMainMenu("2")) << tm.capture();
+  tm.enter("1");
 
   ASSERT_TRUE(tm.waitFor("Have you read data from the disk (y/n)?")) << tm.capture();
   tm.type("n");
   ASSERT_TRUE(tm.waitFor(" Enter total number of components ?")) << tm.capture();
-  enterLine(tm, "3");
+  tm.enter("3");
   ASSERT_TRUE(tm.waitFor(" Enter name and mol % of component # 1")) << tm.capture();
-  enterLine(tm, "C1,80");
+  tm.enter("C1,80");
   ASSERT_TRUE(tm.waitFor(" Enter name and mol % of component # 2")) << tm.capture();
-  enterLine(tm, "C2,15");
+  tm.enter("C2,15");
   ASSERT_TRUE(tm.waitFor(" Enter name and mol % of component # 3")) << tm.capture();
-  enterLine(tm, "CO2,5");
+  tm.enter("CO2,5");
   ASSERT_TRUE(tm.waitFor(" Hit option number")) << tm.capture();
   tm.type("1");
   ASSERT_TRUE(tm.waitFor("Enter x to return to Main Menu?")) << tm.capture();
@@ -42,11 +33,11 @@ TEST(RealTerminal, ThreeComponentGasGravityAndCriticalConstants) {
   EXPECT_NE(screen.find(" For a gas composed of\n0.80000 C1\n0.15000 C2\n0.05000 CO2\n\nGas Gravity=0.67483\n"),
             std::string::npos)
       << screen;
-  enterLine(tm, "x");
+  tm.enter("x");
 
   // The composition stays for the next use of the option.
   ASSERT_TRUE(tm.waitFor("select option & hit enter         ?")) << tm.capture();
-  enterLine(tm, "1");
+  tm.enter("1");
   ASSERT_TRUE(tm.waitFor("Have you read data from the disk (y/n)?")) << tm.capture();
   tm.type("y");
   ASSERT_TRUE(tm.waitFor(" Hit option number")) << tm.capture();
@@ -58,9 +49,9 @@ TEST(RealTerminal, ThreeComponentGasGravityAndCriticalConstants) {
                         " Pc=6.85506E+02 psia,   Pc with Wichert-Aziz =  672.5475\n"),
             std::string::npos)
       << screen;
-  enterLine(tm, "x");
+  tm.enter("x");
   ASSERT_TRUE(tm.waitFor("select option & hit enter         ?")) << tm.capture();
-  enterLine(tm, "20");
+  tm.enter("20");
   ASSERT_TRUE(tm.waitFor("[marola exited 0]")) << tm.capture();
 }
 

@@ -11,21 +11,11 @@ namespace {
 
 using testing::TmuxSession;
 
-// Title, monochrome display, then the main menu prompt.
-void toMainMenu(TmuxSession& tm) {
-  ASSERT_TRUE(tm.waitFor("Hit any key to continue")) << tm.capture();
-  tm.type(" ");
-  ASSERT_TRUE(tm.waitFor(" Select option")) << tm.capture();
-  tm.type("1");
-  ASSERT_TRUE(tm.waitFor("select option & hit enter         ?")) << tm.capture();
-}
-
 // Types values into the first section of the form, one line each, and leaves it.
 void fillForm(TmuxSession& tm, std::initializer_list<const char*> values) {
   ASSERT_TRUE(tm.waitFor("Input the following data:")) << tm.capture();
   for (const char* value : values) {
-    tm.type(value);
-    tm.press("Enter");
+    tm.enter(value);
   }
   ASSERT_TRUE(tm.waitFor(" If all values are as desired, hit ESC")) << tm.capture();
   tm.press("Escape");
@@ -42,7 +32,7 @@ std::string after(const std::string& screen, const std::string& label) {
 TEST(GasRealTerminal, ZFactorEndToEnd) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
   TmuxSession tm;
-  toMainMenu(tm);
+  ASSERT_TRUE(tm.reachMainMenu()) << tm.capture();
   tm.type("6");
   tm.press("Enter");
   // Tr = (140.3 + 459.7) / 400 = 1.5, Pr = 1400 / 700 = 2.
@@ -63,7 +53,7 @@ TEST(GasRealTerminal, ZFactorEndToEnd) {
 TEST(GasRealTerminal, GasFormationVolumeFactorEndToEnd) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
   TmuxSession tm;
-  toMainMenu(tm);
+  ASSERT_TRUE(tm.reachMainMenu()) << tm.capture();
   tm.type("2");
   tm.press("Enter");
   // "Std. P " left empty: 14.65 psia.

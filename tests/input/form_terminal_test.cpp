@@ -11,26 +11,19 @@ using testing::TmuxSession;
 TEST(RealTerminalForm, TypeMoveWithArrowsRetypeAndLeaveWithEsc) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
   TmuxSession tm;
-  ASSERT_TRUE(tm.waitFor("Hit any key to continue"));
-  tm.type("k");
-  ASSERT_TRUE(tm.waitFor(" Select option"));
-  tm.type("1");
-  ASSERT_TRUE(tm.waitFor("select option & hit enter"));
-  tm.type("6");
-  tm.press("Enter");
+  ASSERT_TRUE(tm.reachMainMenu()) << tm.capture();
+  tm.enter("6");
   ASSERT_TRUE(tm.waitFor("Input the following data:")) << tm.capture();
 
   // Line by line: pressure, a wrong critical pressure, temperature, critical temperature.
   for (const char* value : {"2000", "500", "440.3", "600"}) {
-    tm.type(value);
-    tm.press("Enter");
+    tm.enter(value);
   }
   ASSERT_TRUE(tm.waitFor(" Otherwise, use Up or Down Arrow to locate, then Enter.")) << tm.capture();
   // The marker starts on the last line; two Ups reach "Crit. P ".
   tm.press("Up");
   tm.press("Up");
-  tm.type("1000");
-  tm.press("Enter");
+  tm.enter("1000");
   ASSERT_TRUE(tm.waitFor("    Crit. P        psia                 1000")) << tm.capture();
   tm.press("Escape");
   ASSERT_TRUE(tm.waitFor("If ok, hit Enter to proceed.")) << tm.capture();

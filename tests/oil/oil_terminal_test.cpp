@@ -22,13 +22,8 @@ std::string formPrompt(const std::string& name, const std::string& unit) {
 TEST(OilTerminal, BubblePointOptionInARealTerminal) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not available";
   TmuxSession tm;
-  ASSERT_TRUE(tm.waitFor("Hit any key to continue"));
-  tm.type("a");
-  ASSERT_TRUE(tm.waitFor(" Select option")) << tm.capture();
-  tm.type("1");
-  ASSERT_TRUE(tm.waitFor("select option & hit enter"));
-  tm.type("11");
-  tm.press("Enter");
+  ASSERT_TRUE(tm.reachMainMenu()) << tm.capture();
+  tm.enter("11");
   ASSERT_TRUE(tm.waitFor("Input the following data:"));
 
   const struct {

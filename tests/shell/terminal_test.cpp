@@ -54,13 +54,8 @@ TEST(RealTerminal, TitleDisplayOptionsMenuQuestionAndExit) {
 TEST(RealTerminal, OptionTwentyEndsTheProgram) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
   TmuxSession tm;
-  ASSERT_TRUE(tm.waitFor("Hit any key to continue"));
-  tm.type(" ");
-  ASSERT_TRUE(tm.waitFor(" Select option"));
-  tm.type("1");
-  ASSERT_TRUE(tm.waitFor("select option & hit enter"));
-  tm.type("20");
-  tm.press("Enter");
+  ASSERT_TRUE(tm.reachMainMenu()) << tm.capture();
+  tm.enter("20");
   ASSERT_TRUE(tm.waitFor("[marola exited 0]")) << tm.capture();
   EXPECT_NE(tm.capture().find(" e x i t i n g   f r o m   m a r o l a 1"), std::string::npos);
 }

@@ -73,6 +73,19 @@ void TmuxSession::type(const std::string& text) { tmux("send-keys -t main -l " +
 
 void TmuxSession::press(const std::string& keys) { tmux("send-keys -t main " + keys); }
 
+void TmuxSession::enter(const std::string& line) {
+  type(line);
+  press("Enter");
+}
+
+bool TmuxSession::reachMainMenu(const std::string& displayOption) {
+  if (!waitFor("Hit any key to continue")) return false;
+  type(" ");
+  if (!waitFor(" Select option")) return false;
+  type(displayOption);
+  return waitFor("select option & hit enter         ?");
+}
+
 std::string TmuxSession::capture() { return tmux("capture-pane -p -t main"); }
 
 std::string TmuxSession::captureWithEscapes() { return tmux("capture-pane -p -e -t main"); }

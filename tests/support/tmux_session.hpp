@@ -24,6 +24,13 @@ class TmuxSession {
   // Presses named keys, tmux style: "Enter", "Escape", "Up", "Down", "BSpace".
   void press(const std::string& keys);
 
+  // Types a line and presses Enter.
+  void enter(const std::string& line);
+  // From the start: past the title with a key, display option
+  // `displayOption`, up to the main menu's prompt. False if a screen did not
+  // come.
+  bool reachMainMenu(const std::string& displayOption = "1");
+
   std::string capture();              // the screen as plain text
   std::string captureWithEscapes();   // with colour escape sequences
   // Waits until the screen shows `text`; false after the timeout.
