@@ -148,7 +148,7 @@ void dataEntryForm(Session& s) {
     c.clear();
     if (m > 0) {
       s.standardColours2();
-      c.tab(5);
+      c.locate(1, 5);
       c.printLine("Input the following data:");
       c.printLine("______________________");
       for (int k = 1; k <= m; ++k) {

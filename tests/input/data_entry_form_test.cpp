@@ -51,6 +51,7 @@ TEST(DataEntryForm, LineInputShowsTheQuestionMarkAtColumn39) {
   EXPECT_EQ(rowText(t.screen(), 3), "    Pressure       psia               ? 12");
   EXPECT_EQ(rowText(t.screen(), 4), "    T              deg F");
   EXPECT_EQ(t.screen().at(3, 5).fg, 15);  // standard colours 2
+  EXPECT_EQ(t.screen().at(1, 4), (Cell{' ', 7, 0}));  // the heading starts at column 5
 }
 
 TEST(DataEntryForm, EscAfterTheLineInputsLeavesWithAClearedScreen) {
