@@ -1,5 +1,7 @@
 #include "gas/gas_compressibility.hpp"
 
+#include <cmath>
+
 #include "gas/result_lines.hpp"
 #include "input/data_entry_form.hpp"
 
@@ -81,6 +83,9 @@ GasCompressibilityResult gasCompressibility(const ZCoefficients& k, const ZEvalu
   }
   r.reducedCompressibility = static_cast<float>(1 / divisor);
   r.gasCompressibility = static_cast<float>(static_cast<double>(r.reducedCompressibility) / criticalPressure);
+  if (!std::isfinite(r.reducedCompressibility) || !std::isfinite(r.gasCompressibility)) {
+    r.error = "ERROR: in gas compressibility, cg cannot be computed for these inputs";
+  }
   return r;
 }
 

@@ -1,5 +1,7 @@
 #include "gas/gas_fvf.hpp"
 
+#include <cmath>
+
 #include "gas/z_factor.hpp"
 #include "gas/result_lines.hpp"
 #include "input/data_entry_form.hpp"
@@ -61,7 +63,12 @@ void gasFvfCore(Session& s) {
   // On a failure showResults stays 0; every caller restores its own copy.
   if (s.errorFlag != 0) return;
 
-  w.gasFvf = gasFvf(w.temperatureR, w.zFactor, w.standardPressure, w.standardTemperature, w.pressure);
+  const float bg = gasFvf(w.temperatureR, w.zFactor, w.standardPressure, w.standardTemperature, w.pressure);
+  if (!std::isfinite(bg)) {
+    reportNotComputable(s, kRoutine, "Bg");
+    return;
+  }
+  w.gasFvf = bg;
 
   s.showResults = savedShowResults;
   if (s.showResults == 0) return;

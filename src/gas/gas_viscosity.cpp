@@ -119,6 +119,10 @@ void gasViscosityScreen(Session& s) {
   if (inputs == Inputs::failed) return;
 
   GasViscosityResult r = gasViscosity(w.molecularWeight, w.pressure, w.zFactor, w.temperatureR);
+  if (!std::isfinite(r.gasViscosity) || !std::isfinite(r.gasDensity)) {
+    reportNotComputable(s, kRoutine, "the viscosity");
+    return;
+  }
   w.gasDensity = r.gasDensity;
   w.viscosityX = r.viscosityX;
   w.viscosityY = r.viscosityY;

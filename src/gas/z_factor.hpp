@@ -108,4 +108,9 @@ bool zFactorInputStep(Session& s);
 // sets standard foreground 2 and errorFlag.
 void reportZeroDivisor(Session& s, std::string_view routine, std::string_view entry);
 
+// A result that single precision cannot hold (inputs that pass every check
+// yet overflow the correlation): prints "ERROR: in <routine>, <result>
+// cannot be computed for these inputs" the same way and sets errorFlag.
+void reportNotComputable(Session& s, std::string_view routine, std::string_view result);
+
 }  // namespace marola

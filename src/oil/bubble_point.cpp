@@ -115,7 +115,8 @@ BubblePointResult vazquezBeggsBubblePoint(float initialGasOilRatio, float correc
   BubblePointResult r;
   if (!(temperatureR > 0) || !(correctedGasGravity > 0)) return r;
   const VazquezBeggsCoefficients k = vazquezBeggsCoefficients(oilGravity);
-  const double inverseC2 = 1.0 / k.c2;
+  // 1/C2 is a stored value: single precision, like every working variable.
+  const float inverseC2 = static_cast<float>(1.0 / k.c2);
   const double denominator = (correctedGasGravity * k.c1) * std::exp((oilGravity * k.c3) / temperatureR);
   if (!(denominator > 0) || !std::isfinite(denominator)) return r;
   float x = 0;

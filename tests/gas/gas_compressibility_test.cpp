@@ -176,5 +176,23 @@ TEST(GasCompressibilityCore, SilentCallerStillWaitsOnAFailure) {
   EXPECT_TRUE(t.terminal.finished());
 }
 
+TEST(GasCompressibilityCore, ACgBeyondSinglePrecisionIsReported) {
+  ScriptedSession t("\r");
+  Session& s = t.session;
+  WorkingVariables& w = s.work;
+  s.showResults = 1;
+  w.pressure = 1e-39f;  // Pr 1, cg about 1/P
+  w.criticalPressure = 1e-39f;
+  w.temperatureF = 150;
+  w.pseudoCriticalTemperature = 400;
+  w.gasCompressibility = 0.25f;
+  gasCompressibilityCore(s);
+  EXPECT_EQ(s.errorFlag, 1);
+  EXPECT_EQ(rowText(t.screen(), 1), "ERROR: in gas compressibility, cg cannot be computed for these inputs");
+  EXPECT_EQ(rowText(t.screen(), 2), " hit ENTER to continue.?");
+  EXPECT_EQ(w.gasCompressibility, 0.25f);
+  EXPECT_TRUE(t.terminal.finished());
+}
+
 }  // namespace
 }  // namespace marola

@@ -157,5 +157,22 @@ TEST(GasFvfCore, SilentCallerGetsBgAndTheFlag) {
   EXPECT_EQ(formatMasked(w.gasFvf, "+#.#######^^^^"), "+6.8140920E-03");
 }
 
+TEST(GasFvfCore, ABgBeyondSinglePrecisionIsReported) {
+  ScriptedSession t;
+  Session& s = t.session;
+  WorkingVariables& w = s.work;
+  s.showResults = 1;
+  w.pressure = 1e-38f;  // Pr 1, but P so small that Bg overflows
+  w.criticalPressure = 1e-38f;
+  w.temperatureR = 600;
+  w.criticalTemperature = 400;
+  w.gasFvf = 0.25f;
+  gasFvfCore(s);
+  EXPECT_EQ(s.errorFlag, 1);
+  EXPECT_EQ(rowText(t.screen(), 1), "ERROR: in gas formation vol. factor, Bg cannot be computed for these inputs");
+  EXPECT_EQ(rowText(t.screen(), 2), "");
+  EXPECT_EQ(w.gasFvf, 0.25f);
+}
+
 }  // namespace
 }  // namespace marola

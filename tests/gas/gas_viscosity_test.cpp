@@ -202,5 +202,20 @@ TEST(GasViscosityScreen, ZeroCriticalValuesAreReported) {
   }
 }
 
+TEST(GasViscosityScreen, AViscosityBeyondSinglePrecisionIsReportedNotPrinted) {
+  // Inputs that pass every check, yet exp(X rho^Y) overflows: rho about 18 g/cc.
+  ScriptedSession t(form("200", "10000", "5000", "40", "476"));
+  Session& s = t.session;
+  s.showResults = 1;
+  s.work.gasViscosity = 0.25f;
+  gasViscosityScreen(s);
+  EXPECT_EQ(s.errorFlag, 1);
+  EXPECT_EQ(s.showResults, 1);
+  EXPECT_EQ(rowText(t.screen(), 1), "ERROR: in gas viscosity, the viscosity cannot be computed for these inputs");
+  EXPECT_EQ(rowText(t.screen(), 2), "");
+  EXPECT_EQ(s.work.gasViscosity, 0.25f);
+  EXPECT_TRUE(t.terminal.finished());
+}
+
 }  // namespace
 }  // namespace marola

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+
 #include <limits>
 
 #include "support/screen_text.hpp"
@@ -76,6 +77,16 @@ TEST(VazquezBeggsBubblePoint, Cases) {
     EXPECT_FLOAT_EQ(r.x, c.x) << c.initialGasOilRatio;
     EXPECT_FLOAT_EQ(r.bubblePointPressure, c.pb) << c.initialGasOilRatio;
   }
+}
+
+// 1/C2 is held in single precision, like every stored value: here that
+// moves Pb by one float step (with 1/C2 in double it would be 4617.8853).
+TEST(VazquezBeggsBubblePoint, ReciprocalOfC2IsASingle) {
+  const float tR = static_cast<float>(459.7 + 200.0f);
+  const BubblePointResult r = vazquezBeggsBubblePoint(1050, 0.7407563328742981f, 35, tR);
+  ASSERT_TRUE(r.valid);
+  EXPECT_EQ(r.x, 22371.443359375f);
+  EXPECT_EQ(r.bubblePointPressure, 4617.884765625f);
 }
 
 TEST(VazquezBeggsGasOilRatio, Cases) {
