@@ -352,13 +352,14 @@ void optionMenu(Session& s) {
     }
 
     c.endLine();
-    InputLine reply = c.readLine(" Hit enter to try another property, Enter x to return to Main Menu");
-    if (reply.raw() == "x") return;
+    // The reply is read as a text item: blanks before it do not count.
+    const std::string reply = c.readLine(" Hit enter to try another property, Enter x to return to Main Menu").text();
+    if (reply == "x") return;
     if (reply.empty()) continue;
     c.endLine();
     s.errorForeground();
     c.print("ERROR: You entered ");
-    c.print(reply.raw());
+    c.print(reply);
     c.print(".  Please hit Enter or x ");
     c.endLine();
     tryAgainPrompt(s);

@@ -536,6 +536,19 @@ TEST(GasCompositionScreen, WrongReplyAsksForEnter) {
   EXPECT_EQ(o.t.screen().at(o.t.session.console.row() - 1, 1).fg, 12);  // error foreground
 }
 
+TEST(GasCompositionScreen, ReplyIsReadAsATextItem) {
+  // Blanks before the x do not count, nor does what follows a comma; blanks
+  // alone are an empty reply.
+  for (const char* reply : {" x\r", "x, later\r"}) {
+    OptionOne o(std::string("n1\rC1,100\r1") + reply);
+    o.run();
+    EXPECT_TRUE(o.t.terminal.finished()) << reply;
+  }
+  OptionOne blanks("n1\rC1,100\r1   \r6");
+  blanks.run();
+  EXPECT_TRUE(blanks.t.terminal.finished());
+}
+
 TEST(GasCompositionScreen, WrongReplyGivesAFreshMenu) {
   OptionOne o("n1\rC1,100\r1X\rok\r6");
   o.run();

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include <limits>
 
 #include "support/screen_text.hpp"
