@@ -1,5 +1,10 @@
 // The built program in a real terminal under tmux.
 #include <gtest/gtest.h>
+#include <signal.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
 
 #include "support/tmux_session.hpp"
 
@@ -66,6 +71,29 @@ TEST(RealTerminal, InterruptRestoresTheTerminal) {
   ASSERT_TRUE(tm.waitFor("Hit any key to continue"));
   tm.press("C-c");
   ASSERT_TRUE(tm.waitFor("[marola exited 130]")) << tm.capture();
+}
+
+TEST(RealTerminal, AClosedTerminalEndsTheProgram) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession tm({}, std::string("echo $$ > pid; exec ") + MAROLA_EXE);
+  ASSERT_TRUE(tm.reachMainMenu()) << tm.capture();
+  std::ifstream pidFile(tm.directory() + "/pid");
+  pid_t pid = 0;
+  ASSERT_TRUE(pidFile >> pid);
+  ASSERT_EQ(kill(pid, 0), 0);
+  tm.close();
+  // Ended: gone, or a zombie that nobody has reaped yet.
+  auto hasEnded = [pid] {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string pidField, name, state;
+    return !(stat >> pidField >> name >> state) || state == "Z";
+  };
+  bool ended = false;
+  for (int i = 0; i < 100 && !ended; ++i) {
+    ended = hasEnded();
+    if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  EXPECT_TRUE(ended) << "marola still runs after its terminal closed";
 }
 
 TEST(RealTerminal, TooSmallATerminalIsNamed) {

@@ -57,8 +57,10 @@ TmuxSession::TmuxSession(const std::string& directory, const std::string& comman
   // The first screen is drawn once the program waits for its first key.
 }
 
+void TmuxSession::close() { tmux("kill-server"); }
+
 TmuxSession::~TmuxSession() {
-  tmux("kill-server");
+  close();
   if (ownsDirectory_) {
     std::error_code ec;
     std::filesystem::remove_all(directory_, ec);

@@ -36,6 +36,9 @@ class TmuxSession {
   // Waits until the screen shows `text`; false after the timeout.
   bool waitFor(const std::string& text, int timeoutMs = 5000);
 
+  // Closes the terminal: the tmux server and its window go away.
+  void close();
+
   const std::string& directory() const { return directory_; }
 
  private:
