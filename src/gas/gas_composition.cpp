@@ -39,14 +39,6 @@ bool isWholeCount(float count) {
   return 1 <= count && count <= static_cast<float>(Composition::kMaxEntries) && count == std::floor(count);
 }
 
-// A sum rounded once to single precision; a sum beyond its range (only
-// from absurd file values) is held at the largest single of its sign.
-float stored(double value) {
-  if (value > FLT_MAX) return FLT_MAX;
-  if (value < -FLT_MAX) return -FLT_MAX;
-  return static_cast<float>(value);
-}
-
 void leave(Session& s) { s.standardColours1(); }
 
 // An error line of the option's own kind, then the " hit ENTER to continue."
@@ -179,7 +171,7 @@ void specificHeatsCore(Session& s) {
   for (;;) {
     c.endLine();
     w.temperatureF = c.readLine(" Enter temperature,degF ").number();
-    w.temperatureR = stored(w.temperatureF + kRankineOffset);
+    w.temperatureR = toSingle(w.temperatureF + kRankineOffset);
     int kept = s.showResults;
     s.showResults = 0;
     compositionGravityCore(s);
@@ -372,27 +364,27 @@ void optionMenu(Session& s) {
 // ---- mixing rules ----
 
 float mixtureGravity(const ComponentTable& table, const Composition& composition) {
-  return stored(
+  return toSingle(
       weightedSum(table, composition, [](int, const Component& c) { return static_cast<double>(c.specificGravity); }));
 }
 
 float mixtureNetHeatingValue(const ComponentTable& table, const Composition& composition) {
-  return stored(
+  return toSingle(
       weightedSum(table, composition, [](int, const Component& c) { return static_cast<double>(c.netHeatingValue); }));
 }
 
 GrossHeatingValues mixtureGrossHeatingValues(const ComponentTable& table, const Composition& composition) {
   GrossHeatingValues values;
-  values.dry = stored(weightedSum(
+  values.dry = toSingle(weightedSum(
       table, composition, [](int, const Component& c) { return static_cast<double>(c.grossHeatingValueDry); }));
-  values.wet = stored(values.dry * kWetToDryGross);
+  values.wet = toSingle(values.dry * kWetToDryGross);
   return values;
 }
 
 SpecificHeats mixtureSpecificHeats(const ComponentTable& table, const Composition& composition, float gasGravity,
                                    float temperatureR) {
   SpecificHeats heats;
-  heats.molecularWeight = stored(gasGravity * kAirMolecularWeight);
+  heats.molecularWeight = toSingle(gasGravity * kAirMolecularWeight);
   if (heats.molecularWeight == 0) {
     heats.fault = SpecificHeats::Fault::zeroGravity;
     return heats;
@@ -403,8 +395,8 @@ SpecificHeats mixtureSpecificHeats(const ComponentTable& table, const Compositio
     return c.cpA + c.cpB * tau;
   });
   const double m = heats.molecularWeight;
-  heats.cp = stored(molarCp / m);
-  heats.cv = stored(heats.cp - kGasConstant / m);
+  heats.cp = toSingle(molarCp / m);
+  heats.cv = toSingle(heats.cp - kGasConstant / m);
   const double ratio = heats.cv == 0 ? 0 : static_cast<double>(heats.cp) / heats.cv;
   if (heats.cv == 0 || !(std::fabs(ratio) <= FLT_MAX)) {
     heats.fault = SpecificHeats::Fault::zeroCv;
@@ -416,9 +408,9 @@ SpecificHeats mixtureSpecificHeats(const ComponentTable& table, const Compositio
 
 PseudoCriticalSums mixturePseudoCritical(const ComponentTable& table, const Composition& composition) {
   PseudoCriticalSums sums;
-  sums.temperature = stored(weightedSum(
+  sums.temperature = toSingle(weightedSum(
       table, composition, [](int, const Component& c) { return static_cast<double>(c.criticalTemperature); }));
-  sums.pressure = stored(weightedSum(
+  sums.pressure = toSingle(weightedSum(
       table, composition, [](int, const Component& c) { return static_cast<double>(c.criticalPressure); }));
   return sums;
 }

@@ -120,8 +120,8 @@ void gasCompressibilityCore(Session& s) {
 
   const int savedShowResults = s.showResults;
   s.showResults = 0;
-  w.reducedTemperature = static_cast<float>((kRankineOffset + w.temperatureF) / w.pseudoCriticalTemperature);
-  w.reducedPressure = static_cast<float>(static_cast<double>(w.pressure) / w.criticalPressure);
+  w.reducedTemperature = toSingle((kRankineOffset + w.temperatureF) / w.pseudoCriticalTemperature);
+  w.reducedPressure = toSingle(static_cast<double>(w.pressure) / w.criticalPressure);
   zfac(s);
   s.showResults = savedShowResults;
   if (s.errorFlag != 0) {

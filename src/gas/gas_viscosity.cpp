@@ -64,8 +64,8 @@ Inputs inputsAndZ(Session& s) {
     reportZeroDivisor(s, kRoutine, "Crit. T");
     return Inputs::failed;
   }
-  w.reducedPressure = static_cast<float>(static_cast<double>(w.pressure) / w.criticalPressure);
-  w.reducedTemperature = static_cast<float>(static_cast<double>(w.temperatureR) / w.criticalTemperature);
+  w.reducedPressure = toSingle(static_cast<double>(w.pressure) / w.criticalPressure);
+  w.reducedTemperature = toSingle(static_cast<double>(w.temperatureR) / w.criticalTemperature);
 
   const int savedShowResults = s.showResults;
   s.showResults = 0;

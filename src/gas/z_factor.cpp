@@ -271,8 +271,8 @@ bool zFactorInputStep(Session& s) {
     reportZeroDivisor(s, "zfac", "Crit. T");
     return false;
   }
-  w.reducedTemperature = static_cast<float>((w.temperatureF + kRankineOffset) / w.criticalTemperature);
-  w.reducedPressure = static_cast<float>(static_cast<double>(w.pressure) / w.criticalPressure);
+  w.reducedTemperature = toSingle((w.temperatureF + kRankineOffset) / w.criticalTemperature);
+  w.reducedPressure = toSingle(static_cast<double>(w.pressure) / w.criticalPressure);
   return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace marola {
 
@@ -127,5 +129,23 @@ struct WorkingVariables {
   // Values a data file carries that no calculation uses.
   std::array<float, 13> spare{};
 };
+
+// A result rounded once to the single precision its working variable holds.
+// A value beyond that range is held at the largest float of its sign, never
+// inf (NaN stays NaN: callers check their inputs).
+inline float toSingle(double value) {
+  const double largest = std::numeric_limits<float>::max();
+  if (value > largest) return std::numeric_limits<float>::max();
+  if (value < -largest) return -std::numeric_limits<float>::max();
+  return static_cast<float>(value);
+}
+
+// Rounds a result to single precision into `stored`; false, leaving it
+// alone, when the value is not finite or beyond single precision.
+inline bool storeSingle(double value, float& stored) {
+  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return false;
+  stored = static_cast<float>(value);
+  return true;
+}
 
 }  // namespace marola

@@ -19,14 +19,6 @@ constexpr double kSeparatorCoefficient = 5.912e-05;
 constexpr int kBubblePointProperty = 11;
 constexpr int kGasOilRatioProperty = 12;
 
-// Rounds a double result to the float it is stored in; false when it is
-// not finite or beyond single precision.
-bool storeFloat(double value, float& stored) {
-  if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max()) return false;
-  stored = static_cast<float>(value);
-  return true;
-}
-
 // An error line of the bubble-point and gas/oil-ratio routines, then the
 // wait; printed whatever showResults says.
 //   <head><value in the default format><tail>
@@ -121,8 +113,8 @@ BubblePointResult vazquezBeggsBubblePoint(float initialGasOilRatio, float correc
   if (!(denominator > 0) || !std::isfinite(denominator)) return r;
   float x = 0;
   float pb = 0;
-  if (!storeFloat(initialGasOilRatio / denominator, x)) return r;
-  if (!storeFloat(std::pow(static_cast<double>(x), inverseC2), pb)) return r;
+  if (!storeSingle(initialGasOilRatio / denominator, x)) return r;
+  if (!storeSingle(std::pow(static_cast<double>(x), inverseC2), pb)) return r;
   r.valid = true;
   r.x = x;
   r.bubblePointPressure = pb;
@@ -138,8 +130,8 @@ GasOilRatioResult vazquezBeggsGasOilRatio(float correctedGasGravity, float oilGr
                     std::exp((oilGravity * k.c3) / temperatureR);
   float storedRs = 0;
   float slope = 0;
-  if (!storeFloat(rs, storedRs)) return r;
-  if (!storeFloat(storedRs * k.c2 / pressure, slope)) return r;
+  if (!storeSingle(rs, storedRs)) return r;
+  if (!storeSingle(storedRs * k.c2 / pressure, slope)) return r;
   r.valid = true;
   r.solutionGasOilRatio = storedRs;
   r.gasOilRatioSlope = slope;

@@ -342,6 +342,18 @@ TEST(ZFactorScreen, RangeErrorEndsTheOption) {
   EXPECT_TRUE(t.terminal.finished());
 }
 
+TEST(ZFactorScreen, ReducedValuesBeyondSinglePrecisionAreHeldAtItsLargest) {
+  // T 1e38 over Tc 0.001 is far beyond single precision: the message shows
+  // the largest float, never inf or a stray 0.
+  ScriptedSession t(zForm("1000", "700", "1e38", ".001"));
+  Session& s = t.session;
+  s.showResults = 1;
+  zFactorScreen(s);
+  EXPECT_EQ(s.errorFlag, 1);
+  EXPECT_EQ(rowText(t.screen(), 1), "ERROR: in zfac, tr=  3.402824E+38 , not between 1.05 & 3");
+  EXPECT_TRUE(t.terminal.finished());
+}
+
 TEST(ZFactorScreen, ZeroCriticalValueIsReportedBeforeAnySolve) {
   struct Case {
     const char* pc;
