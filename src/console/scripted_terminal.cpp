@@ -75,11 +75,4 @@ void ScriptedTerminal::discardKeys() {
   if (!script_.empty()) script_.pop_front();
 }
 
-std::size_t ScriptedTerminal::keysLeft() const {
-  std::size_t n = 0;
-  for (const auto& item : script_)
-    if (std::holds_alternative<Key>(item)) ++n;
-  return n;
-}
-
 }  // namespace marola

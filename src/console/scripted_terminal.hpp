@@ -30,19 +30,16 @@ class ScriptedTerminal : public Terminal {
   ScriptedTerminal& press(Key key);
   ScriptedTerminal& later();
 
-  void show(const Screen&, int, int) override { ++shows_; }
+  void show(const Screen&, int, int) override {}
   Key waitKey() override;
   std::optional<Key> pollKey() override;
   void discardKeys() override;
 
   bool finished() const { return script_.empty(); }
-  std::size_t keysLeft() const;
-  int shows() const { return shows_; }
 
  private:
   struct Barrier {};
   std::deque<std::variant<Key, Barrier>> script_;
-  int shows_ = 0;
 };
 
 }  // namespace marola
