@@ -15,7 +15,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "gas/component_table.hpp"
+#include "input/component_table.hpp"
 #include "gas/property_file.hpp"
 
 namespace {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gas/component_table.hpp"
+#include "input/component_table.hpp"
 #include "input/session.hpp"
 
 namespace marola {

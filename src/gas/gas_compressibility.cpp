@@ -3,16 +3,15 @@
 #include <cmath>
 
 #include "gas/result_lines.hpp"
-#include "input/data_entry_form.hpp"
+#include "input/form_bindings.hpp"
+#include "input/messages.hpp"
+#include "input/units.hpp"
 
 namespace marola {
 
 namespace {
 
-constexpr double kRankineOffset = 459.7;
 constexpr const char* kRoutine = "gas compressibility";
-
-void waitForEnter(Session& s) { s.console.readLine(" hit ENTER to continue."); }
 
 ZCoefficients coefficientsOf(const WorkingVariables& w) {
   ZCoefficients k;
@@ -94,11 +93,7 @@ void gasCompressibilityScreen(Session& s) {
   WorkingVariables& w = s.work;
   s.showTitle("  I s o t h e r m a l   G a s   C o m p r e s s i b i l i t y");
   for (;;) {
-    dataEntryForm(s, {field::pressure, field::criticalPressure, field::temperature, field::criticalTemperature});
-    w.pressure = s.inputs.value(field::pressure);
-    w.criticalPressure = s.inputs.value(field::criticalPressure);
-    w.temperatureF = s.inputs.value(field::temperature);
-    w.criticalTemperature = s.inputs.value(field::criticalTemperature);
+    formInto(s, {field::pressure, field::criticalPressure, field::temperature, field::criticalTemperature});
     w.pseudoCriticalTemperature = w.criticalTemperature;
     confirmation(s);
     if (c.readLine(" otherwise, enter r for retry ").first() != 'r') break;
@@ -118,12 +113,12 @@ void gasCompressibilityCore(Session& s) {
     return;
   }
 
-  const int savedShowResults = s.showResults;
-  s.showResults = 0;
-  w.reducedTemperature = toSingle((kRankineOffset + w.temperatureF) / w.pseudoCriticalTemperature);
+  w.reducedTemperature = toSingle(units::rankine(w.temperatureF) / w.pseudoCriticalTemperature);
   w.reducedPressure = toSingle(static_cast<double>(w.pressure) / w.criticalPressure);
-  zfac(s);
-  s.showResults = savedShowResults;
+  {
+    SilentResults silent(s);
+    zfac(s);
+  }
   if (s.errorFlag != 0) {
     waitForEnter(s);
     return;
@@ -133,11 +128,7 @@ void gasCompressibilityCore(Session& s) {
       gasCompressibility(coefficientsOf(w), lastEvaluationOf(w), w.reducedDensity, w.reducedTemperature,
                          w.reducedPressure, w.zFactor, w.criticalPressure);
   if (!r.error.empty()) {
-    s.errorForeground();
-    s.errorFlag = 1;
-    c.printLine(r.error);
-    s.standardForeground2();
-    waitForEnter(s);
+    reportError(s, r.error);
     return;
   }
   w.densityDerivative = r.densityDerivative;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "gas/component_table.hpp"
+#include "input/component_table.hpp"
 
 namespace marola {
 

@@ -232,30 +232,6 @@ void zfac(Session& s) {
   }
 }
 
-namespace {
-
-void reportGasError(Session& s, std::string_view routine, std::string_view subject, std::string_view complaint) {
-  s.errorForeground();
-  s.errorFlag = 1;
-  std::string message = "ERROR: in ";
-  message += routine;
-  message += ", ";
-  message += subject;
-  message += complaint;
-  s.console.printLine(message);
-  s.standardForeground2();
-}
-
-}  // namespace
-
-void reportZeroDivisor(Session& s, std::string_view routine, std::string_view entry) {
-  reportGasError(s, routine, entry, " must not be 0");
-}
-
-void reportNotComputable(Session& s, std::string_view routine, std::string_view result) {
-  reportGasError(s, routine, result, " cannot be computed for these inputs");
-}
-
 bool zFactorInputStep(Session& s) {
   dataEntryForm(s, {field::pressure, field::criticalPressure, field::temperature, field::criticalTemperature});
   WorkingVariables& w = s.work;

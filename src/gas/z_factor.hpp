@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "input/messages.hpp"
 #include "input/session.hpp"
 
 namespace marola {
@@ -102,15 +103,5 @@ void zFactorScreen(Session& s);
 // "Crit. T ", the copy into the working variables, Tr and Pr. Returns false,
 // with errorFlag set and a message printed, when a critical value is 0.
 bool zFactorInputStep(Session& s);
-
-// A zero entry that a calculation would divide by: prints
-// "ERROR: in <routine>, <entry> must not be 0" in the error foreground,
-// sets standard foreground 2 and errorFlag.
-void reportZeroDivisor(Session& s, std::string_view routine, std::string_view entry);
-
-// A result that single precision cannot hold (inputs that pass every check
-// yet overflow the correlation): prints "ERROR: in <routine>, <result>
-// cannot be computed for these inputs" the same way and sets errorFlag.
-void reportNotComputable(Session& s, std::string_view routine, std::string_view result);
 
 }  // namespace marola

@@ -135,7 +135,7 @@ void dataEntryForm(Session& s) {
   std::vector<int> mandatoryFields;
   std::vector<int> modifyFields;
   int sorted = 0;
-  for (int i = 1; i <= kMaxFields && i <= s.fieldCount; ++i) {
+  for (int i = 1; i <= kMaxFields && static_cast<float>(i) <= s.fieldCount; ++i) {
     int index = s.requestedFields[static_cast<std::size_t>(i)];
     if (!InputTable::validIndex(index)) continue;
     (s.inputs.value(index) == 0 ? mandatoryFields : modifyFields).push_back(index);

@@ -8,7 +8,7 @@
 
 #include "console/colour_scheme.hpp"
 #include "console/console.hpp"
-#include "gas/component_table.hpp"
+#include "input/component_table.hpp"
 #include "input/input_table.hpp"
 #include "input/working_variables.hpp"
 
@@ -63,6 +63,24 @@ struct Session {
   // The opening of most calculation screens: clear, the title on row 1, an
   // empty row, the pause.
   void showTitle(std::string_view title);
+};
+
+// Runs another calculation's core as a step: keeps showResults, sets it to 0
+// for the scope, and puts the kept value back when the scope ends, on every
+// path. A routine that deliberately leaves the flag at 0 on a failure does
+// not use it.
+class SilentResults {
+ public:
+  explicit SilentResults(Session& s) : s_(s), saved_(s.showResults) { s.showResults = 0; }
+  ~SilentResults() { s_.showResults = saved_; }
+  SilentResults(const SilentResults&) = delete;
+  SilentResults& operator=(const SilentResults&) = delete;
+  // The value showResults had on entry.
+  int saved() const { return saved_; }
+
+ private:
+  Session& s_;
+  int saved_;
 };
 
 }  // namespace marola

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "input/ranges.hpp"
 #include "input/session.hpp"
 
 namespace marola {
@@ -30,12 +31,6 @@ constexpr int gasOilRatio = 19;  // never the undersaturated ranges
 // Oils of this gravity (deg API) or less take the heavy-oil ranges and the
 // heavy-oil Vazquez-Beggs coefficients.
 constexpr double kHeavyOilGravityLimit = 30;
-
-// True when low <= value <= high, comparing the float exactly with the
-// double bounds; false for NaN.
-constexpr bool inClosedRange(float value, double low, double high) {
-  return low <= value && value <= high;
-}
 
 // The full check: separator temperature and pressure, oil gravity, then gas
 // gravity and pressure by s.rangeCheckMode (0 plain, 18 bubble point, 19

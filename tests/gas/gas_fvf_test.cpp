@@ -26,7 +26,7 @@ TEST(GasFvf, RealGasLaw) {
       {609.7f, 0.8f, -14.65f, 520, 2000, -14.65 * 0.8 * 609.7 / (520 * 2000.0)},
   };
   for (const Case& c : cases) {
-    EXPECT_FLOAT_EQ(gasFvf(c.temperatureR, c.z, c.standardPressure, c.standardTemperature, c.pressure), c.bg);
+    EXPECT_FLOAT_EQ(gasFvf(c.temperatureR, c.z, c.standardPressure, c.standardTemperature, c.pressure), static_cast<float>(c.bg));
   }
 }
 

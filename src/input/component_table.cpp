@@ -1,4 +1,4 @@
-#include "gas/component_table.hpp"
+#include "input/component_table.hpp"
 
 namespace marola {
 

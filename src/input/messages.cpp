@@ -1,0 +1,41 @@
+#include "input/messages.hpp"
+
+#include "console/number_format.hpp"
+
+namespace marola {
+
+void errorLine(Session& s, std::string_view text) {
+  s.errorForeground();
+  s.console.printLine(text);
+  s.standardForeground2();
+  s.errorFlag = 1;
+}
+
+void waitForEnter(Session& s, std::string_view prompt) { s.console.readLine(prompt); }
+
+void reportError(Session& s, std::string_view text, std::string_view prompt) {
+  errorLine(s, text);
+  waitForEnter(s, prompt);
+}
+
+std::string numberText(float value) { return formatNumber(value); }
+
+void reportZeroDivisor(Session& s, std::string_view routine, std::string_view entry) {
+  std::string text = "ERROR: in ";
+  text += routine;
+  text += ", ";
+  text += entry;
+  text += " must not be 0";
+  errorLine(s, text);
+}
+
+void reportNotComputable(Session& s, std::string_view routine, std::string_view result) {
+  std::string text = "ERROR: in ";
+  text += routine;
+  text += ", ";
+  text += result;
+  text += " cannot be computed for these inputs";
+  errorLine(s, text);
+}
+
+}  // namespace marola

@@ -1,0 +1,28 @@
+#pragma once
+
+// Oilfield units and the conversions between them, each derived once.
+// Constants that single precision cannot hold exactly are double; a result
+// is rounded to single precision only where it is stored.
+
+namespace marola::units {
+
+// deg R = deg F + 459.7 (the correlations' Rankine offset).
+inline constexpr double kRankineOffset = 459.7;
+// The gas viscosity correlation's own offset: deg R = deg F + 460.
+inline constexpr double kViscosityRankineOffset = 460;
+
+// Base (standard) conditions: 14.65 psia when none is given, 520 deg R.
+inline constexpr double kDefaultStandardPressure = 14.65;  // psia
+inline constexpr float kStandardTemperature = 520;          // deg R
+
+// Atmospheric pressure as the correlations' ranges give it.
+inline constexpr double kAtmosphericPressure = 14.7;  // psia
+
+// deg F to deg R.
+constexpr double rankine(double temperatureF) { return temperatureF + kRankineOffset; }
+
+// deg F to kelvin: K = (F - 32) / 1.8 + 273.15.
+inline constexpr double kKelvinAtZeroCelsius = 273.15;
+constexpr double kelvin(double temperatureF) { return (temperatureF - 32) / 1.8 + kKelvinAtZeroCelsius; }
+
+}  // namespace marola::units
