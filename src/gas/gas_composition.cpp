@@ -220,14 +220,14 @@ void layoutA(Session& s) {
   const WorkingVariables& w = s.work;
   s.standardForeground2();
   c.print(" Tc=");
-  c.printMasked(w.pseudoCriticalTemperature, "####.##");
+  c.printMasked(w.pseudoCritical.pseudoCriticalTemperature, "####.##");
   c.print(" degR, Tc with Wichert-Aziz = ");
-  c.printMasked(w.correctedCriticalTemperature, "####.##");
+  c.printMasked(w.pseudoCritical.correctedCriticalTemperature, "####.##");
   c.endLine();
   c.print(" Pc=");
-  c.printMasked(w.pseudoCriticalPressure, "#.#####^^^^");
+  c.printMasked(w.pseudoCritical.pseudoCriticalPressure, "#.#####^^^^");
   c.print(" psia,   Pc with Wichert-Aziz = ");
-  c.printNumber(w.correctedCriticalPressure);
+  c.printNumber(w.pseudoCritical.correctedCriticalPressure);
   c.endLine();
   s.standardForeground1();
 }
@@ -238,11 +238,11 @@ void layoutB(Session& s) {
   const WorkingVariables& w = s.work;
   s.standardForeground2();
   c.print("  Tc=");
-  c.printMasked(w.pseudoCriticalTemperature, "####.##");
+  c.printMasked(w.pseudoCritical.pseudoCriticalTemperature, "####.##");
   c.print(" degR");
   c.endLine();
   c.print("  Pc=");
-  c.printNumber(w.pseudoCriticalPressure);
+  c.printNumber(w.pseudoCritical.pseudoCriticalPressure);
   c.print(" psia");
   c.endLine();
   s.standardColours1();
@@ -251,13 +251,13 @@ void layoutB(Session& s) {
 void criticalConstantsCore(Session& s) {
   WorkingVariables& w = s.work;
   PseudoCriticalSums sums = mixturePseudoCritical(s.components, s.composition);
-  w.pseudoCriticalTemperature = sums.temperature;
-  w.pseudoCriticalPressure = sums.pressure;
+  w.pseudoCritical.pseudoCriticalTemperature = sums.temperature;
+  w.pseudoCritical.pseudoCriticalPressure = sums.pressure;
   int kept = s.showResults;
   s.showResults = 0;
   compositionGravityCore(s);
-  w.correctedCriticalTemperature = w.pseudoCriticalTemperature;
-  w.correctedCriticalPressure = w.pseudoCriticalPressure;
+  w.pseudoCritical.correctedCriticalTemperature = w.pseudoCritical.pseudoCriticalTemperature;
+  w.pseudoCritical.correctedCriticalPressure = w.pseudoCritical.pseudoCriticalPressure;
   NonHydrocarbonFractions f = mixtureNonHydrocarbons(s.components, s.composition);
   w.co2Fraction = f.co2;
   w.h2sFraction = f.h2s;

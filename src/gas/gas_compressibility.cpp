@@ -13,30 +13,6 @@ namespace {
 
 constexpr const char* kRoutine = "gas compressibility";
 
-ZCoefficients coefficientsOf(const WorkingVariables& w) {
-  ZCoefficients k;
-  k.trSquared = w.trSquared;
-  k.sixthPowerCoef = w.sixthPowerCoef;
-  k.cubeCoef = w.cubeCoef;
-  k.squareCoef = w.squareCoef;
-  k.linearCoef = w.linearCoef;
-  k.expCoef = w.expCoef;
-  k.expDecay = w.expDecay;
-  k.pressureTerm = w.pressureTerm;
-  return k;
-}
-
-ZEvaluation lastEvaluationOf(const WorkingVariables& w) {
-  ZEvaluation e;
-  e.densitySquared = w.densitySquared;
-  e.densityCubed = w.densityCubed;
-  e.expArgument = w.expArgument;
-  e.expValue = w.expValue;
-  e.residual = w.residual;
-  e.residualSlope = w.residualSlope;
-  return e;
-}
-
 void confirmation(Session& s) {
   Console& c = s.console;
   const WorkingVariables& w = s.work;
@@ -94,7 +70,7 @@ void gasCompressibilityScreen(Session& s) {
   s.showTitle("  I s o t h e r m a l   G a s   C o m p r e s s i b i l i t y");
   for (;;) {
     formInto(s, {field::pressure, field::criticalPressure, field::temperature, field::criticalTemperature});
-    w.pseudoCriticalTemperature = w.criticalTemperature;
+    w.pseudoCritical.pseudoCriticalTemperature = w.criticalTemperature;
     confirmation(s);
     if (c.readLine(" otherwise, enter r for retry ").first() != 'r') break;
   }
@@ -106,14 +82,14 @@ void gasCompressibilityCore(Session& s) {
   Console& c = s.console;
 
   // Tr and Pr divide by these.
-  const char* zeroEntry = w.criticalPressure == 0 ? "Crit. P" : w.pseudoCriticalTemperature == 0 ? "Crit. T" : nullptr;
+  const char* zeroEntry = w.criticalPressure == 0 ? "Crit. P" : w.pseudoCritical.pseudoCriticalTemperature == 0 ? "Crit. T" : nullptr;
   if (zeroEntry) {
     reportZeroDivisor(s, kRoutine, zeroEntry);
     waitForEnter(s);
     return;
   }
 
-  w.reducedTemperature = toSingle(units::rankine(w.temperatureF) / w.pseudoCriticalTemperature);
+  w.reducedTemperature = toSingle(units::rankine(w.temperatureF) / w.pseudoCritical.pseudoCriticalTemperature);
   w.reducedPressure = toSingle(static_cast<double>(w.pressure) / w.criticalPressure);
   {
     SilentResults silent(s);
@@ -125,7 +101,7 @@ void gasCompressibilityCore(Session& s) {
   }
 
   GasCompressibilityResult r =
-      gasCompressibility(coefficientsOf(w), lastEvaluationOf(w), w.reducedDensity, w.reducedTemperature,
+      gasCompressibility(w.zCoefficients, w.zLastEvaluation, w.reducedDensity, w.reducedTemperature,
                          w.reducedPressure, w.zFactor, w.criticalPressure);
   if (!r.error.empty()) {
     reportError(s, r.error);

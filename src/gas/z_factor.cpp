@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "input/data_entry_form.hpp"
+#include "input/form_bindings.hpp"
+#include "input/units.hpp"
 
 namespace marola {
 
@@ -22,24 +23,9 @@ constexpr double kPressureFactor = 0.27;
 constexpr double kMinInitialDensity = 0.1;
 constexpr double kMaxInitialDensity = 2.0;
 
-constexpr double kRankineOffset = 459.7;
-
 void storeSolve(WorkingVariables& w, const ZSolve& z) {
-  const ZCoefficients& k = z.coefficients;
-  w.trSquared = k.trSquared;
-  w.sixthPowerCoef = k.sixthPowerCoef;
-  w.cubeCoef = k.cubeCoef;
-  w.squareCoef = k.squareCoef;
-  w.linearCoef = k.linearCoef;
-  w.expCoef = k.expCoef;
-  w.expDecay = k.expDecay;
-  w.pressureTerm = k.pressureTerm;
-  w.densitySquared = z.last.densitySquared;
-  w.densityCubed = z.last.densityCubed;
-  w.expArgument = z.last.expArgument;
-  w.expValue = z.last.expValue;
-  w.residual = z.last.residual;
-  w.residualSlope = z.last.residualSlope;
+  w.zCoefficients = z.coefficients;
+  w.zLastEvaluation = z.last;
   w.reducedDensity = z.reducedDensity;
   w.iterationCount = static_cast<float>(z.iterationCount);
   w.iterationLimit = static_cast<float>(kZIterationLimit);
@@ -47,12 +33,10 @@ void storeSolve(WorkingVariables& w, const ZSolve& z) {
 }
 
 void rangeError(Session& s, std::string_view label, float value, std::string_view tail) {
-  s.errorForeground();
-  s.errorFlag = 1;
-  s.console.print(label);
-  s.console.printNumber(value);
-  s.console.printLine(tail);
-  s.standardForeground2();
+  std::string text(label);
+  text += numberText(value);
+  text += tail;
+  errorLine(s, text);
 }
 
 // Asks the user to confirm Tr and Pr; false when the answer begins with "n".
@@ -233,12 +217,8 @@ void zfac(Session& s) {
 }
 
 bool zFactorInputStep(Session& s) {
-  dataEntryForm(s, {field::pressure, field::criticalPressure, field::temperature, field::criticalTemperature});
+  formInto(s, {field::pressure, field::criticalPressure, field::temperature, field::criticalTemperature});
   WorkingVariables& w = s.work;
-  w.pressure = s.inputs.value(field::pressure);
-  w.criticalPressure = s.inputs.value(field::criticalPressure);
-  w.temperatureF = s.inputs.value(field::temperature);
-  w.criticalTemperature = s.inputs.value(field::criticalTemperature);
   if (w.criticalPressure == 0) {
     reportZeroDivisor(s, "zfac", "Crit. P");
     return false;
@@ -247,7 +227,7 @@ bool zFactorInputStep(Session& s) {
     reportZeroDivisor(s, "zfac", "Crit. T");
     return false;
   }
-  w.reducedTemperature = toSingle((w.temperatureF + kRankineOffset) / w.criticalTemperature);
+  w.reducedTemperature = toSingle(units::rankine(w.temperatureF) / w.criticalTemperature);
   w.reducedPressure = toSingle(static_cast<double>(w.pressure) / w.criticalPressure);
   return true;
 }

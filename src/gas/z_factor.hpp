@@ -15,29 +15,6 @@ namespace marola {
 //   Z = 0.27 Pr / (Tr x).
 // Every stored value is single precision, as in the working variables.
 
-// The coefficient set of one solve.
-struct ZCoefficients {
-  float trSquared = 0;
-  float sixthPowerCoef = 0;
-  float cubeCoef = 0;
-  float squareCoef = 0;
-  float linearCoef = 0;
-  float expCoef = 0;
-  float expDecay = 0;
-  float pressureTerm = 0;
-};
-
-// The residual and its slope at one reduced density, with the powers and
-// exponential values they were formed from.
-struct ZEvaluation {
-  float densitySquared = 0;
-  float densityCubed = 0;
-  float expArgument = 0;
-  float expValue = 0;
-  float residual = 0;
-  float residualSlope = 0;
-};
-
 struct ZSolve {
   bool converged = false;
   float zFactor = 0;         // only meaningful when converged

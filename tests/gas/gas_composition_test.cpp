@@ -496,7 +496,7 @@ TEST(GasCompositionScreen, SourGasTakesTheGravityCorrelation) {
   EXPECT_FLOAT_EQ(w.co2Fraction, 0.1f);
   EXPECT_EQ(w.h2sFraction, 0.0f);
   EXPECT_EQ(w.n2Fraction, 0.0f);
-  EXPECT_NEAR(w.correctedCriticalPressure, 685.1093, 0.001);
+  EXPECT_NEAR(w.pseudoCritical.correctedCriticalPressure, 685.1093, 0.001);
   EXPECT_EQ(o.t.session.showResults, 1);
 }
 

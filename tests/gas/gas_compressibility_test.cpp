@@ -87,7 +87,7 @@ TEST(GasCompressibilityScreen, ConfirmationAndResult) {
             "                                                                                |\n");
   EXPECT_EQ(t.screen().at(8, 2).fg, 14);
   EXPECT_EQ(t.screen().at(12, 1).fg, 15);
-  EXPECT_EQ(w.pseudoCriticalTemperature, 400);
+  EXPECT_EQ(w.pseudoCritical.pseudoCriticalTemperature, 400);
   EXPECT_EQ(w.reducedTemperature, static_cast<float>((459.7 + 150.0f) / 400));
   EXPECT_EQ(w.temperatureR, 0);  // not written here
   GasCompressibilityResult r = fromSolve(w.reducedTemperature, w.reducedPressure, 700);
@@ -160,7 +160,7 @@ TEST(GasCompressibilityCore, SilentCallerStillWaitsOnAFailure) {
   w.pressure = 2000;
   w.criticalPressure = 700;
   w.temperatureF = 150;
-  w.pseudoCriticalTemperature = 400;
+  w.pseudoCritical.pseudoCriticalTemperature = 400;
   gasCompressibilityCore(s);
   EXPECT_EQ(s.errorFlag, 0);
   EXPECT_EQ(formatMasked(w.gasCompressibility, "#.#####^^^^"), "5.46759E-04");
@@ -184,7 +184,7 @@ TEST(GasCompressibilityCore, ACgBeyondSinglePrecisionIsReported) {
   w.pressure = 1e-39f;  // Pr 1, cg about 1/P
   w.criticalPressure = 1e-39f;
   w.temperatureF = 150;
-  w.pseudoCriticalTemperature = 400;
+  w.pseudoCritical.pseudoCriticalTemperature = 400;
   w.gasCompressibility = 0.25f;
   gasCompressibilityCore(s);
   EXPECT_EQ(s.errorFlag, 1);

@@ -142,17 +142,17 @@ TEST(Zfac, SilentSolveLeavesTheSolveBehind) {
   EXPECT_EQ(w.reducedDensity, z.reducedDensity);
   EXPECT_EQ(w.iterationCount, 3);
   EXPECT_EQ(w.iterationLimit, 60);
-  EXPECT_EQ(w.trSquared, 2.25f);
-  EXPECT_EQ(w.cubeCoef, z.coefficients.cubeCoef);
-  EXPECT_EQ(w.squareCoef, z.coefficients.squareCoef);
-  EXPECT_EQ(w.expCoef, z.coefficients.expCoef);
-  EXPECT_EQ(w.pressureTerm, 0.54f);
-  EXPECT_EQ(w.densitySquared, z.last.densitySquared);
-  EXPECT_EQ(w.densityCubed, z.last.densityCubed);
-  EXPECT_EQ(w.expArgument, z.last.expArgument);
-  EXPECT_EQ(w.expValue, z.last.expValue);
-  EXPECT_EQ(w.residual, z.last.residual);
-  EXPECT_EQ(w.residualSlope, z.last.residualSlope);
+  EXPECT_EQ(w.zCoefficients.trSquared, 2.25f);
+  EXPECT_EQ(w.zCoefficients.cubeCoef, z.coefficients.cubeCoef);
+  EXPECT_EQ(w.zCoefficients.squareCoef, z.coefficients.squareCoef);
+  EXPECT_EQ(w.zCoefficients.expCoef, z.coefficients.expCoef);
+  EXPECT_EQ(w.zCoefficients.pressureTerm, 0.54f);
+  EXPECT_EQ(w.zLastEvaluation.densitySquared, z.last.densitySquared);
+  EXPECT_EQ(w.zLastEvaluation.densityCubed, z.last.densityCubed);
+  EXPECT_EQ(w.zLastEvaluation.expArgument, z.last.expArgument);
+  EXPECT_EQ(w.zLastEvaluation.expValue, z.last.expValue);
+  EXPECT_EQ(w.zLastEvaluation.residual, z.last.residual);
+  EXPECT_EQ(w.zLastEvaluation.residualSlope, z.last.residualSlope);
   EXPECT_EQ(rowText(t.screen(), 1), "");  // nothing printed
 }
 
