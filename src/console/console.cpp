@@ -110,7 +110,7 @@ void Console::spaces(int count) {
 
 void Console::printNumber(float value) { print(formatNumber(value)); }
 
-void Console::printMasked(float value, std::string_view mask) { print(formatMasked(value, mask)); }
+void Console::printMasked(float value, PictureMask mask) { print(formatMasked(value, mask)); }
 
 void Console::show() { terminal_.show(screen_, row_, col_); }
 

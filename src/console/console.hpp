@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "console/number_format.hpp"
 #include "console/screen.hpp"
 #include "console/terminal.hpp"
 
@@ -67,7 +68,7 @@ class Console {
   void tab(int column);
   void spaces(int count);
   void printNumber(float value);
-  void printMasked(float value, std::string_view mask);
+  void printMasked(float value, PictureMask mask);
 
   // Prints the prompt and "? " (unless questionMark is false), reads a line
   // of at most maxLength (255) characters with echo and Backspace, and ends

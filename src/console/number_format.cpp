@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <system_error>
@@ -22,11 +23,39 @@ std::string twoDigitExponent(int e) {
   return out + num;
 }
 
+constexpr std::string_view kNotFinite = "****";
+
+// True for a finite value. A value that is not finite is a caller's fault:
+// where assertions are on it stops the program here, naming the format.
+bool isFiniteOrFault(float value, const char* format) {
+  if (std::isfinite(value)) return true;
+  if constexpr (kFormatAssertions) {
+    std::fprintf(stderr, "marola: %s was given a value that is not finite (%g)\n", format,
+                 static_cast<double>(value));
+    std::abort();
+  }
+  return false;
+}
+
 }  // namespace
+
+void PictureMask::pictureMaskIsInvalid() { std::abort(); }
+
+std::string PictureMask::text() const {
+  std::string out = signPosition_ ? "+" : "";
+  out.append(static_cast<std::size_t>(before_), '#');
+  if (point_) out += "." + std::string(static_cast<std::size_t>(after_), '#');
+  if (exponentForm_) out += "^^^^";
+  return out;
+}
 
 DecimalDigits DecimalDigits::of(float value) {
   DecimalDigits d;
-  if (value == 0.0f || !std::isfinite(value)) return d;
+  if (!isFiniteOrFault(value, "the decimal digits")) {
+    d.finite = false;
+    return d;
+  }
+  if (value == 0.0f) return d;
   d.negative = value < 0.0f;
   char buf[64];
   auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
@@ -80,6 +109,7 @@ void DecimalDigits::roundToFraction(int places) {
 }
 
 std::string formatNumberBare(float value) {
+  if (!isFiniteOrFault(value, "the default number format")) return std::string(kNotFinite);
   DecimalDigits d = DecimalDigits::of(value);
   d.roundToSignificant(7);
   if (d.isZero()) return "0";
@@ -109,14 +139,13 @@ std::string formatNumber(float value) {
   return bare + " ";
 }
 
-std::string formatMasked(float value, std::string_view mask) {
-  bool signPosition = !mask.empty() && mask[0] == '+';
-  std::string_view body = signPosition ? mask.substr(1) : mask;
-  bool exponentForm = body.size() >= 4 && body.substr(body.size() - 4) == "^^^^";
-  if (exponentForm) body.remove_suffix(4);
-  std::size_t point = body.find('.');
-  const int before = static_cast<int>(point == std::string_view::npos ? body.size() : point);
-  const int after = point == std::string_view::npos ? 0 : static_cast<int>(body.size() - point - 1);
+std::string formatMasked(float value, PictureMask mask) {
+  if (!isFiniteOrFault(value, "a picture mask")) return std::string(static_cast<std::size_t>(mask.width()), '*');
+  const bool signPosition = mask.signPosition();
+  const bool exponentForm = mask.exponentForm();
+  const bool hasPoint = mask.hasPoint();
+  const int before = mask.before();
+  const int after = mask.after();
   const std::string overflow = "%" + formatNumberBare(value);
 
   DecimalDigits d = DecimalDigits::of(value);
@@ -135,6 +164,9 @@ std::string formatMasked(float value, std::string_view mask) {
     digits.resize(before + after, '0');
     integer = digits.substr(0, before);
     fraction = digits.substr(before);
+    // A mask with so many positions that the exponent needs three digits
+    // would print wider than itself.
+    if (exponent < -99 || exponent > 99) return overflow;
     exponentText = "E" + twoDigitExponent(exponent);
   } else {
     d.roundToFraction(after);
@@ -169,7 +201,7 @@ std::string formatMasked(float value, std::string_view mask) {
   } else {
     out = std::string(before - needed, ' ') + sign + integer;
   }
-  if (point != std::string_view::npos) out += "." + fraction;
+  if (hasPoint) out += "." + fraction;
   out += exponentText;
   return out;
 }

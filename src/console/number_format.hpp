@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,10 +17,98 @@ std::string formatNumber(float value);
 // 150 -> "150", 0.85 -> ".85", -3 -> "-3".
 std::string formatNumberBare(float value);
 
+// A picture mask, parsed once: an optional leading "+" (a sign position),
+// one or more "#" digit positions, optionally one "." followed by "#"
+// positions, optionally "^^^^" at the end (exponent form). Written as a
+// literal, a mask is checked while the program compiles, so a call such as
+// formatMasked(x, "abc") does not build. A mask known only while the program
+// runs goes through parse(), which refuses what the literal form would not
+// build.
+class PictureMask {
+ public:
+  consteval PictureMask(const char* text) : PictureMask(checked(text)) {}
+
+  static constexpr std::optional<PictureMask> parse(std::string_view text) {
+    PictureMask m;
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '+') {
+      m.signPosition_ = true;
+      ++i;
+    }
+    while (i < text.size() && text[i] == '#') {
+      ++m.before_;
+      ++i;
+    }
+    if (m.before_ == 0) return std::nullopt;
+    if (i < text.size() && text[i] == '.') {
+      m.point_ = true;
+      ++i;
+      while (i < text.size() && text[i] == '#') {
+        ++m.after_;
+        ++i;
+      }
+    }
+    if (text.substr(i) == "^^^^") {
+      m.exponentForm_ = true;
+      i += 4;
+    }
+    if (i != text.size()) return std::nullopt;
+    return m;
+  }
+
+  bool signPosition() const { return signPosition_; }
+  int before() const { return before_; }  // "#" before the point
+  int after() const { return after_; }    // "#" after the point
+  bool hasPoint() const { return point_; }
+  bool exponentForm() const { return exponentForm_; }
+  // Characters in the printed field: as many as the mask has.
+  int width() const {
+    return (signPosition_ ? 1 : 0) + before_ + (point_ ? 1 + after_ : 0) + (exponentForm_ ? 4 : 0);
+  }
+  // The mask as written.
+  std::string text() const;
+
+  constexpr bool operator==(const PictureMask&) const = default;
+
+ private:
+  constexpr PictureMask() = default;
+  static consteval PictureMask checked(const char* text) {
+    std::optional<PictureMask> m = parse(text);
+    if (!m) pictureMaskIsInvalid();
+    return *m;
+  }
+  // Not constexpr: reached while compiling, it stops the build at the mask.
+  static void pictureMaskIsInvalid();
+
+  bool signPosition_ = false;
+  int before_ = 0;
+  int after_ = 0;
+  bool point_ = false;
+  bool exponentForm_ = false;
+};
+
+// The masks the screens print through.
+inline constexpr PictureMask kScreenMasks[] = {"####.##",     "###.###",    "##.####",
+                                               "#.#####",     "#.#####^^^^", "+#.#######^^^^"};
+
 // A value through a picture mask such as "####.##" or "+#.#######^^^^".
 // The field is exactly as wide as the mask, or, when the digits do not fit,
 // "%" followed by the bare default format (no trailing space).
-std::string formatMasked(float value, std::string_view mask);
+std::string formatMasked(float value, PictureMask mask);
+
+// The formats are given finite values only: a value that is not finite is the
+// fault of the calculation that produced it. Where kFormatAssertions is true
+// (debug and sanitizer builds) such a value stops the program with a message;
+// otherwise it prints as stars, "****" in the default format and the mask's
+// width of "*" through a mask, never as a number.
+#ifndef MAROLA_ASSERTIONS
+#ifdef NDEBUG
+#define MAROLA_ASSERTIONS 0
+#else
+#define MAROLA_ASSERTIONS 1
+#endif
+#endif
+inline constexpr bool kFormatAssertions = MAROLA_ASSERTIONS != 0;
 
 // The leading number of a text: optional sign, digits with at most one
 // point, optional exponent (E or D in either case, optional sign, digits).
@@ -32,7 +121,10 @@ float parseLeadingNumber(std::string_view text, std::size_t* consumed = nullptr)
 // Decimal digits of a float as used by both formats: the shortest decimal
 // form that reads back as the same single-precision value, so that values
 // print as they were typed. value = 0.d1d2d3... x 10^exponent.
+// A value that is not finite has finite false and no digits (and, where
+// kFormatAssertions is true, never gets this far).
 struct DecimalDigits {
+  bool finite = true;
   bool negative = false;
   std::string digits;  // no leading or trailing zeros; empty for zero
   int exponent = 0;
@@ -41,7 +133,7 @@ struct DecimalDigits {
   // Rounding half away from zero on the decimal digits.
   void roundToSignificant(int count);
   void roundToFraction(int places);
-  bool isZero() const { return digits.empty(); }
+  bool isZero() const { return finite && digits.empty(); }
 };
 
 }  // namespace marola

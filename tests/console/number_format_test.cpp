@@ -4,6 +4,9 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace marola {
 namespace {
@@ -52,7 +55,7 @@ TEST(DefaultFormat, BareDropsBothSpaces) {
 
 struct MaskCase {
   float value;
-  const char* mask;
+  PictureMask mask;
   const char* expected;
 };
 
@@ -93,7 +96,84 @@ TEST(PictureMask, Cases) {
       {-0.00123f, "+#.#######^^^^", "-1.2300000E-03"},
       {0.0f, "+#.#######^^^^", "+0.0000000E+00"},
   };
-  for (const auto& c : cases) EXPECT_EQ(formatMasked(c.value, c.mask), c.expected) << c.value << " " << c.mask;
+  for (const auto& c : cases)
+    EXPECT_EQ(formatMasked(c.value, c.mask), c.expected) << c.value << " " << c.mask.text();
+}
+
+// A literal mask is checked while compiling (a bad one does not build: see
+// the PictureMask.BadLiteral tests); a mask read at run time goes through
+// parse, which refuses the same texts.
+static_assert(!PictureMask::parse("abc"));
+static_assert(PictureMask::parse("####.##") == PictureMask("####.##"));
+
+TEST(PictureMask, ParseReadsTheFields) {
+  const struct {
+    const char* text;
+    bool sign;
+    int before;
+    bool point;
+    int after;
+    bool exponent;
+    int width;
+  } cases[] = {
+      {"####.##", false, 4, true, 2, false, 7},       {"#.#####^^^^", false, 1, true, 5, true, 11},
+      {"+#.#######^^^^", true, 1, true, 7, true, 14}, {"###", false, 3, false, 0, false, 3},
+      {"+##.", true, 2, true, 0, false, 4},           {"##^^^^", false, 2, false, 0, true, 6},
+  };
+  for (const auto& c : cases) {
+    std::optional<PictureMask> m = PictureMask::parse(c.text);
+    ASSERT_TRUE(m) << c.text;
+    EXPECT_EQ(m->signPosition(), c.sign) << c.text;
+    EXPECT_EQ(m->before(), c.before) << c.text;
+    EXPECT_EQ(m->hasPoint(), c.point) << c.text;
+    EXPECT_EQ(m->after(), c.after) << c.text;
+    EXPECT_EQ(m->exponentForm(), c.exponent) << c.text;
+    EXPECT_EQ(m->width(), c.width) << c.text;
+    EXPECT_EQ(m->text(), c.text);
+  }
+}
+
+TEST(PictureMask, ParseRefusesWhatIsNotAMask) {
+  for (const char* text : {"", "abc", "+", ".##", "+.##", "##.#.#", "#,##", " ###", "###.## ", "#.##^^^", "#.##^^^^^",
+                           "^^^^", "#^^^^.#", "++#", "#+", "-#.##", "#.#a"})
+    EXPECT_FALSE(PictureMask::parse(text)) << '"' << text << '"';
+}
+
+TEST(PictureMask, ScreenMasksAreTheSixTheScreensUse) {
+  std::vector<std::string> texts;
+  for (const PictureMask& m : kScreenMasks) texts.push_back(m.text());
+  EXPECT_EQ(texts, (std::vector<std::string>{"####.##", "###.###", "##.####", "#.#####", "#.#####^^^^",
+                                             "+#.#######^^^^"}));
+}
+
+TEST(PictureMask, ExponentBeyondTwoDigitsOverflows) {
+  // Sixty positions before the point put 1 at E-59 and 1e-45 at E-104.
+  PictureMask wide = *PictureMask::parse(std::string(60, '#') + ".#^^^^");
+  EXPECT_EQ(formatMasked(1.0f, wide), "1" + std::string(59, '0') + ".0E-59");
+  EXPECT_EQ(formatMasked(1e-45f, wide), "%1E-45");
+}
+
+// A value that is not finite is a fault of whatever computed it: it stops a
+// checked build at the format, and prints as stars otherwise, never as a
+// plausible number such as 0.
+TEST(NonFiniteValues, AreNeverPrintedAsNumbers) {
+  const float values[] = {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                          std::numeric_limits<float>::quiet_NaN()};
+  for (float v : values) {
+    if (kFormatAssertions) {
+      EXPECT_DEATH(formatNumber(v), "default number format was given a value that is not finite");
+      EXPECT_DEATH(formatMasked(v, "####.##"), "picture mask was given a value that is not finite");
+      EXPECT_DEATH(DecimalDigits::of(v), "not finite");
+    } else {
+      EXPECT_EQ(formatNumber(v), " **** ");
+      EXPECT_EQ(formatNumberBare(v), "****");
+      EXPECT_EQ(formatMasked(v, "####.##"), "*******");
+      EXPECT_EQ(formatMasked(v, "+#.#######^^^^"), "**************");
+      DecimalDigits d = DecimalDigits::of(v);
+      EXPECT_FALSE(d.finite);
+      EXPECT_FALSE(d.isZero());
+    }
+  }
 }
 
 struct ParseCase {
