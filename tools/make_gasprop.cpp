@@ -50,6 +50,10 @@ std::string propertyFileBytes(const std::vector<marola::ComponentRow>& rows) {
     const char* form = expected == marola::kNitrogen ? "log" : "linear";
     if (row.cpForm != form) throw std::runtime_error(where + "heat-capacity form must be " + form);
 
+    // The program refuses a file whose constants cannot serve the mixing
+    // rules: write none.
+    if (std::optional<std::string> fault = marola::constantsFault(row.constants))
+      throw std::runtime_error(where + *fault);
     std::optional<marola::PropertyRecord> record = marola::encodeRecord(expected, row.constants);
     if (!record) throw std::runtime_error(where + "a value has no exact MBF single-precision form");
     marola::ComponentConstants expectedBack = row.constants;

@@ -1,10 +1,12 @@
 #include "gas/property_file.hpp"
 
 #include <charconv>
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 #include <system_error>
 
+#include "console/number_format.hpp"
 #include "gas/mbf.hpp"
 
 namespace marola {
@@ -63,12 +65,38 @@ std::vector<std::string> splitCsvLine(std::string_view line) {
 float csvNumber(const std::string& field, int lineNumber, const char* column) {
   float value = 0;
   auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-  if (ec != std::errc() || end != field.data() + field.size() || field.empty())
+  if (ec != std::errc() || end != field.data() + field.size() || field.empty() || !std::isfinite(value))
     csvFault(lineNumber, std::string("column ") + column + " is not a number: \"" + field + "\"");
   return value;
 }
 
+// The record number field is 16 bits wide.
+constexpr float kLargestRecordNumber = 65535;
+
+
 }  // namespace
+
+std::optional<std::string> constantsFault(const ComponentConstants& c) {
+  const struct {
+    const char* field;
+    float value;
+    bool zeroAllowed;
+    bool anySign;
+  } fields[] = {
+      {"S.G.", c.specificGravity, false, false},    {"Tc", c.criticalTemperature, false, false},
+      {"Pc", c.criticalPressure, false, false},     {"NHV", c.netHeatingValue, true, false},
+      {"GHVD", c.grossHeatingValueDry, true, false}, {"A", c.cpA, true, true},
+      {"B", c.cpB, true, true},
+  };
+  for (const auto& f : fields) {
+    if (!std::isfinite(f.value)) return std::string(f.field) + " is not a finite number";
+    if (f.anySign) continue;
+    if (f.zeroAllowed ? !(f.value >= 0) : !(f.value > 0))
+      return std::string(f.field) + " = " + formatNumberBare(f.value) +
+             (f.zeroAllowed ? ", must not be below 0" : ", must be above 0");
+  }
+  return std::nullopt;
+}
 
 ComponentConstants decodeRecord(const PropertyRecord& bytes) {
   ComponentConstants c;
@@ -138,7 +166,11 @@ std::optional<std::string> readComponentConstants(ComponentTable& table, const C
     if (in.gcount() != static_cast<std::streamsize>(bytes.size()))
       return "ERROR: no record for component #" + std::to_string(number) + " (" +
              std::string(builtInComponentName(number)) + ") in " + displayName(file) + ".";
-    read.emplace_back(number, decodeRecord(bytes));
+    ComponentConstants constants = decodeRecord(bytes);
+    if (std::optional<std::string> fault = constantsFault(constants))
+      return "ERROR: component #" + std::to_string(number) + " (" + std::string(builtInComponentName(number)) +
+             ") in " + displayName(file) + ": " + *fault + ".";
+    read.emplace_back(number, std::move(constants));
   }
   for (const auto& [number, c] : read) {
     Component& component = table[number];
@@ -169,9 +201,12 @@ std::vector<ComponentRow> parseComponentTable(std::string_view csvText) {
     std::vector<std::string> f = splitCsvLine(line);
     if (f.size() < 10) csvFault(lineNumber, "fewer than 10 columns");
     ComponentRow row;
+    // Checked before the conversion: a float beyond int's range (or one that
+    // is not a number) has no int value.
     float number = csvNumber(f[0], lineNumber, "number");
+    if (!(0 <= number && number <= kLargestRecordNumber) || std::floor(number) != number)
+      csvFault(lineNumber, "number is not a whole number from 0 to 65535: \"" + f[0] + "\"");
     row.number = static_cast<int>(number);
-    if (static_cast<float>(row.number) != number) csvFault(lineNumber, "number is not a whole number");
     row.constants.name = f[1];
     row.constants.specificGravity = csvNumber(f[2], lineNumber, "sg");
     row.constants.criticalTemperature = csvNumber(f[3], lineNumber, "tc_R");

@@ -54,6 +54,13 @@ struct ComponentConstants {
 
 ComponentConstants decodeRecord(const PropertyRecord& bytes);
 
+// Whether the constants can serve the mixing rules: every value finite;
+// S.G., Tc and Pc above 0; NHV and GHVD not below 0 (0 for a gas that does
+// not burn); A and B of any sign. nullopt when they can, otherwise the fault,
+// naming the field as the property file does: "Pc = -1, must be above 0",
+// "Tc is not a finite number".
+std::optional<std::string> constantsFault(const ComponentConstants& constants);
+
 // The record of component `number`: the number, the name padded with spaces
 // to five characters, each value in MBF followed by spaces, spaces in the
 // reserved bytes. nullopt when the name is longer than five characters or a
@@ -69,8 +76,9 @@ std::filesystem::path findPropertyFile(const std::filesystem::path& installDirec
 // components of entries 1..entryCount(composition), in order, and sets their
 // names and constants in the table. The file is opened read-only and never
 // created. On any fault (no file, a file that cannot be read, a record beyond
-// its end) the table is left as it was and the result is the message line
-// that says so; nullopt on success.
+// its end, a record whose constants constantsFault refuses) the table is
+// left as it was and the result is the message line that says so, naming the
+// component and the field; nullopt on success.
 std::optional<std::string> readComponentConstants(ComponentTable& table, const Composition& composition,
                                                   const std::filesystem::path& installDirectory);
 
@@ -86,8 +94,9 @@ struct ComponentRow {
 // with the columns number, name, sg, tc_R, pc_psia, nhv_btu_scf,
 // ghv_btu_scf, cp_A, cp_B, cp_form, followed by further columns that are not
 // used (double-quoted fields may hold commas). Numbers are read as single
-// precision, correctly rounded. Throws std::runtime_error naming the line of
-// the first fault.
+// precision, correctly rounded; "nan" and "inf" are not numbers, and the
+// number column must hold a whole number from 0 to 65535. Throws
+// std::runtime_error naming the line of the first fault.
 std::vector<ComponentRow> parseComponentTable(std::string_view csvText);
 
 }  // namespace marola

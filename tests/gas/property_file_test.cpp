@@ -2,17 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
+#include "gas/gas_composition.hpp"
 #include "gas/property_file_fixture.hpp"
+#include "support/screen_text.hpp"
 
 namespace marola {
 namespace {
 
 using testing::PropertyFileFolder;
 
-ComponentConstants constants(const char* name, float sg, float tc = 0, float pc = 0) {
+ComponentConstants constants(const char* name, float sg, float tc = 343, float pc = 667) {
   ComponentConstants c;
   c.name = name;
   c.specificGravity = sg;
@@ -46,11 +50,11 @@ PropertyRecord handWrittenRecord() {
   put(2, {'C', '1', ' ', ' ', ' '});
   put(7, {0x00, 0x00, 0x00, 0x81});   // S.G. 1
   put(13, {0x00, 0x00, 0x00, 0x80});  // Tc 0.5
-  put(20, {0x00, 0x00, 0x00, 0x00});  // Pc 0
-  put(25, {0x00, 0x00, 0x20, 0x84});  // NHV 10
-  put(31, {0x00, 0x00, 0xA0, 0x84});  // GHVD -10
+  put(20, {0x00, 0x00, 0x20, 0x84});  // Pc 10
+  put(25, {0x00, 0x00, 0x00, 0x00});  // NHV 0
+  put(31, {0x00, 0x00, 0x20, 0x84});  // GHVD 10
   put(37, {0x55, 0x66, 0x77, 0x02});  // A: exponent 2 reads as 0
-  put(42, {0x00, 0x00, 0x40, 0x82});  // B 3
+  put(42, {0x00, 0x00, 0xC0, 0x82});  // B -3
   return r;
 }
 
@@ -70,11 +74,11 @@ TEST(PropertyFile, RecordLayoutReadBackFromAFile) {
   EXPECT_EQ(c1.name, "C1   ");
   EXPECT_EQ(c1.specificGravity, 1.0f);
   EXPECT_EQ(c1.criticalTemperature, 0.5f);
-  EXPECT_EQ(c1.criticalPressure, 0.0f);
-  EXPECT_EQ(c1.netHeatingValue, 10.0f);
-  EXPECT_EQ(c1.grossHeatingValueDry, -10.0f);
+  EXPECT_EQ(c1.criticalPressure, 10.0f);
+  EXPECT_EQ(c1.netHeatingValue, 0.0f);
+  EXPECT_EQ(c1.grossHeatingValueDry, 10.0f);
   EXPECT_EQ(c1.cpA, 0.0f);
-  EXPECT_EQ(c1.cpB, 3.0f);
+  EXPECT_EQ(c1.cpB, -3.0f);
 }
 
 TEST(PropertyFile, WriterFillsWithSpacesAndNumbersTheRecord) {
@@ -202,6 +206,102 @@ TEST(PropertyFile, ComponentTableFaultsNameTheLine) {
   } catch (const std::runtime_error& e) {
     EXPECT_STREQ(e.what(), "line 2: column sg is not a number: \"0.55x\"");
   }
+}
+
+// The number column is checked before it becomes an int: "nan" or "3e9"
+// there has no int value. Values that are not finite are no numbers at all.
+TEST(PropertyFile, ComponentTableRefusesNumbersWithoutAnIntValue) {
+  const std::string header = "number,name,sg,tc_R,pc_psia,nhv,ghv,cp_A,cp_B,cp_form\n";
+  const struct {
+    const char* number;
+    const char* sg;
+    const char* message;
+  } cases[] = {
+      {"nan", "0.5", "line 2: column number is not a number: \"nan\""},
+      {"3e9", "0.5", "line 2: number is not a whole number from 0 to 65535: \"3e9\""},
+      {"-1", "0.5", "line 2: number is not a whole number from 0 to 65535: \"-1\""},
+      {"4.5", "0.5", "line 2: number is not a whole number from 0 to 65535: \"4.5\""},
+      {"65536", "0.5", "line 2: number is not a whole number from 0 to 65535: \"65536\""},
+      {"4", "inf", "line 2: column sg is not a number: \"inf\""},
+      {"4", "-nan", "line 2: column sg is not a number: \"-nan\""},
+  };
+  for (const auto& c : cases) {
+    const std::string row = std::string(c.number) + ",C1," + c.sg + ",343,667,909,1010,5.3,6e-03,linear\n";
+    try {
+      parseComponentTable(header + row);
+      ADD_FAILURE() << "no fault for " << row;
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+  EXPECT_EQ(parseComponentTable(header + "65535,C1,0.5,343,667,909,1010,5.3,6e-03,linear\n").at(0).number, 65535);
+}
+
+TEST(PropertyFile, ConstantsThatCannotServeTheMixingRulesAreNamed) {
+  const ComponentConstants good = [] {
+    ComponentConstants c = constants("C1", 0.5539f, 343.01f, 667.1f);
+    c.cpA = -5.3f;  // the heat-capacity coefficients may take either sign
+    c.cpB = -6e-3f;
+    return c;
+  }();
+  EXPECT_EQ(constantsFault(good), std::nullopt);
+  ComponentConstants inert = good;
+  inert.netHeatingValue = inert.grossHeatingValueDry = 0;
+  EXPECT_EQ(constantsFault(inert), std::nullopt);
+
+  const float inf = std::numeric_limits<float>::infinity();
+  const struct {
+    float ComponentConstants::*field;
+    float value;
+    const char* fault;
+  } cases[] = {
+      {&ComponentConstants::specificGravity, -1e20f, "S.G. = -1E+20, must be above 0"},
+      {&ComponentConstants::specificGravity, 0, "S.G. = 0, must be above 0"},
+      {&ComponentConstants::criticalTemperature, -343, "Tc = -343, must be above 0"},
+      {&ComponentConstants::criticalPressure, 0, "Pc = 0, must be above 0"},
+      {&ComponentConstants::criticalPressure, std::nanf(""), "Pc is not a finite number"},
+      {&ComponentConstants::netHeatingValue, -1, "NHV = -1, must not be below 0"},
+      {&ComponentConstants::grossHeatingValueDry, inf, "GHVD is not a finite number"},
+      {&ComponentConstants::cpA, -inf, "A is not a finite number"},
+      {&ComponentConstants::cpB, std::nanf(""), "B is not a finite number"},
+  };
+  for (const auto& c : cases) {
+    ComponentConstants bad = good;
+    bad.*c.field = c.value;
+    EXPECT_EQ(constantsFault(bad), c.fault);
+  }
+}
+
+// A file whose values are not physical (here a specific gravity of -1e20 for
+// C1, which would give option 1 a Tc of -inf and a Pc that is not a number)
+// is refused, naming the component and the field; the table is unchanged.
+TEST(PropertyFile, UnphysicalRecordIsRefusedNamingComponentAndField) {
+  PropertyFileFolder folder;
+  PropertyFileFolder::write(folder.here() / "gasprop", 5,
+                            {{4, constants("C1", -1e20f)}, {5, constants("C2", 1.0382f, 549.58f, 706.7f)}});
+  ComponentTable table;
+  loadBuiltInNames(table);
+  EXPECT_EQ(readComponentConstants(table, gasOf({5, 4}), {}),
+            "ERROR: component #4 (C1) in gasprop: S.G. = -1E+20, must be above 0.");
+  EXPECT_EQ(table[5].name, "C2");
+  EXPECT_EQ(table[5].specificGravity, 0.0f);
+  EXPECT_EQ(table[4].specificGravity, 0.0f);
+}
+
+// Option 1 on such a file: the message instead of a Tc and a Pc.
+TEST(PropertyFile, OptionOneRefusesTheUnphysicalFile) {
+  PropertyFileFolder folder;
+  PropertyFileFolder::write(folder.here() / "gasprop", 4,
+                            {{2, constants("CO2", 1.5195f, 547.43f, 1070)}, {4, constants("C1", -1e20f)}});
+  testing::ScriptedSession t("n2\rC1,50\rCO2,50\r5");
+  t.session.showResults = 1;
+  EXPECT_THROW(gasFromCompositionScreen(t.session), ScriptExhausted);
+  const std::string screen = testing::screenText(t.screen());
+  EXPECT_NE(screen.find("ERROR: component #4 (C1) in gasprop: S.G. = -1E+20, must be above 0.            |\n"
+                        "  HIT ENTER TO TRY AGAIN.?                                                      |\n"),
+            std::string::npos)
+      << screen;
+  EXPECT_EQ(screen.find("Tc="), std::string::npos) << screen;
 }
 
 }  // namespace
