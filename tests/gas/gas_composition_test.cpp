@@ -134,6 +134,17 @@ TEST(GasMixture, UsableHeldComposition) {
 
 // ---- the screen ----
 
+// A message as the screen shows it: 80 columns a row.
+std::string wrapped(const std::string& text) {
+  std::string out;
+  for (std::size_t at = 0; at < text.size(); at += Screen::kColumns) {
+    std::string row = text.substr(at, Screen::kColumns);
+    row.erase(row.find_last_not_of(' ') + 1);
+    out += row + "\n";
+  }
+  return out;
+}
+
 // A session over a script, with the fixture gasprop beside a stand-in
 // executable folder and an empty current directory.
 struct OptionOne {
@@ -441,17 +452,20 @@ TEST(GasCompositionScreen, SpecificHeatsAskAgainOutsideZeroTo300) {
 }
 
 TEST(GasCompositionScreen, SpecificHeatsOfAGasWithoutGravity) {
-  OptionOne o("n1\rC1,100\r4100\rx\r");
+  // A property file that gives C1 no gravity is refused before any property
+  // is computed: the specific heats are never asked for.
+  OptionOne o("n1\rC1,100\r4\r6\r");
   std::map<int, ComponentConstants> table = kFixture;
   table[4].specificGravity = 0;
   PropertyFileFolder::write(o.folder.install() / "gasprop", 5, table);
   o.run();
-  EXPECT_EQ(o.from(" Enter temperature"),
-            " Enter temperature,degF ? 100\n"
-            "\n"
-            "ERROR in sub1: gas gravity= 0 , specific heats cannot be computed.\n"
-            "\n"
-            " Hit enter to try another property, Enter x to return to Main Menu? x\n");
+  EXPECT_EQ(o.from(" Hit option number"),
+            " Hit option number\n"
+            "\n" +
+                wrapped("ERROR: component #4 (C1) in " + (o.folder.install() / "gasprop").string() +
+                        ": S.G. = 0, must be above 0.") +
+                "  HIT ENTER TO TRY AGAIN.?\n");
+  EXPECT_TRUE(o.t.terminal.finished());
 }
 
 TEST(GasCompositionScreen, CriticalConstantsLayouts) {
@@ -566,17 +580,6 @@ TEST(GasCompositionScreen, WrongReplyGivesAFreshMenu) {
             " Hit option number                                                              |\n"
             "                                                                                |\n");
   EXPECT_TRUE(o.t.terminal.finished());
-}
-
-// A message as the screen shows it: 80 columns a row.
-std::string wrapped(const std::string& text) {
-  std::string out;
-  for (std::size_t at = 0; at < text.size(); at += Screen::kColumns) {
-    std::string row = text.substr(at, Screen::kColumns);
-    row.erase(row.find_last_not_of(' ') + 1);
-    out += row + "\n";
-  }
-  return out;
 }
 
 TEST(GasCompositionScreen, MissingPropertyFileComputesNothing) {
