@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Makes sure this machine has what marola needs to build and test:
 # a C++20 compiler, CMake, ncurses, GoogleTest, Google Benchmark and tmux.
+# With the argument "fuzz" also clang and its sanitizer and libFuzzer
+# runtimes, for the fuzz targets (scripts/fuzz.sh).
 # As root it installs what is missing from Debian's packages; otherwise it
 # names the packages to install.
 set -euo pipefail
@@ -14,6 +16,10 @@ command -v tmux >/dev/null 2>&1 || need+=(tmux)
 for pkg in libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev; do
   have_pkg "$pkg" || need+=("$pkg")
 done
+if [ "${1:-}" = fuzz ]; then
+  command -v clang++ >/dev/null 2>&1 || need+=(clang)
+  have_pkg libclang-rt-14-dev || need+=(libclang-rt-14-dev)
+fi
 
 [ ${#need[@]} -eq 0 ] && exit 0
 

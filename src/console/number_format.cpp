@@ -42,10 +42,10 @@ bool isFiniteOrFault(float value, const char* format) {
 void PictureMask::pictureMaskIsInvalid() { std::abort(); }
 
 std::string PictureMask::text() const {
-  std::string out = signPosition_ ? "+" : "";
-  out.append(static_cast<std::size_t>(before_), '#');
-  if (point_) out += "." + std::string(static_cast<std::size_t>(after_), '#');
-  if (exponentForm_) out += "^^^^";
+  std::string out = fields_.signPosition ? "+" : "";
+  out.append(static_cast<std::size_t>(fields_.before), '#');
+  if (fields_.point) out += "." + std::string(static_cast<std::size_t>(fields_.after), '#');
+  if (fields_.exponentForm) out += "^^^^";
   return out;
 }
 

@@ -26,44 +26,25 @@ std::string formatNumberBare(float value);
 // build.
 class PictureMask {
  public:
-  consteval PictureMask(const char* text) : PictureMask(checked(text)) {}
-
-  static constexpr std::optional<PictureMask> parse(std::string_view text) {
-    PictureMask m;
-    std::size_t i = 0;
-    if (i < text.size() && text[i] == '+') {
-      m.signPosition_ = true;
-      ++i;
-    }
-    while (i < text.size() && text[i] == '#') {
-      ++m.before_;
-      ++i;
-    }
-    if (m.before_ == 0) return std::nullopt;
-    if (i < text.size() && text[i] == '.') {
-      m.point_ = true;
-      ++i;
-      while (i < text.size() && text[i] == '#') {
-        ++m.after_;
-        ++i;
-      }
-    }
-    if (text.substr(i) == "^^^^") {
-      m.exponentForm_ = true;
-      i += 4;
-    }
-    if (i != text.size()) return std::nullopt;
-    return m;
+  consteval PictureMask(const char* text) : fields_(scan(text)) {
+    if (!fields_.valid) pictureMaskIsInvalid();
   }
 
-  bool signPosition() const { return signPosition_; }
-  int before() const { return before_; }  // "#" before the point
-  int after() const { return after_; }    // "#" after the point
-  bool hasPoint() const { return point_; }
-  bool exponentForm() const { return exponentForm_; }
+  static constexpr std::optional<PictureMask> parse(std::string_view text) {
+    const Fields fields = scan(text);
+    if (!fields.valid) return std::nullopt;
+    return PictureMask(fields);
+  }
+
+  bool signPosition() const { return fields_.signPosition; }
+  int before() const { return fields_.before; }  // "#" before the point
+  int after() const { return fields_.after; }    // "#" after the point
+  bool hasPoint() const { return fields_.point; }
+  bool exponentForm() const { return fields_.exponentForm; }
   // Characters in the printed field: as many as the mask has.
   int width() const {
-    return (signPosition_ ? 1 : 0) + before_ + (point_ ? 1 + after_ : 0) + (exponentForm_ ? 4 : 0);
+    return (fields_.signPosition ? 1 : 0) + fields_.before + (fields_.point ? 1 + fields_.after : 0) +
+           (fields_.exponentForm ? 4 : 0);
   }
   // The mask as written.
   std::string text() const;
@@ -71,20 +52,52 @@ class PictureMask {
   constexpr bool operator==(const PictureMask&) const = default;
 
  private:
-  constexpr PictureMask() = default;
-  static consteval PictureMask checked(const char* text) {
-    std::optional<PictureMask> m = parse(text);
-    if (!m) pictureMaskIsInvalid();
-    return *m;
+  // All the fields in one member: clang 14 builds a consteval constructor
+  // that sets several members separately with the members out of place.
+  struct Fields {
+    bool valid = false;
+    bool signPosition = false;
+    int before = 0;
+    int after = 0;
+    bool point = false;
+    bool exponentForm = false;
+    constexpr bool operator==(const Fields&) const = default;
+  };
+
+  constexpr explicit PictureMask(Fields fields) : fields_(fields) {}
+
+  static constexpr Fields scan(std::string_view text) {
+    Fields f;
+    std::size_t i = 0;
+    if (i < text.size() && text[i] == '+') {
+      f.signPosition = true;
+      ++i;
+    }
+    while (i < text.size() && text[i] == '#') {
+      ++f.before;
+      ++i;
+    }
+    if (f.before == 0) return f;
+    if (i < text.size() && text[i] == '.') {
+      f.point = true;
+      ++i;
+      while (i < text.size() && text[i] == '#') {
+        ++f.after;
+        ++i;
+      }
+    }
+    if (text.substr(i) == "^^^^") {
+      f.exponentForm = true;
+      i += 4;
+    }
+    f.valid = i == text.size();
+    return f;
   }
+
   // Not constexpr: reached while compiling, it stops the build at the mask.
   static void pictureMaskIsInvalid();
 
-  bool signPosition_ = false;
-  int before_ = 0;
-  int after_ = 0;
-  bool point_ = false;
-  bool exponentForm_ = false;
+  Fields fields_;
 };
 
 // The masks the screens print through.

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "console/number_format.hpp"
 #include "support/screen_text.hpp"
 
 namespace marola {
@@ -277,19 +278,25 @@ TEST(RangeChecks, NotANumberFailsEveryRange) {
     Check check;
     float WorkingVariables::*value;
     const char* head;
+    bool printsTheValue = true;  // the message prints the value that is not a number
   } cases[] = {
       {checkOilCorrelationRanges, &WorkingVariables::separatorTemperature, "ERROR in Prop.  7 ,   Sep T="},
       {checkOilCorrelationRanges, &WorkingVariables::oilGravity, "ERROR in Prop.  7 ,   Oil grav. ="},
       {checkOilCorrelationRanges, &WorkingVariables::gasGravity, "ERROR in Prop.  7 ,   Gas grav. ="},
       {checkTwoPhasePressure, &WorkingVariables::pressure, "ERROR in Prop.  7 ,   P="},
       {checkSaturatedViscosityRanges, &WorkingVariables::temperatureF, "ERROR in Prop.  9 ,  T="},
-      {checkSaturatedViscosityRanges, &WorkingVariables::bubblePointPressure, "ERROR in Prop.  9 ,  P= 2000 "},
+      {checkSaturatedViscosityRanges, &WorkingVariables::bubblePointPressure, "ERROR in Prop.  9 ,  P= 2000 ", false},
   };
   for (const auto& c : cases) {
     ScriptedSession t("\r");
     baseline(t.session.work);
     t.session.work.*c.value = nan;
     t.session.propertyNumber = 7;
+    // A message that would print the value stops a checked build there.
+    if (kFormatAssertions && c.printsTheValue) {
+      EXPECT_DEATH(c.check(t.session), "not finite");
+      continue;
+    }
     EXPECT_FALSE(c.check(t.session));
     EXPECT_EQ(t.session.errorFlag, 1);
     EXPECT_EQ(rowText(t.screen(), 1).rfind(c.head, 0), 0u) << rowText(t.screen(), 1);
