@@ -35,12 +35,16 @@ void checkDefault(float value) {
   if (holdsNonFiniteText(out)) fault("\"" + out + "\" in the default format");
   if (out.size() < 3 || out.back() != ' ' || (out[0] != ' ' && out[0] != '-'))
     fault("\"" + out + "\": the default format has lost its spaces");
-  // Seven significant digits read back within half a unit of the seventh.
+  // Seven significant digits read back within half a unit of the seventh,
+  // give or take a unit in the last place of the float: the digits rounded
+  // are those of the shortest decimal form (the digits as typed), itself
+  // within half a unit of the float, and reading back rounds once more.
   std::size_t consumed = 0;
   const float back = marola::parseLeadingNumber(bare, &consumed);
   if (consumed != bare.size()) fault("\"" + bare + "\" does not read back whole");
   const double a = std::fabs(static_cast<double>(value));
-  if (a >= FLT_MIN && !(std::fabs(static_cast<double>(back) - value) <= 5.7e-7 * a))
+  const double ulp = static_cast<double>(std::nextafter(std::fabs(value), FLT_MAX)) - a;
+  if (a >= FLT_MIN && !(std::fabs(static_cast<double>(back) - value) <= 5.0001e-7 * a + ulp))
     fault("\"" + bare + "\" reads back too far from the value");
 }
 

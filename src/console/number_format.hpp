@@ -134,8 +134,8 @@ float parseLeadingNumber(std::string_view text, std::size_t* consumed = nullptr)
 // Decimal digits of a float as used by both formats: the shortest decimal
 // form that reads back as the same single-precision value, so that values
 // print as they were typed. value = 0.d1d2d3... x 10^exponent.
-// A value that is not finite has finite false and no digits (and, where
-// kFormatAssertions is true, never gets this far).
+// A value that is not finite gives finite false and no digits; where
+// kFormatAssertions is true, of() stops the program instead.
 struct DecimalDigits {
   bool finite = true;
   bool negative = false;
