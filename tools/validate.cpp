@@ -32,6 +32,10 @@ using namespace marola::validation;
 constexpr int kCurveSteps = 300;
 constexpr double kCurveStep = 0.05;
 
+constexpr const char* kZTableHead =
+    "| Tr | points | mean error, % | largest error, % | largest at | chart Z there | program Z there |\n"
+    "|---|---|---|---|---|---|---|\n";
+
 std::string fixed(double x, int decimals) {
   char text[64];
   std::snprintf(text, sizeof text, "%.*f", decimals, x);
@@ -76,15 +80,12 @@ void zRow(std::ostream& md, const std::string& label, const ErrorGroup& g, const
     md << (label == r.temperatureText ? "" : "Tr " + r.temperatureText + ", ") << "Pr " << general(r.reducedPressure)
        << " | " << fixed(r.z, 3) << " | " << fixed(*z.results[i].computed, 5) << " |";
   }
-  if (g.unsolved != 0) md << " " << g.unsolved << " without a solution |";
   md << '\n';
 }
 
 void zTable(std::ostream& md, const std::string& title, const std::map<std::string, ErrorGroup>& groups,
             const ErrorGroup& all, const ZFigures& z) {
-  md << "### " << title << "\n\n"
-     << "| Tr | points | mean error, % | largest error, % | largest at | chart Z there | program Z there |\n"
-     << "|---|---|---|---|---|---|---|\n";
+  md << "### " << title << "\n\n" << kZTableHead;
   for (const std::string& tr : z.temperatures)
     if (const auto it = groups.find(tr); it != groups.end()) zRow(md, tr, it->second, z);
   zRow(md, "all", all, z);
@@ -112,7 +113,6 @@ void waterRow(std::ostream& md, const std::string& property, const std::string& 
     md << where(f.readings[i]) << " | " << general(reference(f.readings[i])) << ' ' << unit << " | "
        << general(*f.results[i].computed) << ' ' << unit << " |";
   }
-  if (g.unsolved != 0) md << " " << g.unsolved << " without a result |";
   md << '\n';
 }
 
@@ -133,7 +133,7 @@ void unsolvedNote(std::ostream& md, const ErrorGroup& all, const std::string& wh
   if (all.unsolved == 0)
     md << "Every point has " << what << "; the statistics hold all of them.\n\n";
   else
-    md << all.unsolved << " points have no " << what << " (counted in the tables, left out of the statistics).\n\n";
+    md << all.unsolved << " of the points have no " << what << "; they are left out of the statistics.\n\n";
 }
 
 // The gnuplot data: for each chart Tr, ascending, a block of the program's
@@ -165,8 +165,11 @@ std::string plotData(const ZFigures& z) {
   return dat.str();
 }
 
-// The words of `text` in lines of at most `width` characters.
-std::string wrapped(const std::string& text, std::size_t width) {
+// The words of `text` in lines of at most `width` characters; a number and
+// the "%" after it stay on one line.
+std::string wrapped(std::string text, std::size_t width) {
+  const char glue = '\x01';
+  for (std::size_t at = text.find(" %"); at != std::string::npos; at = text.find(" %", at)) text[at] = glue;
   std::istringstream words(text);
   std::string word, out, line;
   while (words >> word) {
@@ -176,7 +179,10 @@ std::string wrapped(const std::string& text, std::size_t width) {
     }
     line += (line.empty() ? "" : " ") + word;
   }
-  return out + line + '\n';
+  out += line + '\n';
+  for (char& c : out)
+    if (c == glue) c = ' ';
+  return out;
 }
 
 std::string replaceBlock(const std::string& text, const std::string& block, const std::string& path) {
@@ -195,35 +201,37 @@ int run(const std::string& dataDir, const std::string& docsDir, const std::strin
   std::vector<Figure> figures = zFigureList(z);
 
   std::ostringstream md;
-  md << "# Validation\n\n"
-     << "How far the program's correlations are from published reference values, measured on every point of the\n"
-     << "reference tables in [data/validation/](../data/validation/README.md). This page, its figures and its\n"
-     << "picture are written by `scripts/validate.sh` from the code of commit `" << commit << "`; do not edit\n"
-     << "them by hand. The error of a point is |program - reference| / reference; every figure is rounded up at\n"
-     << "its third significant digit, so the true figure is never above the one stated. The test\n"
-     << "`ValidationGuard` recomputes every figure and fails when one no longer matches this page.\n\n";
+  const auto paragraph = [&](const std::string& text) { md << wrapped(text, 100) << '\n'; };
+  const std::string madeBy = "Made by `tools/validate` from the code of commit `" + commit + "`: ";
 
-  md << "## Z factor against the Standing-Katz chart\n\n"
-     << "Made by `tools/validate` from the code of commit `" << commit << "`: each of the "
-     << z.readings.size() << " chart readings\n"
-     << "(`data/validation/standing_katz.csv`) solved by the program's Z solve (`solveZ`, the\n"
-     << "Dranchuk-Purvis-Robinson equation solved for the reduced density by Newton's method, as option 6 and\n"
-     << "the gas options run it), with Tr and Pr held in single precision as the working variables hold them.\n"
-     << "The chart's Tr 1.05 is taken at the smallest single-precision value the option's range check accepts\n"
-     << "(1.05 itself rounds to just below the bound). The readings carry the chart reader's error, about\n"
-     << "+-0.005 in Z.\n\n"
-     << "In short: " << zHeadline(z) << ".\n\n";
+  md << "# Validation\n\n";
+  paragraph(
+      "How far the program's correlations are from published reference values, measured on every point of "
+      "the reference tables in [data/validation/](../data/validation/README.md). This page, its figures "
+      "(`validation_figures.csv`) and its picture are written by `scripts/validate.sh` from the code of "
+      "commit `" + commit + "`; do not edit them by hand. The error of a point is "
+      "`|program - reference| / reference`; every figure is rounded up at its third significant digit, so the "
+      "true figure is never above the one stated. The test `ValidationGuard` recomputes every figure and "
+      "fails when one no longer matches this page.");
+
+  md << "## Z factor against the Standing-Katz chart\n\n";
+  paragraph(madeBy + "each of the " + std::to_string(z.readings.size()) +
+            " chart readings (`data/validation/standing_katz.csv`) solved by the program's Z solve (`solveZ`, "
+            "the Dranchuk-Purvis-Robinson equation solved for the reduced density by Newton's method, as option 6 "
+            "and the gas options run it), with Tr and Pr held in single precision as the working variables hold "
+            "them. The chart's Tr 1.05 is taken at the smallest single-precision value the option's range check "
+            "accepts (1.05 itself rounds to just below the bound). The readings carry the chart reader's error, "
+            "about +-0.005 in Z.");
+  paragraph("In short: " + zHeadline(z) + ".");
   unsolvedNote(md, z.all, "a converged solve");
   zTable(md, "Low-pressure sheet (Pr 0 to 8)", z.low, z.lowAll, z);
   zTable(md, "High-pressure sheet (Pr 7 to 15)", z.high, z.highAll, z);
-  md << "### Both sheets\n\n"
-     << "| Tr | points | mean error, % | largest error, % | largest at | chart Z there | program Z there |\n"
-     << "|---|---|---|---|---|---|---|\n";
+  md << "### Both sheets\n\n" << kZTableHead;
   zRow(md, "all", z.all, z);
   md << "\n![Z against Pr at each chart Tr: chart readings as marks, the program's curves as lines]"
-        "(validation_z.png)\n\n"
-     << "Z against Pr at each chart Tr: the chart readings as marks over the program's curves (Pr 0.05 to 15 by\n"
-     << "0.05), drawn by gnuplot (`tools/validate_z.gp`) from `validation_z.dat`.\n\n";
+        "(validation_z.png)\n\n";
+  paragraph("Z against Pr at each chart Tr: the chart readings as marks over the program's curves (Pr 0.05 to "
+            "15 by 0.05), drawn by gnuplot (`tools/validate_z.gp`) from `validation_z.dat`.");
 
   md << "## Water saturation pressure and viscosity against IAPWS\n\n";
   std::string waterLine;
@@ -234,22 +242,34 @@ int run(const std::string& dataDir, const std::string& docsDir, const std::strin
         viscosityFigures(readTable(dataDir + "/water_viscosity.csv", readWaterViscosities), water->viscosity);
     const auto more = waterFigureList(sat, visc);
     figures.insert(figures.end(), more.begin(), more.end());
-    md << "Made by `tools/validate` from the code of commit `" << commit << "`: option 18's saturation\n"
-       << "pressure at each temperature of `data/validation/water_saturation_pressure.csv` (IAPWS-95) and its\n"
-       << "pure-water viscosity at each temperature and pressure of `data/validation/water_viscosity.csv`\n"
-       << "(IAPWS 2008 with the IAPWS-95 density), computed as the option computes them.\n\n"
-       << "In short: " << waterHeadline(sat, visc) << ".\n\n"
-       << "| property | points | mean error, % | largest error, % | largest at | reference there | program there |\n"
+    waterLine = waterHeadline(sat, visc);
+    paragraph(madeBy +
+              "option 18's saturation pressure (the Keenan-Keyes steam-table equation) at each temperature of "
+              "`data/validation/water_saturation_pressure.csv` (IAPWS-95), and its pure-water viscosity "
+              "(0.02414 cp x 10^(247.8 K / (T - 140 K)) with its pressure correction) at each temperature and "
+              "pressure of `data/validation/water_viscosity.csv` (IAPWS 2008 with the IAPWS-95 density), "
+              "computed as the option computes them: the temperature and the pressure in single precision, "
+              "through the option's checks (32 to 705 deg F; for the viscosity 32 to 572 deg F and the "
+              "saturation pressure to 11600 psia). The brine factor has no reference table here and is not "
+              "measured.");
+    paragraph("In short: " + waterLine + ".");
+    if (sat.all.unsolved == 0 && visc.all.unsolved == 0) {
+      md << "Every point has a result; the statistics hold all of them.\n\n";
+    } else {
+      unsolvedNote(md, sat.all, "a saturation pressure");
+      unsolvedNote(md, visc.all, "a viscosity");
+    }
+    md << "| property | points | mean error, % | largest error, % | largest at | reference there | program there |\n"
        << "|---|---|---|---|---|---|---|\n";
     waterRow(md, "saturation pressure", "psia", sat, saturationWhere, saturationReference);
     waterRow(md, "viscosity, pure water", "cp", visc, viscosityWhere, viscosityReference);
     md << '\n';
-    waterLine = waterHeadline(sat, visc);
   } else {
-    md << "**Pending.** Option 18's water saturation pressure and viscosity are not yet in the program. The\n"
-       << "reference tables are in place (`data/validation/water_saturation_pressure.csv`, IAPWS-95, and\n"
-       << "`data/validation/water_viscosity.csv`, IAPWS 2008 with the IAPWS-95 density); this section gains its\n"
-       << "figures, and the guard test its checks, when `scripts/validate.sh` is run on code that has them.\n\n";
+    paragraph("**Pending.** Option 18's water saturation pressure and viscosity are not yet in the program. "
+              "The reference tables are in place (`data/validation/water_saturation_pressure.csv`, IAPWS-95, "
+              "and `data/validation/water_viscosity.csv`, IAPWS 2008 with the IAPWS-95 density); this section "
+              "gains its figures, and the guard test its checks, when `scripts/validate.sh` is run on code that "
+              "has them.");
   }
 
   writeFile(docsDir + "/validation.md", md.str());
