@@ -9,6 +9,7 @@
 #include "gas/gas_viscosity.hpp"
 #include "gas/pseudo_critical.hpp"
 #include "gas/z_factor.hpp"
+#include "input/data_file.hpp"
 #include "shell/title_screen.hpp"
 
 namespace marola {
@@ -40,7 +41,7 @@ const std::array<Option, 19> kOptions = {{
     /* 16 water formation volume factor   */ {nullptr, true},
     /* 17 water isothermal compressibility*/ {nullptr, true},
     /* 18 water viscosity & saturation P  */ {nullptr, true},
-    /* 19 read/write to file              */ {nullptr, true},
+    /* 19 read/write to file              */ {dataFileMenu, true},
 }};
 
 constexpr float kExitOption = 20;
