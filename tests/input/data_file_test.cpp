@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -440,7 +441,7 @@ TEST(DataFileLoad, LfOnlyAndHandEditedFilesReadByItemOrder) {
 
 struct LoadFault {
   const char* name;
-  const char* bytes;  // nullptr: no file; "/": a folder
+  const char* bytes;  // nullptr: no file; "/": a folder; "|": a named pipe
   const char* message;
 };
 
@@ -459,6 +460,7 @@ TEST(DataFileLoad, FaultsAreReportedAndChangeNothing) {
   const std::vector<LoadFault> faults = {
       {"missing.dat", nullptr, " No such file or directory."},
       {"folder", "/", " Is a directory."},
+      {"pipe", "|", " not a regular file."},  // and no wait for a writer
       {"empty.dat", "", " the file is empty."},
       {"blank.dat", "  \r\n\r\n", " the file is empty."},
       {"short.dat", shortFile.c_str(), " the file ends after 90 of its 91 items."},
@@ -472,6 +474,7 @@ TEST(DataFileLoad, FaultsAreReportedAndChangeNothing) {
   for (const LoadFault& f : faults) {
     DataFolder folder;
     if (f.bytes && std::string(f.bytes) == "/") fs::create_directory(f.name);
+    else if (f.bytes && std::string(f.bytes) == "|") ASSERT_EQ(mkfifo(f.name, 0600), 0);
     else if (f.bytes) writeBytes(f.name, f.bytes);
     ScriptedSession t("2" + std::string(f.name) + "\r\r");
     Session& s = t.session;
@@ -526,16 +529,18 @@ TEST(DataFileSave, NamesThatTakeNoFileAreReported) {
     const char* name;
     const char* message;
   };
-  for (const Case& c : {Case{"nofolder/x.dat", " No such file or directory."}, Case{"sub", " Is a directory."}}) {
+  for (const Case& c : {Case{"nofolder/x.dat", " No such file or directory."}, Case{"sub", " Is a directory."},
+                        Case{"pipe", " not a regular file."}}) {
     DataFolder folder;
     fs::create_directory("sub");
+    ASSERT_EQ(mkfifo("pipe", 0600), 0);
     ScriptedSession t("1" + std::string(c.name) + "\r\r");
     dataFileMenu(t.session);
     EXPECT_TRUE(t.terminal.finished());
     EXPECT_EQ(rowText(t.screen(), 6), "ERROR: data file \"" + std::string(c.name) + "\" not saved:");
     EXPECT_EQ(rowText(t.screen(), 7), c.message);
     EXPECT_EQ(rowText(t.screen(), 8), " A file already under that name is unchanged.");
-    EXPECT_EQ(folder.names(), std::vector<std::string>{"sub"});
+    EXPECT_EQ(folder.names(), (std::vector<std::string>{"pipe", "sub"}));
     EXPECT_TRUE(fs::is_empty("sub"));
   }
 }
