@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cmath>
 #include <cstring>
-#include <numeric>
 
 #include "console/number_format.hpp"
 #include "input/form_bindings.hpp"
