@@ -7,6 +7,7 @@
 #include "console/number_format.hpp"
 #include "gas/property_file.hpp"
 #include "gas/pseudo_critical.hpp"
+#include "input/units.hpp"
 
 namespace marola {
 
@@ -15,7 +16,6 @@ namespace {
 constexpr double kAirMolecularWeight = 28.964;  // lb/lb-mol
 constexpr double kGasConstant = 1.987;          // BTU/(lb-mol deg R)
 constexpr double kWetToDryGross = 0.9826;       // water-saturated / dry gross heating value
-constexpr double kRankineOffset = 459.7;
 constexpr double kNormalisationTolerance = 0.00001;  // on the sum of mol %
 constexpr int kAttemptsPerComponent = 3;
 constexpr int kReturnToMainMenu = 6;
@@ -171,7 +171,7 @@ void specificHeatsCore(Session& s) {
   for (;;) {
     c.endLine();
     w.temperatureF = c.readLine(" Enter temperature,degF ").number();
-    w.temperatureR = toSingle(w.temperatureF + kRankineOffset);
+    w.temperatureR = toSingle(units::rankine(w.temperatureF));
     int kept = s.showResults;
     s.showResults = 0;
     compositionGravityCore(s);

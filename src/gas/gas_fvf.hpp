@@ -11,10 +11,6 @@ float gasFvf(float temperatureR, float zFactor, float standardPressure, float st
 // Main-menu option 2: gas formation volume factor.
 void gasFvfScreen(Session& s);
 
-// Copies "Pressure ", "Crit. P ", "T    ", "Crit. T " and "Std. P " from
-// the input table, forms temperatureR = T + 459.7 and runs gasFvfCore.
-void gasFvfFromTable(Session& s);
-
 // Bg for s.work.pressure, criticalPressure, temperatureR,
 // criticalTemperature and standardPressure (0 means 14.65 psia, and the
 // working variable is set to it). Runs zfac silently; errorFlag 0 means

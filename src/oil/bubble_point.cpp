@@ -6,13 +6,13 @@
 #include <string_view>
 
 #include "oil/range_checks.hpp"
+#include "input/units.hpp"
 
 namespace marola {
 
 namespace {
 
 constexpr double kReferenceSeparatorPressure = 114.7;  // psia (100 psig)
-constexpr double kRankineOffset = 459.7;               // deg F to deg R
 constexpr double kLog10OfE = 0.43429448;               // ln -> log10
 constexpr double kSeparatorCoefficient = 5.912e-05;
 
@@ -45,7 +45,7 @@ bool absoluteTemperatureUsable(Session& s, std::string_view routine) {
   return false;
 }
 
-float rankine(float temperatureF) { return static_cast<float>(kRankineOffset + temperatureF); }
+float rankine(float temperatureF) { return static_cast<float>(units::rankine(temperatureF)); }
 
 void printBubblePoint(Session& s) {
   Console& c = s.console;
