@@ -7,6 +7,7 @@
 #include "console/scripted_terminal.hpp"
 #include "gas/z_factor.hpp"
 #include "input/session.hpp"
+#include "support/z_domain_grid.hpp"
 
 namespace {
 

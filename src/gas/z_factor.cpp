@@ -150,14 +150,6 @@ ZSolve solveZ(float tr, float pr) {
   return z;
 }
 
-float ZDomainGrid::tr(int step) {
-  float tr = static_cast<float>((105 + step) / 100.0);
-  if (!reducedTemperatureInRange(tr)) tr = std::nextafter(tr, 4.0f);
-  return tr;
-}
-
-float ZDomainGrid::pr(int step) { return static_cast<float>((1 + step) / 100.0); }
-
 bool zfacPass(Session& s) {
   const WorkingVariables& w = s.work;
   const int savedShowResults = s.showResults;

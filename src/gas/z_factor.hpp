@@ -43,16 +43,6 @@ ZEvaluation zEvaluate(const ZCoefficients& k, float x);
 // The Newton solve for Tr and Pr inside the valid range.
 ZSolve solveZ(float tr, float pr);
 
-// The grid over the whole valid range on which the solve is exercised:
-// Tr 1.05 to 3 by 0.01 and Pr 0.01 to 29.99 by 0.01. Each value is the float
-// of its integer step; the first Tr row uses the smallest float that the
-// 1.05 bound admits, since the float nearest 1.05 lies just below it.
-struct ZDomainGrid {
-  static constexpr int kTrSteps = 196;   // 1.05 .. 3.00
-  static constexpr int kPrSteps = 2999;  // 0.01 .. 29.99
-  static float tr(int step);             // step 0 .. kTrSteps - 1
-  static float pr(int step);             // step 0 .. kPrSteps - 1
-};
 
 // `zfac`: the Z factor for s.work.reducedTemperature and reducedPressure.
 // Checks the ranges, confirms Tr and Pr with the user when showResults is

@@ -6,6 +6,7 @@
 
 #include "console/number_format.hpp"
 #include "support/screen_text.hpp"
+#include "support/z_domain_grid.hpp"
 
 namespace marola {
 namespace {
