@@ -164,10 +164,10 @@ void specificHeatsCore(Session& s) {
   }
 
   SpecificHeats heats = mixtureSpecificHeats(s.components, s.composition, w.gasGravity, w.temperatureR);
-  if (heats.fault != SpecificHeats::Fault::none) {
+  if (!heats.ok()) {
     c.endLine();
     s.errorForeground();
-    c.printLine(heats.fault == SpecificHeats::Fault::zeroGravity
+    c.printLine(heats.molecularWeight == 0
                     ? "ERROR in sub1: gas gravity= 0 , specific heats cannot be computed."
                     : "ERROR in sub1: Cv= 0 , Cp/Cv cannot be computed.");
     s.standardForeground2();

@@ -53,7 +53,7 @@ SpecificHeats mixtureSpecificHeats(const ComponentTable& table, const Compositio
   SpecificHeats heats;
   heats.molecularWeight = toSingle(gasGravity * kAirMolecularWeight);
   if (heats.molecularWeight == 0) {
-    heats.fault = SpecificHeats::Fault::zeroGravity;
+    heats.fault = Fault::zeroDivisor;
     return heats;
   }
   const double t = temperatureR;
@@ -64,11 +64,9 @@ SpecificHeats mixtureSpecificHeats(const ComponentTable& table, const Compositio
   const double m = heats.molecularWeight;
   heats.cp = toSingle(molarCp / m);
   heats.cv = toSingle(heats.cp - kGasConstant / m);
-  const double ratio = heats.cv == 0 ? 0 : static_cast<double>(heats.cp) / heats.cv;
-  if (heats.cv == 0 || !(std::fabs(ratio) <= FLT_MAX)) {
-    heats.fault = SpecificHeats::Fault::zeroCv;
-    return heats;
-  }
+  if (heats.cv == 0) return withFault(heats, Fault::zeroDivisor);
+  const double ratio = static_cast<double>(heats.cp) / heats.cv;
+  if (!(std::fabs(ratio) <= FLT_MAX)) return withFault(heats, Fault::notComputable);
   heats.ratio = static_cast<float>(ratio);
   return heats;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "input/component_table.hpp"
+#include "input/outcome.hpp"
 
 namespace marola {
 
@@ -23,11 +24,9 @@ GrossHeatingValues mixtureGrossHeatingValues(const ComponentTable& table, const 
 // Specific heats of the mixture at temperatureR (deg R) for a mixture of
 // gravity gasGravity: Cp = sum y (A + B tau), tau = T, or ln T for nitrogen;
 // M = 28.964 gravity; cp = Cp / M, cv = cp - 1.987 / M, ratio = cp / cv.
-struct SpecificHeats {
-  // zeroGravity: M = 0; zeroCv: cv = 0, or so near it that cp / cv is out of
-  // single-precision range.
-  enum class Fault { none, zeroGravity, zeroCv };
-  Fault fault = Fault::none;  // no division was made when not none
+// Fault zeroDivisor, and no division made, when the gravity is 0 (M = 0) or
+// cv is 0; notComputable when cp / cv is beyond single precision.
+struct SpecificHeats : Outcome {
   float molecularWeight = 0;
   float cp = 0;
   float cv = 0;

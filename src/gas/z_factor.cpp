@@ -29,7 +29,7 @@ void storeSolve(WorkingVariables& w, const ZSolve& z) {
   w.reducedDensity = z.reducedDensity;
   w.iterationCount = static_cast<float>(z.iterationCount);
   w.iterationLimit = static_cast<float>(kZIterationLimit);
-  if (z.converged) w.zFactor = z.zFactor;
+  if (z.ok()) w.zFactor = z.zFactor;
 }
 
 void rangeError(Session& s, std::string_view label, float value, std::string_view tail) {
@@ -128,16 +128,17 @@ ZSolve solveZ(float tr, float pr) {
   z.coefficients = zCoefficients(tr, pr);
   const ZCoefficients& k = z.coefficients;
   float x = zInitialDensity(k, tr);
+  bool converged = false;
   for (;;) {
     z.last = zEvaluate(k, x);
     if (std::fabs(z.last.residualSlope) < kZTolerance) {
-      z.converged = true;
+      converged = true;
       break;
     }
     x = static_cast<float>(static_cast<double>(x) - static_cast<double>(z.last.residual) / z.last.residualSlope);
     ++z.iterationCount;
     if (std::fabs(z.last.residual) < kZTolerance) {
-      z.converged = true;
+      converged = true;
       break;
     }
     if (z.iterationCount >= kZIterationLimit) break;
@@ -145,8 +146,9 @@ ZSolve solveZ(float tr, float pr) {
   z.reducedDensity = x;
   // Z is formed only from a positive, finite density; anything else is no
   // solution (it cannot happen inside the valid range).
-  if (z.converged && !(x > 0 && std::isfinite(x))) z.converged = false;
-  if (z.converged) z.zFactor = static_cast<float>(static_cast<double>(k.pressureTerm) / (static_cast<double>(tr) * x));
+  if (converged && !(x > 0 && std::isfinite(x))) converged = false;
+  if (!converged) z.fault = Fault::notConverged;
+  if (z.ok()) z.zFactor = static_cast<float>(static_cast<double>(k.pressureTerm) / (static_cast<double>(tr) * x));
   return z;
 }
 
@@ -175,7 +177,7 @@ bool zfacPass(Session& s) {
 void zfacStore(Session& s, const ZSolve& z, int savedShowResults) {
   Console& c = s.console;
   storeSolve(s.work, z);
-  if (z.converged) {
+  if (z.ok()) {
     s.showResults = savedShowResults;
     if (s.showResults == 0) return;
     s.standardForeground1();

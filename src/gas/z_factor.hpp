@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "input/messages.hpp"
+#include "input/outcome.hpp"
 #include "input/session.hpp"
 
 namespace marola {
@@ -15,9 +16,10 @@ namespace marola {
 //   Z = 0.27 Pr / (Tr x).
 // Every stored value is single precision, as in the working variables.
 
-struct ZSolve {
-  bool converged = false;
-  float zFactor = 0;         // only meaningful when converged
+// fault notConverged when the iteration limit was reached (or the density
+// it ended on gives no Z); the other members are set whatever the fault.
+struct ZSolve : Outcome {
+  float zFactor = 0;         // only meaningful when ok()
   float reducedDensity = 0;  // the final iterate
   int iterationCount = 0;
   ZCoefficients coefficients;

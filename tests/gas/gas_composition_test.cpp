@@ -86,7 +86,7 @@ TEST(GasMixture, SpecificHeatsWithNitrogensLogarithmicForm) {
   float gravity = mixtureGravity(gas.table, gas.composition);
   EXPECT_FLOAT_EQ(gravity, 0.7836f);
   SpecificHeats heats = mixtureSpecificHeats(gas.table, gas.composition, gravity, 559.7f);
-  ASSERT_EQ(heats.fault, SpecificHeats::Fault::none);
+  ASSERT_TRUE(heats.ok());
   // Cp = 0.5 (6.5 + 0.08 ln 559.7) + 0.5 (5.3 + 0.006 x 559.7) = 7.83220 BTU/(lb-mol F)
   EXPECT_FLOAT_EQ(heats.molecularWeight, 22.69619f);
   EXPECT_FLOAT_EQ(heats.cp, 0.3450886f);
@@ -94,7 +94,7 @@ TEST(GasMixture, SpecificHeatsWithNitrogensLogarithmicForm) {
   EXPECT_FLOAT_EQ(heats.ratio, 1.339937f);
 
   SpecificHeats none = mixtureSpecificHeats(gas.table, gas.composition, 0, 559.7f);
-  EXPECT_EQ(none.fault, SpecificHeats::Fault::zeroGravity);
+  EXPECT_EQ(none.fault, Fault::zeroDivisor);
 
 }
 

@@ -29,7 +29,7 @@ TEST(ZSolve, ChartPoints) {
   };
   for (const Case& c : cases) {
     ZSolve z = solveZ(c.tr, c.pr);
-    ASSERT_TRUE(z.converged) << c.tr << " " << c.pr;
+    ASSERT_TRUE(z.ok()) << c.tr << " " << c.pr;
     EXPECT_EQ(formatMasked(z.zFactor, "#.#####"), c.z) << c.tr << " " << c.pr;
     if (c.steps) {
       EXPECT_EQ(z.iterationCount, c.steps);
@@ -112,7 +112,7 @@ TEST(ZSolve, EveryPointOfTheValidGridConverges) {
       const float pr = ZDomainGrid::pr(j);
       ASSERT_TRUE(reducedPressureInRange(pr)) << pr;
       ZSolve z = solveZ(tr, pr);
-      if (!z.converged || !(z.zFactor > 0) || z.iterationCount > 15) {
+      if (!z.ok() || !(z.zFactor > 0) || z.iterationCount > 15) {
         if (++failures < 10) ADD_FAILURE() << "Tr " << tr << " Pr " << pr << " steps " << z.iterationCount;
       }
       if (z.iterationCount > most) most = z.iterationCount;
@@ -255,7 +255,7 @@ TEST(Zfac, NonConvergenceBlockPrintsEvenWhenSilent) {
   s.work.reducedTemperature = 1.5f;
   s.work.reducedPressure = 2.0f;
   ZSolve failed;
-  failed.converged = false;
+  failed.fault = Fault::notConverged;
   failed.reducedDensity = 0.25f;
   failed.iterationCount = 60;
   failed.last.residual = 0.125f;
