@@ -19,25 +19,38 @@ namespace marola {
 
 namespace {
 
+constexpr bool sameVariable(const WorkSlot& a, const WorkSlot& b) {
+  if (a.place != b.place) return false;
+  switch (a.place) {
+    case WorkSlot::Place::variable: return a.variable == b.variable;
+    case WorkSlot::Place::zCoefficient: return a.zCoefficient == b.zCoefficient;
+    case WorkSlot::Place::pseudoCritical: return a.pseudoCritical == b.pseudoCritical;
+    case WorkSlot::Place::spare: return a.spare == b.spare;
+  }
+  return false;
+}
+
 constexpr bool layoutIsWhole() {
   int total = 0;
   for (int length : kWorkLineLengths) total += length;
   if (total != static_cast<int>(kWorkItems)) return false;
-  // Every spare value once, every working variable at most once.
-  std::array<int, 13> spares{};
+  // Every item names one place; none is named twice; spare values 0 to 12.
+  int spares = 0;
   for (std::size_t i = 0; i < kWorkItems; ++i) {
     const WorkSlot& a = kWorkSlots[i];
-    if (a.variable == nullptr) {
-      if (a.spare < 0 || a.spare >= static_cast<int>(spares.size())) return false;
-      ++spares[static_cast<std::size_t>(a.spare)];
-      continue;
+    switch (a.place) {
+      case WorkSlot::Place::variable: if (!a.variable) return false; break;
+      case WorkSlot::Place::zCoefficient: if (!a.zCoefficient) return false; break;
+      case WorkSlot::Place::pseudoCritical: if (!a.pseudoCritical) return false; break;
+      case WorkSlot::Place::spare:
+        if (a.spare < 0 || a.spare >= 13) return false;
+        ++spares;
+        break;
     }
     for (std::size_t j = i + 1; j < kWorkItems; ++j)
-      if (kWorkSlots[j].variable == a.variable) return false;
+      if (sameVariable(a, kWorkSlots[j])) return false;
   }
-  for (int count : spares)
-    if (count != 1) return false;
-  return true;
+  return spares == 13;
 }
 static_assert(layoutIsWhole(), "lines A to K name each variable once and each spare value once");
 static_assert(std::tuple_size_v<decltype(WorkingVariables::spare)> == 13);
@@ -45,13 +58,17 @@ static_assert(std::tuple_size_v<decltype(WorkingVariables::spare)> == 13);
 }  // namespace
 
 float& slotValue(WorkingVariables& work, const WorkSlot& slot) {
-  if (slot.variable) return work.*slot.variable;
+  switch (slot.place) {
+    case WorkSlot::Place::variable: return work.*slot.variable;
+    case WorkSlot::Place::zCoefficient: return work.zCoefficients.*slot.zCoefficient;
+    case WorkSlot::Place::pseudoCritical: return work.pseudoCritical.*slot.pseudoCritical;
+    case WorkSlot::Place::spare: break;
+  }
   return work.spare.at(static_cast<std::size_t>(slot.spare));
 }
 
 float slotValue(const WorkingVariables& work, const WorkSlot& slot) {
-  if (slot.variable) return work.*slot.variable;
-  return work.spare.at(static_cast<std::size_t>(slot.spare));
+  return slotValue(const_cast<WorkingVariables&>(work), slot);
 }
 
 // ---- Writing ---------------------------------------------------------------

@@ -35,11 +35,16 @@ namespace marola {
 
 // ---- The layout of the working-variable lines ---------------------------
 
-// One item of lines A to K: a working variable, or one of the spare values
-// that only the file carries.
+// One item of lines A to K: a working variable (a member of
+// WorkingVariables, or of its Z-solve or pseudo-critical group), or one of
+// the spare values that only the file carries.
 struct WorkSlot {
+  enum class Place { variable, zCoefficient, pseudoCritical, spare };
+  Place place = Place::variable;
   float WorkingVariables::*variable = nullptr;
-  int spare = -1;  // index into WorkingVariables::spare when variable is null
+  float ZCoefficients::*zCoefficient = nullptr;         // in zCoefficients
+  float PseudoCriticalResult::*pseudoCritical = nullptr;  // in pseudoCritical
+  int spare = -1;                                       // index into spare
 };
 
 float& slotValue(WorkingVariables& work, const WorkSlot& slot);
@@ -53,15 +58,22 @@ inline constexpr std::size_t kMaxDataFileBytes = 1 << 20;
 inline constexpr std::array<int, kWorkLineCount> kWorkLineLengths = {10, 15, 7, 5, 10, 8, 9, 8, 6, 10, 2};
 
 namespace detail {
-constexpr WorkSlot v(float WorkingVariables::*variable) { return WorkSlot{variable, -1}; }
-constexpr WorkSlot spare(int index) { return WorkSlot{nullptr, index}; }
+constexpr WorkSlot v(float WorkingVariables::*m) { return WorkSlot{WorkSlot::Place::variable, m, nullptr, nullptr, -1}; }
+constexpr WorkSlot z(float ZCoefficients::*m) { return WorkSlot{WorkSlot::Place::zCoefficient, nullptr, m, nullptr, -1}; }
+constexpr WorkSlot pc(float PseudoCriticalResult::*m) {
+  return WorkSlot{WorkSlot::Place::pseudoCritical, nullptr, nullptr, m, -1};
+}
+constexpr WorkSlot spare(int index) { return WorkSlot{WorkSlot::Place::spare, nullptr, nullptr, nullptr, index}; }
 }  // namespace detail
 
 // Lines A to K, item by item: what save writes and load sets.
 inline constexpr std::array<WorkSlot, kWorkItems> kWorkSlots = [] {
   using W = WorkingVariables;
+  using P = PseudoCriticalResult;
+  using detail::pc;
   using detail::spare;
   using detail::v;
+  using detail::z;
   return std::array<WorkSlot, kWorkItems>{{
       // A
       v(&W::gasFvfBbl), v(&W::saturatedOilFvf), v(&W::bubblePointOilFvf), v(&W::twoPhaseFvf), spare(0),
@@ -73,13 +85,13 @@ inline constexpr std::array<WorkSlot, kWorkItems> kWorkSlots = [] {
       v(&W::reducedCompressibility), v(&W::totalCompressibility), v(&W::heatCapacityV),
       v(&W::brineBaseCompressibility),
       // C
-      v(&W::gasGravity), v(&W::hydrocarbonGravity), v(&W::correctedGasGravity), v(&W::grossHeatingValueDry),
+      v(&W::gasGravity), pc(&P::hydrocarbonGravity), v(&W::correctedGasGravity), v(&W::grossHeatingValueDry),
       v(&W::grossHeatingValueWet), spare(2), v(&W::h2sFraction),
       // D
       v(&W::gasViscosity), v(&W::molecularWeight), v(&W::netHeatingValue), v(&W::n2Fraction), v(&W::oilGravity),
       // E
-      v(&W::bubblePointPressure), v(&W::pseudoCriticalPressure), v(&W::hcPseudoCriticalPressure),
-      v(&W::correctedCriticalPressure), v(&W::saturationPressureKpa), v(&W::saturationPressure), v(&W::pressure),
+      v(&W::bubblePointPressure), pc(&P::pseudoCriticalPressure), pc(&P::hcPseudoCriticalPressure),
+      pc(&P::correctedCriticalPressure), v(&W::saturationPressureKpa), v(&W::saturationPressure), v(&W::pressure),
       v(&W::criticalPressure), v(&W::pressureBar), v(&W::reducedPressure),
       // F
       spare(3), spare(4), v(&W::solutionGasOilRatio), v(&W::initialGasOilRatio), spare(5),
@@ -89,8 +101,8 @@ inline constexpr std::array<WorkSlot, kWorkItems> kWorkSlots = [] {
       v(&W::gasSaturation), v(&W::oilSaturation), v(&W::standardPressure), v(&W::standardTemperature),
       v(&W::waterSaturation),
       // H
-      v(&W::temperatureR), v(&W::trSquared), v(&W::pseudoCriticalTemperature), v(&W::hcPseudoCriticalTemperature),
-      v(&W::correctedCriticalTemperature), v(&W::temperatureF), v(&W::criticalTemperature),
+      v(&W::temperatureR), z(&ZCoefficients::trSquared), pc(&P::pseudoCriticalTemperature), pc(&P::hcPseudoCriticalTemperature),
+      pc(&P::correctedCriticalTemperature), v(&W::temperatureF), v(&W::criticalTemperature),
       v(&W::reducedTemperature),
       // I
       v(&W::liveOilViscosity), v(&W::deadOilViscosity), spare(7), v(&W::waterViscosity), v(&W::brineViscosity),

@@ -120,7 +120,7 @@ void setNumberedWork(WorkingVariables& w) {
   w.brineBaseCompressibility = 25;
   // C
   w.gasGravity = 26;
-  w.hydrocarbonGravity = 27;
+  w.pseudoCritical.hydrocarbonGravity = 27;
   w.correctedGasGravity = 28;
   w.grossHeatingValueDry = 29;
   w.grossHeatingValueWet = 30;
@@ -134,9 +134,9 @@ void setNumberedWork(WorkingVariables& w) {
   w.oilGravity = 37;
   // E
   w.bubblePointPressure = 2452.952f;
-  w.pseudoCriticalPressure = 39;
-  w.hcPseudoCriticalPressure = 40;
-  w.correctedCriticalPressure = 41;
+  w.pseudoCritical.pseudoCriticalPressure = 39;
+  w.pseudoCritical.hcPseudoCriticalPressure = 40;
+  w.pseudoCritical.correctedCriticalPressure = 41;
   w.saturationPressureKpa = 42;
   w.saturationPressure = 43;
   w.pressure = 44;
@@ -164,10 +164,10 @@ void setNumberedWork(WorkingVariables& w) {
   w.waterSaturation = 64;
   // H
   w.temperatureR = 65;
-  w.trSquared = 66;
-  w.pseudoCriticalTemperature = 67;
-  w.hcPseudoCriticalTemperature = 68;
-  w.correctedCriticalTemperature = 69;
+  w.zCoefficients.trSquared = 66;
+  w.pseudoCritical.pseudoCriticalTemperature = 67;
+  w.pseudoCritical.hcPseudoCriticalTemperature = 68;
+  w.pseudoCritical.correctedCriticalTemperature = 69;
   w.temperatureF = -0.5f;
   w.criticalTemperature = 71;
   w.reducedTemperature = 72;
@@ -253,7 +253,7 @@ struct Snapshot {
 // A session that holds data everywhere a load could write.
 void fillSession(Session& s) {
   for (std::size_t item = 0; item < kWorkItems; ++item) slotValue(s.work, kWorkSlots[item]) = 7;
-  s.work.sixthPowerCoef = 7;
+  s.work.zCoefficients.sixthPowerCoef = 7;
   s.composition.componentCount = 1;
   s.composition.totalMolPercent = 100;
   s.composition.molPercent[1] = 100;
@@ -320,7 +320,7 @@ TEST(DataFileLoad, SetsCompositionNamesVariablesAndTheTable) {
   Session& s = t.session;
   s.inputs.setValue(field::option8, 8);
   s.inputs.setValue(field::option9, 9);
-  s.work.sixthPowerCoef = 6;  // not in the file
+  s.work.zCoefficients.sixthPowerCoef = 6;  // not in the file
   dataFileMenu(s);
   EXPECT_TRUE(t.terminal.finished());
   EXPECT_EQ(rowText(t.screen(), 6), "");  // no message
@@ -328,7 +328,7 @@ TEST(DataFileLoad, SetsCompositionNamesVariablesAndTheTable) {
   WorkingVariables expected;
   setNumberedWork(expected);
   expected.saltConcentration = 123456800;  // seven digits
-  expected.sixthPowerCoef = 6;
+  expected.zCoefficients.sixthPowerCoef = 6;
   EXPECT_EQ(std::memcmp(&s.work, &expected, sizeof expected), 0);
 
   EXPECT_EQ(s.composition.componentCount, 3);
@@ -392,7 +392,7 @@ TEST(DataFileLoad, RoundTripGivesEveryVariableBackToSevenDigits) {
   }
   EXPECT_EQ(s.composition.totalMolPercent, 99.99999f);
   EXPECT_EQ(s.composition.componentNumber[2], 5);
-  EXPECT_EQ(s.work.sixthPowerCoef, 7);  // not in the file: left as it was
+  EXPECT_EQ(s.work.zCoefficients.sixthPowerCoef, 7);  // not in the file: left as it was
 }
 
 TEST(DataFileLoad, LfOnlyAndHandEditedFilesReadByItemOrder) {
