@@ -57,7 +57,11 @@ static_assert(std::tuple_size_v<decltype(WorkingVariables::spare)> == 13);
 
 }  // namespace
 
-float& slotValue(WorkingVariables& work, const WorkSlot& slot) {
+namespace {
+
+// The float a slot names, in a mutable or a const set of working variables.
+template <typename Work>
+auto& placeOf(Work& work, const WorkSlot& slot) {
   switch (slot.place) {
     case WorkSlot::Place::variable: return work.*slot.variable;
     case WorkSlot::Place::zCoefficient: return work.zCoefficients.*slot.zCoefficient;
@@ -67,9 +71,10 @@ float& slotValue(WorkingVariables& work, const WorkSlot& slot) {
   return work.spare.at(static_cast<std::size_t>(slot.spare));
 }
 
-float slotValue(const WorkingVariables& work, const WorkSlot& slot) {
-  return slotValue(const_cast<WorkingVariables&>(work), slot);
-}
+}  // namespace
+
+float& slotValue(WorkingVariables& work, const WorkSlot& slot) { return placeOf(work, slot); }
+float slotValue(const WorkingVariables& work, const WorkSlot& slot) { return placeOf(work, slot); }
 
 // ---- Writing ---------------------------------------------------------------
 
