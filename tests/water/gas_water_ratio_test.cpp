@@ -34,7 +34,9 @@ TEST(GasWaterRatio, PureWaterCorrelation) {
       {1000, 80, 8.97716},      {6000, 250, 22.18875},    {3000, 150, 15.57425},
   };
   for (const auto& c : cases)
-    EXPECT_NEAR(pureWaterGasWaterRatio(c.p, c.t), c.rsw, 2e-6 * c.rsw) << c.p << " psia " << c.t << " F";
+    EXPECT_NEAR(pureWaterGasWaterRatio(c.p, c.t).value, c.rsw, 2e-6 * c.rsw) << c.p << " psia " << c.t << " F";
+  // C P^2 beyond single precision.
+  EXPECT_EQ(pureWaterGasWaterRatio(3e30f, 200).fault, Fault::notComputable);
 }
 
 TEST(GasWaterRatio, SalinityFactor) {
@@ -48,7 +50,7 @@ TEST(GasWaterRatio, SalinityFactor) {
       {1, 100, 0.942},      // 1 - (.0753 - .0173)
       {0.5f, 250, 0.983975},  // 1 - .5 (.0753 - .04325)
   };
-  for (const auto& c : cases) EXPECT_NEAR(gasWaterSalinityFactor(c.s, c.t), c.f, 1e-7) << c.s << " % " << c.t << " F";
+  for (const auto& c : cases) EXPECT_NEAR(gasWaterSalinityFactor(c.s, c.t).value, c.f, 1e-7) << c.s << " % " << c.t << " F";
   EXPECT_FLOAT_EQ(saltWeightPercentFromPpm(30000), 3);
   EXPECT_FLOAT_EQ(saltWeightPercentFromPpm(250000), 25);
   EXPECT_EQ(saltWeightPercentFromPpm(0), 0);
@@ -236,6 +238,24 @@ TEST(SalinityRangeCheck, OnItsOwn) {
     EXPECT_TRUE(salinityRangeCheck(s)) << option;
     EXPECT_EQ(s.errorFlag, 0) << option;
   }
+}
+
+// A caller that skipped the range check with a pressure far outside it gets
+// a message, never inf; the stored ratios stay as they were.
+TEST(GasWaterRatioCore, ARatioBeyondSinglePrecisionIsReported) {
+  ScriptedSession t("\r");
+  Session& s = t.session;
+  s.showResults = 1;
+  s.work.pressure = 3e30f;
+  s.work.temperatureF = 200;
+  s.work.gasWaterRatio = 7;
+  EXPECT_FALSE(gasWaterRatioCore(s));
+  EXPECT_EQ(s.errorFlag, 1);
+  EXPECT_EQ(s.work.gasWaterRatio, 7);
+  EXPECT_EQ(screenText(t.screen(), 1, 2),
+            padded("ERROR: in gas/water ratio, Rsw cannot be computed for these inputs") +
+                padded(" hit ENTER to continue.? "));
+  EXPECT_TRUE(t.terminal.finished());
 }
 
 TEST(GasWaterRatioCore, SilentCoreStoresTheThreeValues) {

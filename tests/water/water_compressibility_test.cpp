@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "console/scripted_terminal.hpp"
@@ -40,13 +39,15 @@ TEST(WaterCompressibility, PureWaterCorrelation) {
       {5000, 250, 3.3300375e-06},    {3000, 150, 2.9133575e-06},
   };
   for (const auto& c : cases)
-    EXPECT_NEAR(pureWaterCompressibility(c.p, c.t), c.cw, 1e-6 * c.cw) << c.p << " psia " << c.t << " F";
+    EXPECT_NEAR(pureWaterCompressibility(c.p, c.t).value, c.cw, 1e-6 * c.cw) << c.p << " psia " << c.t << " F";
+  // C T^2 beyond single precision.
+  EXPECT_EQ(pureWaterCompressibility(2000, 1e30f).fault, Fault::notComputable);
 }
 
 TEST(WaterCompressibility, GasSaturatedAndBrineFactors) {
   // (1 + .0089 x 10) x 3e-06
-  EXPECT_NEAR(gasSaturatedCompressibility(3e-06f, 10), 3.267e-06, 1e-12);
-  EXPECT_FLOAT_EQ(static_cast<float>(gasSaturatedCompressibility(2e-06f, 0)), 2e-06f);
+  EXPECT_NEAR(gasSaturatedCompressibility(3e-06f, 10).value, 3.267e-06, 1e-12);
+  EXPECT_FLOAT_EQ(gasSaturatedCompressibility(2e-06f, 0).value, 2e-06f);
 
   const struct {
     float base;
@@ -67,8 +68,11 @@ TEST(WaterCompressibility, GasSaturatedAndBrineFactors) {
       {1, 10, 250, 0.8083742},
   };
   for (const auto& c : cases)
-    EXPECT_NEAR(brineCompressibilityOf(c.base, c.s, c.t), c.cb, 1e-6 * c.cb) << c.s << " % " << c.t << " F";
-  EXPECT_FALSE(std::isfinite(brineCompressibilityOf(3e-06f, -1, 200)));
+    EXPECT_NEAR(brineCompressibilityOf(c.base, c.s, c.t).value, c.cb, 1e-6 * c.cb) << c.s << " % " << c.t << " F";
+  // No real S^0.7 for a negative S; a base beyond single precision.
+  EXPECT_EQ(brineCompressibilityOf(3e-06f, -1, 200).fault, Fault::notComputable);
+  EXPECT_EQ(brineCompressibilityOf(3e-06f, -1e-30f, 200).fault, Fault::notComputable);
+  EXPECT_EQ(gasSaturatedCompressibility(3e38f, 1000).fault, Fault::notComputable);
 }
 
 // The sub-menu, drawn at every pass; "5" returns to the main menu, which
