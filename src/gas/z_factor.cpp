@@ -167,6 +167,10 @@ bool zfacPass(Session& s) {
     rangeError(s, " Pr= ", pr, ", not bewteen 0 & 30 ");
     return true;
   }
+  if (!reducedPressureSolvable(pr)) {
+    rangeError(s, "ERROR: in zfac, Pr= ", pr, ", too small for the solve (below .00001)");
+    return true;
+  }
   if (s.showResults != 0 && !confirmed(s)) return false;
 
   const ZSolve z = solveZ(tr, pr);

@@ -29,6 +29,11 @@ struct ZSolve : Outcome {
 constexpr double kMinReducedTemperature = 1.05;
 constexpr double kMaxReducedTemperature = 3;
 constexpr double kMaxReducedPressure = 30;
+// Below this reduced pressure the solve's absolute tolerance on the residual
+// (which scales with 0.27 Pr) accepts densities whose Z is wrong in the
+// fifth decimal, and from about 1e-8 on, wrong outright; such a pressure is
+// reported instead of solved (the gas is ideal there anyway).
+constexpr double kMinSolvableReducedPressure = 1e-5;
 constexpr int kZIterationLimit = 60;
 constexpr double kZTolerance = 0.00001;
 
@@ -37,6 +42,8 @@ constexpr double kZTolerance = 0.00001;
 inline bool reducedTemperatureInRange(float tr) { return kMinReducedTemperature <= tr && tr <= kMaxReducedTemperature; }
 // 0 < Pr < 30.
 inline bool reducedPressureInRange(float pr) { return 0 < pr && pr < kMaxReducedPressure; }
+// Pr at or above kMinSolvableReducedPressure.
+inline bool reducedPressureSolvable(float pr) { return kMinSolvableReducedPressure <= pr; }
 
 ZCoefficients zCoefficients(float tr, float pr);
 // Clamped to 0.1 .. 2.0.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "oil/range_checks.hpp"
+#include "input/messages.hpp"
 #include "input/units.hpp"
 
 namespace marola {
@@ -23,16 +24,11 @@ constexpr int kGasOilRatioProperty = 12;
 // wait; printed whatever showResults says.
 //   <head><value in the default format><tail>
 void reportCalculationError(Session& s, std::string_view head, const float* value, std::string_view tail) {
-  Console& c = s.console;
-  c.endLine();
-  s.errorForeground();
-  c.print(head);
-  if (value) c.printNumber(*value);
-  c.print(tail);
-  c.endLine();
-  s.standardForeground2();
-  s.errorFlag = 1;
-  c.readLine("hit ENTER to continue.");
+  std::string text(head);
+  if (value) text += numberText(*value);
+  text += tail;
+  s.console.endLine();
+  reportError(s, text, "hit ENTER to continue.");
 }
 
 // temperatureR must be above absolute zero before it divides an exponent.
@@ -145,9 +141,7 @@ void separatorCorrection(Session& s) {
 bool separatorCorrectionChecked(Session& s) {
   checkOilCorrelationRanges(s);
   if (s.errorFlag != 0) {
-    s.errorForeground();
-    s.console.printLine("Error in sub16: calculation halted.");
-    s.standardForeground2();
+    errorLine(s, "Error in sub16: calculation halted.");
     return false;
   }
   separatorCorrection(s);

@@ -104,6 +104,19 @@ TEST(GasFvfScreen, ZFactorErrorOnlyPrintsItsLine) {
   EXPECT_TRUE(t.terminal.finished());
 }
 
+TEST(GasFvfScreen, TinyPressureIsReportedByTheZSolve) {
+  ScriptedSession t(fvfForm("1E-15", "670", "200", "390", ""));
+  Session& s = t.session;
+  s.showResults = 1;
+  gasFvfScreen(s);
+  EXPECT_EQ(s.errorFlag, 1);
+  EXPECT_EQ(rowText(t.screen(), 1),
+            "ERROR: in zfac, Pr=  1.492537E-18 , too small for the solve (below .00001)");
+  EXPECT_EQ(rowText(t.screen(), 2), "");
+  EXPECT_EQ(s.work.gasFvf, 0);
+  EXPECT_TRUE(t.terminal.finished());
+}
+
 TEST(GasFvfScreen, ZeroDivisorsAreReported) {
   struct Case {
     const char* p;

@@ -168,6 +168,9 @@ TEST(Zfac, RangeErrorsPrintEvenWhenSilentAndKeepTheEarlierSolve) {
       {3.01f, 2.0f, "ERROR: in zfac, tr=  3.01 , not between 1.05 & 3"},
       {1.5f, 0.0f, " Pr=  0 , not bewteen 0 & 30"},
       {1.5f, 30.0f, " Pr=  30 , not bewteen 0 & 30"},
+      // Too small for the solve's absolute tolerance: no Z from it.
+      {2.0f, 1e-11f, "ERROR: in zfac, Pr=  .00000000001 , too small for the solve (below .00001)"},
+      {1.5f, 9.99e-6f, "ERROR: in zfac, Pr=  .00000999 , too small for the solve (below .00001)"},
   };
   for (const Case& c : cases) {
     ScriptedSession t;
@@ -303,6 +306,20 @@ TEST(ZFactorScreen, ResultOfTheFormValues) {
   EXPECT_EQ(rowText(t.screen(), 1), "    You entered Tr=1.50000");
   EXPECT_EQ(rowText(t.screen(), 8), "         Z =0.82066");
   EXPECT_EQ(s.errorFlag, 0);
+}
+
+// A pressure far below what the solve resolves gives a message, not a Z
+// (the solve would accept its starting density: Z 0.37669).
+TEST(ZFactorScreen, TinyPressureIsReportedInsteadOfSolved) {
+  ScriptedSession t(zForm("1E-15", "670", "200", "390"));
+  Session& s = t.session;
+  s.showResults = 1;
+  zFactorScreen(s);
+  EXPECT_EQ(s.errorFlag, 1);
+  EXPECT_EQ(rowText(t.screen(), 1),
+            "ERROR: in zfac, Pr=  1.492537E-18 , too small for the solve (below .00001)");
+  EXPECT_EQ(s.work.zFactor, 0);
+  EXPECT_TRUE(t.terminal.finished());
 }
 
 TEST(ZFactorScreen, LowerCaseNShowsTheFormAgain) {
