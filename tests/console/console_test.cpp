@@ -100,6 +100,48 @@ TEST(WholeNumber, TheRefusalNamesTheReplyAndHintsAtSeparators) {
   }
 }
 
+// ---- Escape sequences the terminal's description did not decode ----
+
+TEST(AfterEscape, SequencesAreReadToTheirEnd) {
+  struct Case {
+    const char* after;  // what arrives at once after the Esc
+    bool sequence;
+    int pending;
+    const char* left;  // codes not read
+  };
+  const Case cases[] = {
+      {"[1~", true, -1, ""},      {"[4~x", true, -1, "x"},  {"OF", true, -1, ""},     {"OH1", true, -1, "1"},
+      {"[1;5H", true, -1, ""},    {"[[A", true, -1, ""},    {"[200~", true, -1, ""},  {"[1", true, -1, ""},
+      {"[1\r", true, '\r', ""},   {"", false, -1, ""},      {"x", false, 'x', ""},    {"1", false, '1', ""},
+      {"\x1b[A", false, 27, "[A"},
+  };
+  for (const Case& c : cases) {
+    std::string_view rest = c.after;
+    AfterEscape result = readAfterEscape([&rest] {
+      if (rest.empty()) return -1;
+      int code = static_cast<unsigned char>(rest.front());
+      rest.remove_prefix(1);
+      return code;
+    });
+    EXPECT_EQ(result.sequence, c.sequence) << c.after;
+    EXPECT_EQ(result.pending, c.pending) << c.after;
+    EXPECT_EQ(rest, c.left) << c.after;
+  }
+}
+
+TEST(AfterEscape, AScriptedSequenceIsDroppedWholeAndALoneEscKept) {
+  ScriptedTerminal t("\x1b[1~a\x1b" "OF|b<Esc>[4~\x1bx\x1b");
+  EXPECT_EQ(t.waitKey(), Key::ordinary('a'));  // Home as Esc [ 1 ~: dropped
+  EXPECT_EQ(t.waitKey(), Key::ordinary('b'));  // End as Esc O F: dropped
+  EXPECT_EQ(t.waitKey(), Key::escape());       // <Esc> on its own, then keys typed later
+  EXPECT_EQ(t.waitKey(), Key::ordinary('['));
+  for (char c : std::string("4~")) EXPECT_EQ(t.waitKey(), Key::ordinary(static_cast<unsigned char>(c)));
+  EXPECT_EQ(t.waitKey(), Key::escape());  // Esc x: no sequence, two keys
+  EXPECT_EQ(t.waitKey(), Key::ordinary('x'));
+  EXPECT_EQ(t.waitKey(), Key::escape());  // nothing follows the last Esc
+  EXPECT_THROW(t.waitKey(), ScriptExhausted);
+}
+
 TEST(WrapWords, LinesBreakAtBlanksAndLongWordsAreCut) {
   using Lines = std::vector<std::string>;
   EXPECT_EQ(wrapWords("a bb ccc dddd", 6), (Lines{"a bb", "ccc", "dddd"}));

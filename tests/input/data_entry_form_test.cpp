@@ -103,6 +103,16 @@ TEST(DataEntryForm, AfterARefusedReplyTheNumberTypedIsTakenAndTheMessageGoes) {
   EXPECT_EQ(rowText(t.screen(), 22), "");
 }
 
+TEST(DataEntryForm, AnUndecodedEndKeyTypesNothing) {
+  // End from a terminal whose description curses lacks: Esc [ 4 ~ at once.
+  ScriptedSession t("\x1b[4~12\r\x1b[4~");
+  runUntilKeysRunOut(t.session, {field::pressure, field::temperature});
+  EXPECT_EQ(t.session.inputs.value(field::pressure), 12);
+  EXPECT_EQ(rowText(t.screen(), 3), "    Pressure       psia               ? 12");
+  EXPECT_EQ(rowText(t.screen(), 4), "    T              deg F              ?");
+  EXPECT_EQ(rowText(t.screen(), 22), "");
+}
+
 TEST(DataEntryForm, AllSetRequestStartsTheSecondSectionOnRow4InTheCallersColours) {
   ScriptedSession t("<Down>");
   Session& s = t.session;

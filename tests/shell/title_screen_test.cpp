@@ -133,6 +133,17 @@ TEST(DisplayOptions, AColourNumberThatIsNotANumberIsAskedAgain) {
             "      std. foreground 2 ?                                                       |\n");
 }
 
+TEST(DisplayOptions, AnUndecodedHomeKeyChoosesNothing) {
+  // Home as Esc [ 1 ~, arriving at once: no "PLEASE HIT", no monochrome.
+  ScriptedSession t("a\x1b[1~|2");
+  titleAndDisplayOptions(t.session);
+  EXPECT_EQ(t.session.scheme.standardBackground2, 6);  // the preset, from the 2
+  ScriptedSession u("a\x1b[1~");
+  EXPECT_THROW(titleAndDisplayOptions(u.session), ScriptExhausted);
+  EXPECT_EQ(rowText(u.screen(), 15), "");
+  EXPECT_EQ(rowText(u.screen(), 16), "");
+}
+
 // Colour numbers the console cannot show never reach it: they are rounded,
 // and a number out of range takes the entry's monochrome value.
 TEST(DisplayOptions, UnshowableColourNumbersFallBack) {
