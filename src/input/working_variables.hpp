@@ -119,6 +119,10 @@ struct WorkingVariables {
   float gasWaterRatio = 0;
   float salinityFactor = 0;
   float saltWeightPercent = 0;
+  // The water viscosity works in kelvin and deg C and keeps them in these
+  // stored values: temperatureK is temperatureR, temperatureC is trSquared.
+  float& temperatureK() { return temperatureR; }
+  float& temperatureC() { return trSquared; }
 
   // Multiphase and rock.
   float twoPhaseFvf = 0;

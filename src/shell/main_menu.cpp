@@ -10,6 +10,8 @@
 #include "gas/pseudo_critical.hpp"
 #include "gas/z_factor.hpp"
 #include "shell/title_screen.hpp"
+#include "water/water_fvf.hpp"
+#include "water/water_viscosity.hpp"
 
 namespace marola {
 
@@ -37,9 +39,9 @@ const std::array<Option, 19> kOptions = {{
     /* 13 gas/water ratio                 */ {nullptr, false},
     /* 14 two-phase formation vol. factor */ {nullptr, false},
     /* 15 total isothermal compressibility*/ {nullptr, false},
-    /* 16 water formation volume factor   */ {nullptr, true},
+    /* 16 water formation volume factor   */ {waterFvfScreen, true},
     /* 17 water isothermal compressibility*/ {nullptr, true},
-    /* 18 water viscosity & saturation P  */ {nullptr, true},
+    /* 18 water viscosity & saturation P  */ {waterViscosityScreen, true},
     /* 19 read/write to file              */ {nullptr, true},
 }};
 
