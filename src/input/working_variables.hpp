@@ -138,9 +138,10 @@ struct WorkingVariables {
   float salinityFactor = 0;
   float saltWeightPercent = 0;
   // The water viscosity works in kelvin and deg C and keeps them in these
-  // stored values: temperatureK is temperatureR, temperatureC is trSquared.
+  // stored values: temperatureK is temperatureR, temperatureC is
+  // zCoefficients.trSquared.
   float& temperatureK() { return temperatureR; }
-  float& temperatureC() { return trSquared; }
+  float& temperatureC() { return zCoefficients.trSquared; }
 
   // Multiphase and rock.
   float twoPhaseFvf = 0;

@@ -20,7 +20,12 @@ constexpr double kMaxSaltWeightPercent = 25;
 constexpr double kWeightPercentPerPpm = 0.0001;
 constexpr double kBrineReferenceTemperature = 60;  // deg F
 
-float quadratic(double c0, double c1, double c2, double x) { return toSingle(c0 + c1 * x + c2 * x * x); }
+// c0 + c1 x + c2 x^2 into `stored`; false when beyond single precision.
+bool quadratic(double c0, double c1, double c2, double x, float& stored) {
+  return storeSingle(c0 + c1 * x + c2 * x * x, stored);
+}
+
+constexpr const char* kRoutine = "Sub 24";
 
 // The form until the temperature, then the pressure, pass; one message at a
 // time, each waiting for Enter.
@@ -60,26 +65,33 @@ void drawSubMenu(Session& s) {
 
 WaterFvfCoefficients waterFvfCoefficients(WaterKind kind, float temperatureF) {
   const double t = temperatureF;
-  if (kind == WaterKind::gasFree) {
-    return {quadratic(0.9947, 5.8e-06, 1.02e-06, t), quadratic(-4.228e-06, 1.8376e-08, -6.77e-11, t),
-            quadratic(1.3e-10, -1.3855e-12, 4.285e-15, t)};
-  }
-  return {quadratic(0.9911, 6.350001e-05, 8.5e-07, t), quadratic(-1.093e-06, -3.497e-09, 4.57e-12, t),
-          quadratic(-5e-11, 6.429e-13, -1.43e-15, t)};
+  WaterFvfCoefficients k;
+  const bool stored = kind == WaterKind::gasFree
+                          ? quadratic(0.9947, 5.8e-06, 1.02e-06, t, k.a) &&
+                                quadratic(-4.228e-06, 1.8376e-08, -6.77e-11, t, k.b) &&
+                                quadratic(1.3e-10, -1.3855e-12, 4.285e-15, t, k.c)
+                          : quadratic(0.9911, 6.350001e-05, 8.5e-07, t, k.a) &&
+                                quadratic(-1.093e-06, -3.497e-09, 4.57e-12, t, k.b) &&
+                                quadratic(-5e-11, 6.429e-13, -1.43e-15, t, k.c);
+  return stored ? k : withFault(WaterFvfCoefficients{}, Fault::notComputable);
 }
 
-float waterFvf(WaterKind kind, float pressure, float temperatureF) {
+Computed<float> waterFvf(WaterKind kind, float pressure, float temperatureF) {
   const WaterFvfCoefficients k = waterFvfCoefficients(kind, temperatureF);
+  if (!k.ok()) return withFault(Computed<float>{}, k.fault);
   const double p = pressure;
-  return toSingle((static_cast<double>(k.c) * p + k.b) * p + k.a);
+  return singlePrecision((static_cast<double>(k.c) * p + k.b) * p + k.a);
 }
 
-float brineWaterFvf(float waterFvf, float pressure, float temperatureF, float saltWeightPercent) {
+Computed<float> brineWaterFvf(float waterFvf, float pressure, float temperatureF, float saltWeightPercent) {
   const double p = pressure;
-  const double d = toSingle(static_cast<double>(temperatureF) - kBrineReferenceTemperature);
+  float d = 0;
+  if (!storeSingle(static_cast<double>(temperatureF) - kBrineReferenceTemperature, d)) {
+    return withFault(Computed<float>{}, Fault::notComputable);
+  }
   const double correction =
       5.1e-08 * p + d * ((5.47e-06 - 1.95e-10 * p) + d * (-3.23e-08 + 8.5e-13 * p));
-  return toSingle(static_cast<double>(waterFvf) * (1 + saltWeightPercent * correction));
+  return singlePrecision(static_cast<double>(waterFvf) * (1 + saltWeightPercent * correction));
 }
 
 void waterFvfCore(Session& s, WaterKind kind) {
@@ -87,8 +99,14 @@ void waterFvfCore(Session& s, WaterKind kind) {
   WorkingVariables& w = s.work;
   s.errorFlag = 0;
 
-  // Within the checked temperature and pressure every value here is finite.
-  w.waterFvf = waterFvf(kind, w.pressure, w.temperatureF);
+  // Within the checked temperature and pressure every result is finite; the
+  // faults are kept for any other caller.
+  const Computed<float> bw = waterFvf(kind, w.pressure, w.temperatureF);
+  if (!bw.ok()) {
+    reportNotComputable(s, kRoutine, "Bw");
+    return;
+  }
+  w.waterFvf = bw.value;
   if (s.showResults != 0) {
     if (kind == WaterKind::gasFree) {
       c.tab(10);
@@ -110,7 +128,12 @@ void waterFvfCore(Session& s, WaterKind kind) {
   }
   if (salt == 0) return;
 
-  w.brineWaterFvf = brineWaterFvf(w.waterFvf, w.pressure, w.temperatureF, salt);
+  const Computed<float> brine = brineWaterFvf(w.waterFvf, w.pressure, w.temperatureF, salt);
+  if (!brine.ok()) {
+    reportNotComputable(s, kRoutine, "the brine Bw");
+    return;
+  }
+  w.brineWaterFvf = brine.value;
   if (s.showResults == 0) return;
   s.standardForeground1();
   c.endLine();

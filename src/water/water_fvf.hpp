@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/outcome.hpp"
 #include "input/session.hpp"
 
 namespace marola {
@@ -22,20 +23,24 @@ enum class WaterKind { gasFree, gasSaturated };
 //   gas-saturated: A = 0.9911 + 6.350001e-05 T + 8.5e-07 T^2
 //                  B = -1.093e-06 - 3.497e-09 T + 4.57e-12 T^2
 //                  C = -5e-11 + 6.429e-13 T - 1.43e-15 T^2
-struct WaterFvfCoefficients {
+// Fault notComputable when one is beyond single precision (far outside the
+// correlation's 100 to 250 deg F).
+struct WaterFvfCoefficients : Outcome {
   float a = 0;
   float b = 0;
   float c = 0;
 };
 WaterFvfCoefficients waterFvfCoefficients(WaterKind kind, float temperatureF);
 
-// Bw = (C P + B) P + A, bbl/bbl.
-float waterFvf(WaterKind kind, float pressure, float temperatureF);
+// Bw = (C P + B) P + A, bbl/bbl. Fault notComputable when it is not finite
+// in single precision.
+Computed<float> waterFvf(WaterKind kind, float pressure, float temperatureF);
 
 // Bw corrected for salt, with D = T - 60 (stored in single precision):
 //   Bw,brine = Bw [1 + S (5.1e-08 P + (5.47e-06 - 1.95e-10 P) D
 //                         + (-3.23e-08 + 8.5e-13 P) D^2)].
-float brineWaterFvf(float waterFvf, float pressure, float temperatureF, float saltWeightPercent);
+// Fault notComputable when it is not finite in single precision.
+Computed<float> brineWaterFvf(float waterFvf, float pressure, float temperatureF, float saltWeightPercent);
 
 // ---- Routines on the session's working variables -------------------------
 
@@ -43,7 +48,8 @@ float brineWaterFvf(float waterFvf, float pressure, float temperatureF, float sa
 // the salt test on saltConcentration (0 <= S < 25 weight %; S is kept in
 // saltWeightPercent) and, for salty water, brineWaterFvf and its line. A
 // failed salt test prints its message and sets errorFlag 1; Bw stays
-// printed. The result lines follow showResults.
+// printed. A result that cannot be computed is reported instead of its line.
+// The result lines follow showResults.
 void waterFvfCore(Session& s, WaterKind kind);
 
 // Main-menu option 16: the sub-menu (gas-free, gas-saturated, back to the

@@ -35,6 +35,9 @@ constexpr double kSaturation = 2;
 constexpr double kReturn = 3;
 constexpr double kLowestWrongDigit = 4;
 
+// The name the messages give this calculation.
+constexpr const char* kRoutine = "prop 18";
+
 void drawTitle(Session& s) {
   Console& c = s.console;
   c.clear();
@@ -83,43 +86,51 @@ WaterTemperatures waterTemperatures(float temperatureF) {
 }
 
 SaturationPressure keenanKeyesSaturationPressure(float temperatureK, float temperatureC) {
-  const double tau = toSingle(1000.0 / temperatureK);
+  SaturationPressure p;
+  const Computed<float> tau = singlePrecision(1000.0 / temperatureK);
+  if (!tau.ok()) return withFault(p, tau.fault);
   const double x = 0.65 - 0.01 * temperatureC;
   float sum = 0;
   double power = 1;  // x^(i-1) by repeated multiplication: signed for x < 0
   for (float coefficient : kSaturationCoefficients) {
-    sum = toSingle(sum + coefficient * power);
+    if (!storeSingle(sum + coefficient * power, sum)) return withFault(p, Fault::notComputable);
     power *= x;
   }
-  SaturationPressure p;
   const double exponent =
-      1e-05 * tau * (static_cast<double>(kWaterCriticalTemperatureC) - temperatureC) * sum;
-  p.mpa = toSingle(std::exp(exponent) * kWaterCriticalPressureBar / 10);
-  p.psia = toSingle(kPsiPerMpa * p.mpa);
-  p.kpa = toSingle(kKpaPerPsi * p.psia);
+      1e-05 * static_cast<double>(tau.value) * (static_cast<double>(kWaterCriticalTemperatureC) - temperatureC) * sum;
+  if (!storeSingle(std::exp(exponent) * kWaterCriticalPressureBar / 10, p.mpa) ||
+      !storeSingle(kPsiPerMpa * p.mpa, p.psia) || !storeSingle(kKpaPerPsi * p.psia, p.kpa)) {
+    return withFault(SaturationPressure{}, Fault::notComputable);
+  }
   return p;
 }
 
-float waterSaturationPressure(float temperatureF) {
+Computed<float> waterSaturationPressure(float temperatureF) {
   const WaterTemperatures t = waterTemperatures(temperatureF);
-  return keenanKeyesSaturationPressure(t.kelvin, t.celsius).psia;
+  const SaturationPressure p = keenanKeyesSaturationPressure(t.kelvin, t.celsius);
+  Computed<float> r;
+  if (!p.ok()) return withFault(r, p.fault);
+  r.value = p.psia;
+  return r;
 }
 
-float waterViscosity(float temperatureK, float pressureBar, float saturationPressureBar) {
+Computed<float> waterViscosity(float temperatureK, float pressureBar, float saturationPressureBar) {
   const double t = temperatureK;
   const double atSaturation = std::pow(10.0, 247.8 / (t - 140)) * 0.02414;
   const double pressureFactor =
       1 + 1.0467e-06 * (static_cast<double>(pressureBar) - saturationPressureBar) * (t - 305);
-  return toSingle(atSaturation * pressureFactor);
+  return singlePrecision(atSaturation * pressureFactor);
 }
 
-float waterViscosityAt(float temperatureF, float pressure) {
+Computed<float> waterViscosityAt(float temperatureF, float pressure) {
   const WaterTemperatures t = waterTemperatures(temperatureF);
-  const float saturation = keenanKeyesSaturationPressure(t.kelvin, t.celsius).psia;
-  return waterViscosity(t.kelvin, toSingle(pressure / kPsiPerBar), toSingle(saturation / kPsiPerBar));
+  const SaturationPressure saturation = keenanKeyesSaturationPressure(t.kelvin, t.celsius);
+  if (!saturation.ok()) return withFault(Computed<float>{}, saturation.fault);
+  return waterViscosity(t.kelvin, toSingle(pressure / kPsiPerBar), toSingle(saturation.psia / kPsiPerBar));
 }
 
-float brineViscosity(float waterViscosity, float saltWeightPercent, float temperatureF) {
+Computed<float> brineViscosity(float waterViscosity, float saltWeightPercent, float temperatureF) {
+  if (!(saltWeightPercent >= 0) || !(temperatureF >= 0)) return withFault(Computed<float>{}, Fault::notComputable);
   const double salt = saltWeightPercent;
   const float root = toSingle(std::sqrt(salt));
   const float power15 = toSingle(static_cast<double>(root) * salt);
@@ -127,7 +138,7 @@ float brineViscosity(float waterViscosity, float saltWeightPercent, float temper
   const double t = temperatureF;
   const double factor = (1 - 0.00187 * root + 0.000218 * power25) +
                         (std::sqrt(t) - 0.0135 * t) * (0.00276 * salt - 0.000344 * power15);
-  return toSingle(static_cast<double>(waterViscosity) * factor);
+  return singlePrecision(static_cast<double>(waterViscosity) * factor);
 }
 
 void waterSaturationPressure(Session& s) {
@@ -135,6 +146,10 @@ void waterSaturationPressure(Session& s) {
   w.criticalTemperature = kWaterCriticalTemperatureC;
   w.criticalPressure = kWaterCriticalPressureBar;
   const SaturationPressure p = keenanKeyesSaturationPressure(w.temperatureK(), w.temperatureC());
+  if (!p.ok()) {
+    reportNotComputable(s, kRoutine, "the saturation pressure");
+    return;
+  }
   w.saturationPressure = p.psia;
   w.saturationPressureKpa = p.kpa;
   if (s.waterOption != kSaturation) return;
@@ -148,17 +163,24 @@ void waterViscosityCore(Session& s) {
   WorkingVariables& w = s.work;
   s.errorFlag = 0;
   waterSaturationPressure(s);
+  if (s.errorFlag != 0) return;
   if (!inClosedRange(w.pressure, w.saturationPressure, kMaxPressure)) {
     c.endLine();
     errorLine(s, "ERROR: P=" + numberText(w.pressure) + "  not in range Psat to 11600 psia.  Please reenter. ");
     return;
   }
 
-  // Within the checked temperature, pressure and salt content every value
-  // here is finite and positive.
-  w.pressureBar = toSingle(w.pressure / kPsiPerBar);
+  // Within the checked temperature, pressure and salt content every result
+  // is finite; the faults are kept for any other caller.
+  const float pressureBar = toSingle(w.pressure / kPsiPerBar);
   const float saturationBar = toSingle(w.saturationPressure / kPsiPerBar);
-  w.waterViscosity = waterViscosity(w.temperatureK(), w.pressureBar, saturationBar);
+  const Computed<float> water = waterViscosity(w.temperatureK(), pressureBar, saturationBar);
+  if (!water.ok()) {
+    reportNotComputable(s, kRoutine, "the viscosity");
+    return;
+  }
+  w.pressureBar = pressureBar;
+  w.waterViscosity = water.value;
 
   w.saltWeightPercent = toSingle(kWeightPercentPerPpm * w.saltConcentration);
   if (!inClosedRange(w.saltWeightPercent, 0, kMaxSaltWeightPercent)) {
@@ -169,7 +191,12 @@ void waterViscosityCore(Session& s) {
     s.errorFlag = 1;
     return;
   }
-  w.brineViscosity = brineViscosity(w.waterViscosity, w.saltWeightPercent, w.temperatureF);
+  const Computed<float> brine = brineViscosity(w.waterViscosity, w.saltWeightPercent, w.temperatureF);
+  if (!brine.ok()) {
+    reportNotComputable(s, kRoutine, "the brine viscosity");
+    return;
+  }
+  w.brineViscosity = brine.value;
 
   if (s.showResults == 0) return;
   c.endLine();

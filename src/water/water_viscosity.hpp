@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "input/outcome.hpp"
 #include "input/session.hpp"
 
 namespace marola {
@@ -37,8 +38,9 @@ WaterTemperatures waterTemperatures(float temperatureF);
 //   Psat (MPa) = exp(1e-05 tau (374.136 - C) sum(F_i x^(i-1), i = 1..8))
 //                x 220.88 / 10,
 // the sum stored in single precision after each term; then
-// psia = 145.03894 MPa and kPa = 6.8947 psia. Meant for 32 to 705 deg F.
-struct SaturationPressure {
+// psia = 145.03894 MPa and kPa = 6.8947 psia. Meant for 32 to 705 deg F;
+// fault notComputable when a step is not finite in single precision.
+struct SaturationPressure : Outcome {
   float mpa = 0;
   float psia = 0;
   float kpa = 0;
@@ -46,22 +48,25 @@ struct SaturationPressure {
 SaturationPressure keenanKeyesSaturationPressure(float temperatureK, float temperatureC);
 
 // Saturation pressure in psia at a temperature in deg F: the two steps above.
-float waterSaturationPressure(float temperatureF);
+Computed<float> waterSaturationPressure(float temperatureF);
 
 // Viscosity of pure water, cp, at T in kelvin, pressures in bar:
 //   mu = 0.02414 x 10^(247.8 / (T - 140)) x (1 + 1.0467e-06 (P - Psat) (T - 305)).
-// Meant for 32 to 572 deg F and Psat to 11600 psia.
-float waterViscosity(float temperatureK, float pressureBar, float saturationPressureBar);
+// Meant for 32 to 572 deg F and Psat to 11600 psia; fault notComputable when
+// mu is not finite in single precision (T at 140 K, for one).
+Computed<float> waterViscosity(float temperatureK, float pressureBar, float saturationPressureBar);
 
 // The same from T in deg F and P in psia, through the steps the option uses:
 // kelvin and Psat as above, P / 14.504 and Psat / 14.504 in bar.
-float waterViscosityAt(float temperatureF, float pressure);
+Computed<float> waterViscosityAt(float temperatureF, float pressure);
 
 // Viscosity of brine, cp, with S in weight % NaCl and T in deg F:
 //   mu_b = mu_w [(1 - 0.00187 S^0.5 + 0.000218 S^2.5)
 //                + (T^0.5 - 0.0135 T) (0.00276 S - 0.000344 S^1.5)],
-// S^0.5, S^1.5 and S^2.5 each stored in single precision. Meant for 0 to 25 %.
-float brineViscosity(float waterViscosity, float saltWeightPercent, float temperatureF);
+// S^0.5, S^1.5 and S^2.5 each stored in single precision. Meant for 0 to 25 %;
+// fault notComputable for a negative S or T under the roots, or a result
+// that is not finite in single precision.
+Computed<float> brineViscosity(float waterViscosity, float saltWeightPercent, float temperatureF);
 
 // ---- Routines on the session's working variables -------------------------
 
@@ -75,8 +80,9 @@ void waterSaturationPressure(Session& s);
 // saltConcentration (temperature already checked): the saturation pressure,
 // the pressure test (Psat to 11600 psia), pressureBar and waterViscosity,
 // saltWeightPercent and the salt test (0 to 25 %), brineViscosity and the
-// two result lines (by showResults). A failed test prints its message and
-// sets errorFlag 1.
+// two result lines (by showResults). A failed test, or a result that cannot
+// be computed, prints its message and sets errorFlag 1; nothing more is
+// printed or stored.
 void waterViscosityCore(Session& s);
 
 // Main-menu option 18: the sub-menu (viscosity, saturation pressure, back to

@@ -33,7 +33,7 @@ TEST(WaterFvfCorrelation, GasFreeAndGasSaturated) {
       {WaterKind::gasSaturated, 1000, 250, 1.0584397316f}, {WaterKind::gasSaturated, 5000, 100, 0.9989647269f},
   };
   for (const auto& c : cases) {
-    EXPECT_FLOAT_EQ(waterFvf(c.kind, c.pressure, c.temperature), c.bw)
+    EXPECT_FLOAT_EQ(waterFvf(c.kind, c.pressure, c.temperature).value, c.bw)
         << (c.kind == WaterKind::gasFree ? "gas-free " : "gas-saturated ") << c.pressure << " " << c.temperature;
   }
 }
@@ -53,13 +53,21 @@ TEST(WaterFvfCorrelation, CoefficientsAsStored) {
 
 TEST(WaterFvfCorrelation, BrineCorrection) {
   // At 60 deg F the factor is 1 + S x 5.1e-08 x P: 1 + 10 x 5.1e-08 x 3000.
-  EXPECT_FLOAT_EQ(brineWaterFvf(1, 3000, 60, 10), 1.00153f);
+  EXPECT_FLOAT_EQ(brineWaterFvf(1, 3000, 60, 10).value, 1.00153f);
   // No salt, no correction.
-  EXPECT_EQ(brineWaterFvf(1.0270962715f, 3000, 200, 0), 1.0270962715f);
+  EXPECT_EQ(brineWaterFvf(1.0270962715f, 3000, 200, 0).value, 1.0270962715f);
   // Worked by hand, D = 140: Bw [1 + S (5.1e-08 P + (5.47e-06 - 1.95e-10 P) D
   // + (-3.23e-08 + 8.5e-13 P) D^2)].
-  EXPECT_FLOAT_EQ(brineWaterFvf(1.0270962715f, 3000, 200, 3), 1.0278782845f);
-  EXPECT_FLOAT_EQ(brineWaterFvf(1.0270962715f, 3000, 200, 24.9999f), 1.0336132050f);
+  EXPECT_FLOAT_EQ(brineWaterFvf(1.0270962715f, 3000, 200, 3).value, 1.0278782845f);
+  EXPECT_FLOAT_EQ(brineWaterFvf(1.0270962715f, 3000, 200, 24.9999f).value, 1.0336132050f);
+}
+
+// Far outside the correlation's range a fault, never a saturated number.
+TEST(WaterFvfCorrelation, BeyondSinglePrecision) {
+  EXPECT_EQ(waterFvfCoefficients(WaterKind::gasFree, 1e25f).fault, Fault::notComputable);
+  EXPECT_EQ(waterFvf(WaterKind::gasSaturated, 1e30f, 200).fault, Fault::notComputable);
+  EXPECT_EQ(brineWaterFvf(1e30f, 1e30f, 200, 25).fault, Fault::notComputable);
+  EXPECT_TRUE(waterFvf(WaterKind::gasFree, 5000, 250).ok());
 }
 
 // ---- Option 16 screens ---------------------------------------------------

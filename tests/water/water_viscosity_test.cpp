@@ -41,7 +41,7 @@ TEST(WaterSaturationPressure, SteamTablePoints) {
   } cases[] = {{32, 0.088713},  {68, 0.339289},  {104, 1.07109}, {212, 14.7094},   {320, 89.6674},
                {404, 258.722},  {500, 680.555},  {596, 1497.05}, {692, 2932.78},   {705, 3197.9}};
   for (const auto& c : cases) {
-    EXPECT_NEAR(waterSaturationPressure(c.temperature), c.psia, 0.001 * c.psia) << c.temperature;
+    EXPECT_NEAR(waterSaturationPressure(c.temperature).value, c.psia, 0.001 * c.psia) << c.temperature;
   }
 }
 
@@ -51,10 +51,10 @@ TEST(WaterSaturationPressure, UnitsAndStoredSteps) {
   EXPECT_FLOAT_EQ(at212.mpa, 0.10140347f);
   EXPECT_FLOAT_EQ(at212.psia, 14.707452f);       // 145.03894 x MPa
   EXPECT_FLOAT_EQ(at212.kpa, 101.40347f);        // 6.8947 x psia
-  EXPECT_FLOAT_EQ(waterSaturationPressure(32), 0.088706128f);
+  EXPECT_FLOAT_EQ(waterSaturationPressure(32).value, 0.088706128f);
   // Above 65 deg C the base of the powers is negative and the odd powers
   // keep their sign (572 deg F is 300 deg C; steam tables 1245.57 psia).
-  EXPECT_FLOAT_EQ(waterSaturationPressure(572), 1244.7949f);
+  EXPECT_FLOAT_EQ(waterSaturationPressure(572).value, 1244.7949f);
 }
 
 // The pure-water viscosity at saturation, written out:
@@ -64,14 +64,14 @@ double atSaturation(double kelvin) { return 0.02414 * std::pow(10.0, 247.8 / (ke
 TEST(WaterViscosityCorrelation, PressureCorrection) {
   // At the saturation pressure the correction is 1.
   for (float kelvin : {273.2f, 305.0f, 366.5f, 573.2f}) {
-    EXPECT_FLOAT_EQ(waterViscosity(kelvin, 50, 50), static_cast<float>(atSaturation(kelvin))) << kelvin;
+    EXPECT_FLOAT_EQ(waterViscosity(kelvin, 50, 50).value, static_cast<float>(atSaturation(kelvin))) << kelvin;
   }
   // At 305 K it vanishes for every pressure.
   for (float bar : {0.05f, 100.0f, 800.0f}) {
-    EXPECT_FLOAT_EQ(waterViscosity(305, bar, 0.047f), static_cast<float>(atSaturation(305))) << bar;
+    EXPECT_FLOAT_EQ(waterViscosity(305, bar, 0.047f).value, static_cast<float>(atSaturation(305))) << bar;
   }
   // Elsewhere 1 + 1.0467e-06 (P - Psat) (T - 305), P in bar.
-  EXPECT_FLOAT_EQ(waterViscosity(366.5f, 800, 0.8f),
+  EXPECT_FLOAT_EQ(waterViscosity(366.5f, 800, 0.8f).value,
                   static_cast<float>(atSaturation(366.5) * (1 + 1.0467e-06 * 799.2 * 61.5)));
 }
 
@@ -86,17 +86,17 @@ TEST(WaterViscosityCorrelation, ReferencePoints) {
                {150, 10000, 0.447309}, {200, 3000, 0.308134},  {250, 10000, 0.247202}, {300, 1000, 0.185708},
                {400, 6000, 0.140987},  {500, 1000, 0.102475},  {550, 3000, 0.0950042}, {550, 10000, 0.107188}};
   for (const auto& c : cases) {
-    EXPECT_NEAR(waterViscosityAt(c.temperature, c.pressure), c.cp, 0.025 * c.cp)
+    EXPECT_NEAR(waterViscosityAt(c.temperature, c.pressure).value, c.cp, 0.025 * c.cp)
         << c.temperature << " " << c.pressure;
   }
   // The steps of the option, worked by hand: 200 deg F is 366.5 K, Psat
   // 11.53675 psia, P and Psat in bar by 14.504.
-  EXPECT_FLOAT_EQ(waterViscosityAt(200, 3000), 0.30373818f);
+  EXPECT_FLOAT_EQ(waterViscosityAt(200, 3000).value, 0.30373818f);
 }
 
 TEST(BrineViscosityCorrelation, Factor) {
   // No salt, no correction.
-  EXPECT_EQ(brineViscosity(0.3037382f, 0, 200), 0.3037382f);
+  EXPECT_EQ(brineViscosity(0.3037382f, 0, 200).value, 0.3037382f);
   // Worked by hand with S^0.5, S^1.5 and S^2.5 rounded to single precision.
   const struct {
     float water;
@@ -108,8 +108,22 @@ TEST(BrineViscosityCorrelation, Factor) {
                {0.10817564f, 25, 572, 0.22640701f},
                {1.70542717f, 25, 32, 3.08297944f}};
   for (const auto& c : cases) {
-    EXPECT_FLOAT_EQ(brineViscosity(c.water, c.salt, c.temperature), c.brine) << c.salt << " " << c.temperature;
+    EXPECT_FLOAT_EQ(brineViscosity(c.water, c.salt, c.temperature).value, c.brine) << c.salt << " " << c.temperature;
   }
+}
+
+// Outside their ranges the correlations report a fault rather than inf, NaN
+// or a saturated number.
+TEST(WaterViscosityCorrelation, NoRealResult) {
+  EXPECT_EQ(waterViscosity(140, 100, 1).fault, Fault::notComputable);   // 247.8 / 0
+  EXPECT_EQ(waterViscosity(141, 100, 1).fault, Fault::notComputable);   // 10^247.8
+  EXPECT_EQ(brineViscosity(0.3f, -1, 200).fault, Fault::notComputable);  // root of S < 0
+  EXPECT_EQ(brineViscosity(0.3f, 3, -40).fault, Fault::notComputable);   // root of T < 0
+  EXPECT_EQ(keenanKeyesSaturationPressure(0, -273.15f).fault, Fault::notComputable);
+  EXPECT_EQ(waterSaturationPressure(1e30f).fault, Fault::notComputable);
+  EXPECT_TRUE(waterSaturationPressure(705).ok());
+  EXPECT_TRUE(waterViscosityAt(32, 11600).ok());
+  EXPECT_TRUE(brineViscosity(1.7f, 25, 32).ok());
 }
 
 // ---- Option 18 screens ---------------------------------------------------
@@ -169,7 +183,7 @@ TEST(WaterViscosityScreen, SaturationPressureFromTheMenu) {
   WorkingVariables& w = s.work;
   EXPECT_EQ(w.temperatureF, 212);
   EXPECT_FLOAT_EQ(w.temperatureR, 373.1666667f);  // kelvin, in the Rankine slot
-  EXPECT_FLOAT_EQ(w.trSquared, 100.0166667f);     // deg C
+  EXPECT_FLOAT_EQ(w.zCoefficients.trSquared, 100.0166667f);  // deg C
   EXPECT_FLOAT_EQ(w.saturationPressure, 14.707452f);
   EXPECT_FLOAT_EQ(w.saturationPressureKpa, 101.40347f);
   EXPECT_FLOAT_EQ(w.criticalTemperature, 374.136f);
