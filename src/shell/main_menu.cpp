@@ -10,6 +10,8 @@
 #include "gas/pseudo_critical.hpp"
 #include "gas/z_factor.hpp"
 #include "shell/title_screen.hpp"
+#include "water/gas_water_ratio.hpp"
+#include "water/water_compressibility.hpp"
 #include "water/water_fvf.hpp"
 #include "water/water_viscosity.hpp"
 
@@ -36,11 +38,11 @@ const std::array<Option, 19> kOptions = {{
     /* 10 rock compressibility            */ {nullptr, false},
     /* 11 bubble point pressure           */ {bubblePointScreen, false},
     /* 12 gas/oil ratio                   */ {gasOilRatioScreen, false},
-    /* 13 gas/water ratio                 */ {nullptr, false},
+    /* 13 gas/water ratio                 */ {gasWaterRatioScreen, false},
     /* 14 two-phase formation vol. factor */ {nullptr, false},
     /* 15 total isothermal compressibility*/ {nullptr, false},
     /* 16 water formation volume factor   */ {waterFvfScreen, true},
-    /* 17 water isothermal compressibility*/ {nullptr, true},
+    /* 17 water isothermal compressibility*/ {waterCompressibilityScreen, true},
     /* 18 water viscosity & saturation P  */ {waterViscosityScreen, true},
     /* 19 read/write to file              */ {nullptr, true},
 }};
