@@ -10,7 +10,6 @@
 namespace marola {
 namespace {
 
-using testing::rowText;
 using testing::screenText;
 using testing::ScriptedSession;
 
@@ -72,8 +71,6 @@ TEST(WaterFvfCorrelation, BeyondSinglePrecision) {
 
 // ---- Option 16 screens ---------------------------------------------------
 
-std::string padded(const std::string& row) { return row + std::string(80 - row.size(), ' ') + "|\n"; }
-
 const char* const kSubMenu =
     "  W a t e r   F o r m a t i o n   V o l u m e   F a c t o r                     |\n"
     "                                                                                |\n"
@@ -84,8 +81,7 @@ const char* const kSubMenu =
     "                                                                                |\n"
     " Hit option number                                                              |\n";
 
-const char* const kGasFreeLine = "         Gas-free Water Formation Vol. Factor=1.02710E+00";
-const char* const kContinue = " Hit Enter to continue.? ";
+const char* const kGasFreeRow = "         Gas-free Water Formation Vol. Factor=1.02710E+00                       |\n";
 
 // Keys that accept the form as it stands: a salt content of 0 counts as not
 // given, so the form asks for it by line (Enter keeps 0) before it offers the
@@ -142,8 +138,12 @@ TEST(WaterFvfScreen, ResultLinesAndColours) {
   s.standardColours1();  // as the main menu leaves them
   EXPECT_THROW(waterFvfScreen(s), ScriptExhausted);
   EXPECT_EQ(screenText(t.screen(), 1, 6),
-            padded(kGasFreeLine) + padded("") + padded(" Water Formation Vol. Factor (brine corrected)=1.02788E+00") +
-                padded("") + padded(kContinue) + padded(""));
+            "         Gas-free Water Formation Vol. Factor=1.02710E+00                       |\n"
+            "                                                                                |\n"
+            " Water Formation Vol. Factor (brine corrected)=1.02788E+00                      |\n"
+            "                                                                                |\n"
+            " Hit Enter to continue.?                                                        |\n"
+            "                                                                                |\n");
   // With nothing to ask, the form keeps the colours; the brine line is in
   // standard foreground 1, and the prompt in 2.
   EXPECT_EQ(t.screen().at(1, 10).fg, 10);
@@ -157,8 +157,10 @@ TEST(WaterFvfScreen, GasSaturatedWithoutSalt) {
   t.session.work.brineWaterFvf = 7;  // left from an earlier run
   EXPECT_THROW(waterFvfScreen(t.session), ScriptExhausted);
   EXPECT_EQ(screenText(t.screen(), 1, 4),
-            padded("      Gas-saturated Water Formation Vol Factor=1.03316E+00") + padded("") + padded(kContinue) +
-                padded(""));
+            "      Gas-saturated Water Formation Vol Factor=1.03316E+00                      |\n"
+            "                                                                                |\n"
+            " Hit Enter to continue.?                                                        |\n"
+            "                                                                                |\n");
   EXPECT_FLOAT_EQ(t.session.work.waterFvf, 1.0331635475f);
   EXPECT_EQ(t.session.work.brineWaterFvf, 7);
 }
@@ -168,54 +170,90 @@ TEST(WaterFvfScreen, GasSaturatedWithoutSalt) {
 TEST(WaterFvfScreen, SaltBounds) {
   const struct {
     float ppm;
-    const char* row3;
-    const char* row5;
+    const char* rows2to5;
     int errorFlag;
   } cases[] = {
-      {0, " Hit Enter to continue.?", "", 0},
-      {249999, " Water Formation Vol. Factor (brine corrected)=1.03361E+00", " Hit Enter to continue.?", 0},
-      {250000, "ERROR in Sub 24: ppm NaCl = 250000 , out of range 0 to 250000", " Hit Enter to continue.?", 1},
-      {-1, "ERROR in Sub 24: ppm NaCl =-1 , out of range 0 to 250000", " Hit Enter to continue.?", 1},
+      {0,
+       "                                                                                |\n"
+       " Hit Enter to continue.?                                                        |\n"
+       "                                                                                |\n"
+       "                                                                                |\n",
+       0},
+      {249999,
+       "                                                                                |\n"
+       " Water Formation Vol. Factor (brine corrected)=1.03361E+00                      |\n"
+       "                                                                                |\n"
+       " Hit Enter to continue.?                                                        |\n",
+       0},
+      {250000,
+       "                                                                                |\n"
+       "ERROR in Sub 24: ppm NaCl = 250000 , out of range 0 to 250000                   |\n"
+       "                                                                                |\n"
+       " Hit Enter to continue.?                                                        |\n",
+       1},
+      {-1,
+       "                                                                                |\n"
+       "ERROR in Sub 24: ppm NaCl =-1 , out of range 0 to 250000                        |\n"
+       "                                                                                |\n"
+       " Hit Enter to continue.?                                                        |\n",
+       1},
   };
   for (const auto& c : cases) {
     ScriptedSession t(std::string("1") + (c.ppm == 0 ? kAcceptNoSalt : kAccept));
     fill(t.session, 3000, 200, c.ppm);
     EXPECT_THROW(waterFvfScreen(t.session), ScriptExhausted) << c.ppm;
-    EXPECT_EQ(rowText(t.screen(), 1), kGasFreeLine) << c.ppm;
-    EXPECT_EQ(rowText(t.screen(), 2), "") << c.ppm;
-    EXPECT_EQ(rowText(t.screen(), 3), c.row3) << c.ppm;
-    EXPECT_EQ(rowText(t.screen(), 4), "") << c.ppm;
-    EXPECT_EQ(rowText(t.screen(), 5), c.row5) << c.ppm;
+    EXPECT_EQ(screenText(t.screen(), 1, 1), kGasFreeRow) << c.ppm;
+    EXPECT_EQ(screenText(t.screen(), 2, 5), c.rows2to5) << c.ppm;
     EXPECT_EQ(t.session.errorFlag, c.errorFlag) << c.ppm;
   }
 }
 
 // T 100 to 250 and P 1000 to 5000, bounds passing; the temperature first.
+// Rows 1 to 3: the result (with 1000 ppm), or the message and its prompt.
 TEST(WaterFvfScreen, TemperatureAndPressureBounds) {
   const struct {
     float temperature;
     float pressure;
-    const char* message;  // nullptr: the result
+    const char* rows;
   } cases[] = {
-      {100, 1000, nullptr},
-      {250, 5000, nullptr},
-      {99, 3000, "ERROR in Sub 24: T= 99 , not in range 100 to 250"},
-      {99.9f, 3000, "ERROR in Sub 24: T= 99.9 , not in range 100 to 250"},
-      {250.1f, 3000, "ERROR in Sub 24: T= 250.1 , not in range 100 to 250"},
-      {200, 999, "ERROR in Sub 24: P= 999 , not in range 1000 to 5000"},
-      {200, 5001, "ERROR in Sub 24: P= 5001 , not in range 1000 to 5000"},
-      {300, 6000, "ERROR in Sub 24: T= 300 , not in range 100 to 250"},
+      {100, 1000,
+       "         Gas-free Water Formation Vol. Factor=1.00245E+00                       |\n"
+       "                                                                                |\n"
+       " Water Formation Vol. Factor (brine corrected)=1.00247E+00                      |\n"},
+      {250, 5000,
+       "         Gas-free Water Formation Vol. Factor=1.04186E+00                       |\n"
+       "                                                                                |\n"
+       " Water Formation Vol. Factor (brine corrected)=1.04187E+00                      |\n"},
+      {99, 3000,
+       "                                                                                |\n"
+       "ERROR in Sub 24: T= 99 , not in range 100 to 250                                |\n"
+       "Hit Enter to continue.?                                                         |\n"},
+      {99.9f, 3000,
+       "                                                                                |\n"
+       "ERROR in Sub 24: T= 99.9 , not in range 100 to 250                              |\n"
+       "Hit Enter to continue.?                                                         |\n"},
+      {250.1f, 3000,
+       "                                                                                |\n"
+       "ERROR in Sub 24: T= 250.1 , not in range 100 to 250                             |\n"
+       "Hit Enter to continue.?                                                         |\n"},
+      {200, 999,
+       "                                                                                |\n"
+       "ERROR in Sub 24: P= 999 , not in range 1000 to 5000                             |\n"
+       "Hit Enter to continue.?                                                         |\n"},
+      {200, 5001,
+       "                                                                                |\n"
+       "ERROR in Sub 24: P= 5001 , not in range 1000 to 5000                            |\n"
+       "Hit Enter to continue.?                                                         |\n"},
+      {300, 6000,
+       "                                                                                |\n"
+       "ERROR in Sub 24: T= 300 , not in range 100 to 250                               |\n"
+       "Hit Enter to continue.?                                                         |\n"},
   };
   for (const auto& c : cases) {
     ScriptedSession t("1<Esc>");
     fill(t.session, c.pressure, c.temperature, 1000);
     EXPECT_THROW(waterFvfScreen(t.session), ScriptExhausted) << c.temperature << " " << c.pressure;
-    if (c.message) {
-      EXPECT_EQ(screenText(t.screen(), 1, 3), padded("") + padded(c.message) + padded("Hit Enter to continue.? "));
-    } else {
-      EXPECT_EQ(rowText(t.screen(), 1).substr(0, 46), "         Gas-free Water Formation Vol. Factor=");
-      EXPECT_EQ(rowText(t.screen(), 3).substr(0, 47), " Water Formation Vol. Factor (brine corrected)=");
-    }
+    EXPECT_EQ(screenText(t.screen(), 1, 3), c.rows) << c.temperature << " " << c.pressure;
   }
 }
 
@@ -226,7 +264,7 @@ TEST(WaterFvfScreen, RetryKeepsTheSubOption) {
   ScriptedSession t("2" "\r<Esc><Esc>" "\r" "\r<Esc><Down>200\r<Esc>");
   fill(t.session, 3000, 300, 0);
   EXPECT_THROW(waterFvfScreen(t.session), ScriptExhausted);
-  EXPECT_EQ(rowText(t.screen(), 1), "      Gas-saturated Water Formation Vol Factor=1.03316E+00");
+  EXPECT_EQ(screenText(t.screen(), 1, 1), "      Gas-saturated Water Formation Vol Factor=1.03316E+00                      |\n");
   EXPECT_EQ(t.session.work.temperatureF, 200);
 }
 
@@ -244,7 +282,7 @@ TEST(WaterFvfScreen, OtherKeyRunsTheFormOnly) {
   ScriptedSession bad("x<Esc>");
   fill(bad.session, 3000, 99, 1000);
   EXPECT_THROW(waterFvfScreen(bad.session), ScriptExhausted);
-  EXPECT_EQ(rowText(bad.screen(), 2), "ERROR in Sub 24: T= 99 , not in range 100 to 250");
+  EXPECT_EQ(screenText(bad.screen(), 2, 2), "ERROR in Sub 24: T= 99 , not in range 100 to 250                                |\n");
 }
 
 }  // namespace

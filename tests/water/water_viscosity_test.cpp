@@ -11,7 +11,6 @@
 namespace marola {
 namespace {
 
-using testing::rowText;
 using testing::screenText;
 using testing::ScriptedSession;
 
@@ -128,8 +127,6 @@ TEST(WaterViscosityCorrelation, NoRealResult) {
 
 // ---- Option 18 screens ---------------------------------------------------
 
-std::string padded(const std::string& row) { return row + std::string(80 - row.size(), ' ') + "|\n"; }
-
 const char* const kOptionList =
     "  1  Viscosity                                                                  |\n"
     "  2  Saturation Pressure                                                        |\n"
@@ -138,10 +135,12 @@ const char* const kOptionList =
     " Hit option number                                                              |\n";
 
 std::string subMenu() {
-  return padded("") + padded("      W A T E R    V I S C O S I T Y") + padded("") + padded("") + kOptionList;
+  return std::string("                                                                                |\n"
+                     "      W A T E R    V I S C O S I T Y                                            |\n"
+                     "                                                                                |\n"
+                     "                                                                                |\n") +
+         kOptionList;
 }
-
-const char* const kProceed = " Hit Enter to proceed.?";
 
 // A table that already holds T, pressure and salt content: each form then
 // shows them and Esc accepts them.
@@ -193,15 +192,24 @@ TEST(WaterViscosityScreen, SaturationPressureFromTheMenu) {
 TEST(WaterViscosityScreen, SaturationPressureLine) {
   const struct {
     float temperature;
-    const char* line;
-  } cases[] = {{212, " Saturation P =  14.71 psia"},
-               {32, " Saturation P =   0.09 psia"},
-               {705, " Saturation P =3194.85 psia"}};
+    const char* rows;
+  } cases[] = {{212,
+                " Saturation P =  14.71 psia                                                     |\n"
+                "                                                                                |\n"
+                " Hit Enter to proceed.?                                                         |\n"},
+               {32,
+                " Saturation P =   0.09 psia                                                     |\n"
+                "                                                                                |\n"
+                " Hit Enter to proceed.?                                                         |\n"},
+               {705,
+                " Saturation P =3194.85 psia                                                     |\n"
+                "                                                                                |\n"
+                " Hit Enter to proceed.?                                                         |\n"}};
   for (const auto& c : cases) {
     ScriptedSession t("2<Esc>");
     fill(t.session, c.temperature, 1000, 1000);
     EXPECT_THROW(waterViscosityScreen(t.session), ScriptExhausted) << c.temperature;
-    EXPECT_EQ(screenText(t.screen(), 1, 3), padded(c.line) + padded("") + padded(" Hit Enter to proceed.? "));
+    EXPECT_EQ(screenText(t.screen(), 1, 3), c.rows);
   }
 }
 
@@ -212,8 +220,11 @@ TEST(WaterViscosityScreen, ViscosityFromAFreshTable) {
   s.showResults = 1;
   EXPECT_THROW(waterViscosityScreen(s), ScriptExhausted);
   EXPECT_EQ(screenText(t.screen(), 1, 5),
-            padded("") + padded("Viscosity (water) =  0.3037, centipoise") +
-                padded("          (brine) =  0.3264, centipoise") + padded("") + padded(" Hit Enter to proceed.? "));
+            "                                                                                |\n"
+            "Viscosity (water) =  0.3037, centipoise                                         |\n"
+            "          (brine) =  0.3264, centipoise                                         |\n"
+            "                                                                                |\n"
+            " Hit Enter to proceed.?                                                         |\n");
   EXPECT_EQ(s.fieldCount, 2);
   EXPECT_EQ(s.requestedFields[1], field::pressure);
   EXPECT_EQ(s.requestedFields[2], field::saltConcentration);
@@ -231,13 +242,15 @@ TEST(WaterViscosityScreen, NoSaltGivesEqualLines) {
   ScriptedSession t("1<Esc>" "\r<Esc><Esc>");
   fill(t.session, 150, 2000, 0);
   EXPECT_THROW(waterViscosityScreen(t.session), ScriptExhausted);
-  EXPECT_EQ(rowText(t.screen(), 2), "Viscosity (water) =  0.4284, centipoise");
-  EXPECT_EQ(rowText(t.screen(), 3), "          (brine) =  0.4284, centipoise");
+  EXPECT_EQ(screenText(t.screen(), 2, 3),
+            "Viscosity (water) =  0.4284, centipoise                                         |\n"
+            "          (brine) =  0.4284, centipoise                                         |\n");
 }
 
 // Every bound of option 18. Temperatures 32 to 705 for both sub-options and
 // up to 572 for the viscosity, pressure from Psat to 11600 psia, 0 to 250000
-// ppm; all bounds pass.
+// ppm; all bounds pass. Rows 1 to 4: the result or the message, and the
+// prompt.
 TEST(WaterViscosityScreen, Bounds) {
   const float psat200 = 11.536751f;  // Psat at 200 deg F, psia
   const float belowPsat200 = std::nextafter(psat200, 0.0f);
@@ -246,46 +259,95 @@ TEST(WaterViscosityScreen, Bounds) {
     float temperature;
     float pressure;
     float salt;
-    int row;
-    const char* message;  // nullptr: the result lines
+    int errorFlag;
+    const char* rows;
   } cases[] = {
-      {'2', 32, 1000, 1000, 0, nullptr},
-      {'2', 705, 1000, 1000, 0, nullptr},
-      {'2', 31.9f, 1000, 1000, 1, "ERROR in prop 18: T= 31.9  not in range 32 to 705 degF."},
-      {'2', 705.1f, 1000, 1000, 1, "ERROR in prop 18: T= 705.1  not in range 32 to 705 degF."},
-      {'1', 31.9f, 1000, 1000, 1, "ERROR in prop 18: T= 31.9  not in range 32 to 705 degF."},
-      {'1', 32, 1000, 1000, 0, nullptr},
-      {'1', 572, 11600, 250000, 0, nullptr},
-      {'1', 572.1f, 1000, 1000, 2, " ERROR in prop. 18: T= 572.1   outside range 32 to 572. "},
-      {'1', 705, 1000, 1000, 2, " ERROR in prop. 18: T= 705   outside range 32 to 572. "},
-      {'1', 200, psat200, 1000, 0, nullptr},
-      {'1', 200, belowPsat200, 1000, 2,
-       "ERROR: P= 11.53675   not in range Psat to 11600 psia.  Please reenter. "},
-      {'1', 200, 11600.01f, 1000, 2, "ERROR: P= 11600.01   not in range Psat to 11600 psia.  Please reenter. "},
-      {'1', 200, 3000, 250000, 0, nullptr},
-      {'1', 200, 3000, 250001, 2, "ERROR: ppm NaCl= 250001   not between 0 and 250000. "},
-      {'1', 200, 3000, -1, 2, "ERROR: ppm NaCl=-1   not between 0 and 250000. "},
+      {'2', 32, 1000, 1000, 0,
+       " Saturation P =   0.09 psia                                                     |\n"
+       "                                                                                |\n"
+       " Hit Enter to proceed.?                                                         |\n"
+       "                                                                                |\n"},
+      {'2', 705, 1000, 1000, 0,
+       " Saturation P =3194.85 psia                                                     |\n"
+       "                                                                                |\n"
+       " Hit Enter to proceed.?                                                         |\n"
+       "                                                                                |\n"},
+      {'2', 31.9f, 1000, 1000, 1,
+       "ERROR in prop 18: T= 31.9  not in range 32 to 705 degF.                         |\n"
+       "                                                                                |\n"
+       " Hit Enter to proceed.?                                                         |\n"
+       "                                                                                |\n"},
+      {'2', 705.1f, 1000, 1000, 1,
+       "ERROR in prop 18: T= 705.1  not in range 32 to 705 degF.                        |\n"
+       "                                                                                |\n"
+       " Hit Enter to proceed.?                                                         |\n"
+       "                                                                                |\n"},
+      {'1', 31.9f, 1000, 1000, 1,
+       "ERROR in prop 18: T= 31.9  not in range 32 to 705 degF.                         |\n"
+       "                                                                                |\n"
+       " Hit Enter to proceed.?                                                         |\n"
+       "                                                                                |\n"},
+      {'1', 32, 1000, 1000, 0,
+       "                                                                                |\n"
+       "Viscosity (water) =  1.7481, centipoise                                         |\n"
+       "          (brine) =  1.7495, centipoise                                         |\n"
+       "                                                                                |\n"},
+      {'1', 572, 11600, 250000, 0,
+       "                                                                                |\n"
+       "Viscosity (water) =  0.1082, centipoise                                         |\n"
+       "          (brine) =  0.2264, centipoise                                         |\n"
+       "                                                                                |\n"},
+      {'1', 572.1f, 1000, 1000, 1,
+       "                                                                                |\n"
+       " ERROR in prop. 18: T= 572.1   outside range 32 to 572.                         |\n"
+       "                                                                                |\n"
+       " Hit Enter to proceed.?                                                         |\n"},
+      {'1', 705, 1000, 1000, 1,
+       "                                                                                |\n"
+       " ERROR in prop. 18: T= 705   outside range 32 to 572.                           |\n"
+       "                                                                                |\n"
+       " Hit Enter to proceed.?                                                         |\n"},
+      {'1', 200, psat200, 1000, 0,
+       "                                                                                |\n"
+       "Viscosity (water) =  0.2998, centipoise                                         |\n"
+       "          (brine) =  0.3005, centipoise                                         |\n"
+       "                                                                                |\n"},
+      {'1', 200, belowPsat200, 1000, 1,
+       "                                                                                |\n"
+       "ERROR: P= 11.53675   not in range Psat to 11600 psia.  Please reenter.          |\n"
+       "                                                                                |\n"
+       " Hit Enter to proceed.?                                                         |\n"},
+      {'1', 200, 11600.01f, 1000, 1,
+       "                                                                                |\n"
+       "ERROR: P= 11600.01   not in range Psat to 11600 psia.  Please reenter.          |\n"
+       "                                                                                |\n"
+       " Hit Enter to proceed.?                                                         |\n"},
+      {'1', 200, 3000, 250000, 0,
+       "                                                                                |\n"
+       "Viscosity (water) =  0.3037, centipoise                                         |\n"
+       "          (brine) =  0.5982, centipoise                                         |\n"
+       "                                                                                |\n"},
+      {'1', 200, 3000, 250001, 1,
+       "                                                                                |\n"
+       "ERROR: ppm NaCl= 250001   not between 0 and 250000.                             |\n"
+       "                                                                                |\n"
+       " Hit Enter to proceed.?                                                         |\n"},
+      {'1', 200, 3000, -1, 1,
+       "                                                                                |\n"
+       "ERROR: ppm NaCl=-1   not between 0 and 250000.                                  |\n"
+       "                                                                                |\n"
+       " Hit Enter to proceed.?                                                         |\n"},
   };
   for (const auto& c : cases) {
     // Option 1 runs two forms, each accepted with Esc.
     ScriptedSession t(std::string(1, c.option) + (c.option == '1' ? "<Esc><Esc>" : "<Esc>"));
     Session& s = t.session;
     fill(s, c.temperature, c.pressure, c.salt);
-    EXPECT_THROW(waterViscosityScreen(s), ScriptExhausted) << c.option << " " << c.temperature;
     const std::string where = std::string(1, c.option) + " T=" + std::to_string(c.temperature) +
                               " P=" + std::to_string(c.pressure) + " ppm=" + std::to_string(c.salt);
-    if (c.message) {
-      EXPECT_EQ(screenText(t.screen(), c.row, c.row), padded(c.message)) << where;
-      EXPECT_EQ(rowText(t.screen(), c.row + 1), "") << where;
-      EXPECT_EQ(rowText(t.screen(), c.row + 2), kProceed) << where;
-      EXPECT_EQ(s.errorFlag, 1) << where;
-    } else if (c.option == '2') {
-      EXPECT_EQ(rowText(t.screen(), 1).substr(0, 15), " Saturation P =") << where;
-    } else {
-      EXPECT_EQ(rowText(t.screen(), 2).substr(0, 20), "Viscosity (water) = ") << where;
-      EXPECT_EQ(rowText(t.screen(), 3).substr(0, 20), "          (brine) = ") << where;
-      EXPECT_EQ(s.errorFlag, 0) << where;
-    }
+    EXPECT_THROW(waterViscosityScreen(s), ScriptExhausted) << where;
+    EXPECT_EQ(screenText(t.screen(), 1, 4), c.rows) << where;
+    EXPECT_EQ(s.errorFlag, c.errorFlag) << where;
   }
 }
 
@@ -330,7 +392,10 @@ TEST(WaterViscosityScreen, WrongDigitShowsTheListAgain) {
   fill(s, 200, 3000, 1000);
   waterViscosityScreen(s);
   EXPECT_EQ(screenText(t.screen(), 1, 9),
-            padded("") + padded("ERROR: you selected option  5 .  Please select 1, 2, or 3.") + padded("") + padded("") +
+            std::string("                                                                                |\n"
+                        "ERROR: you selected option  5 .  Please select 1, 2, or 3.                      |\n"
+                        "                                                                                |\n"
+                        "                                                                                |\n") +
                 kOptionList);
   EXPECT_TRUE(t.terminal.finished());
 
@@ -338,7 +403,7 @@ TEST(WaterViscosityScreen, WrongDigitShowsTheListAgain) {
   ScriptedSession hot("9<Esc>");
   fill(hot.session, 800, 3000, 1000);
   EXPECT_THROW(waterViscosityScreen(hot.session), ScriptExhausted);
-  EXPECT_EQ(rowText(hot.screen(), 1), "ERROR in prop 18: T= 800  not in range 32 to 705 degF.");
+  EXPECT_EQ(screenText(hot.screen(), 1, 1), "ERROR in prop 18: T= 800  not in range 32 to 705 degF.                          |\n");
 }
 
 // "0" or a key that is not a digit: the form, then the prompt alone.
@@ -347,7 +412,11 @@ TEST(WaterViscosityScreen, OtherKeysGoToThePrompt) {
     ScriptedSession t(std::string(key) + "<Esc>");
     fill(t.session, 200, 3000, 1000);
     EXPECT_THROW(waterViscosityScreen(t.session), ScriptExhausted) << key;
-    EXPECT_EQ(screenText(t.screen(), 1, 3), padded("") + padded(" Hit Enter to proceed.? ") + padded("")) << key;
+    EXPECT_EQ(screenText(t.screen(), 1, 3),
+              "                                                                                |\n"
+              " Hit Enter to proceed.?                                                         |\n"
+              "                                                                                |\n")
+        << key;
     EXPECT_EQ(t.session.waterOption, 0) << key;
   }
 }
