@@ -9,6 +9,7 @@
 #include "gas/gas_viscosity.hpp"
 #include "gas/pseudo_critical.hpp"
 #include "gas/z_factor.hpp"
+#include "input/data_file.hpp"
 #include "shell/title_screen.hpp"
 #include "water/gas_water_ratio.hpp"
 #include "water/water_compressibility.hpp"
@@ -44,10 +45,12 @@ const std::array<Option, 19> kOptions = {{
     /* 16 water formation volume factor   */ {waterFvfScreen, true},
     /* 17 water isothermal compressibility*/ {waterCompressibilityScreen, true},
     /* 18 water viscosity & saturation P  */ {waterViscosityScreen, true},
-    /* 19 read/write to file              */ {nullptr, true},
+    /* 19 read/write to file              */ {dataFileMenu, true},
 }};
 
 constexpr float kExitOption = 20;
+// Where a reply that is not a number is named, below the prompt on row 16.
+constexpr int kMenuMessageRow = 18;
 
 // Selected option 1..19 for a typed number, or 0 when it selects no screen.
 int selectedOption(float typed) {
@@ -120,7 +123,7 @@ void drawMainMenu(Session& s) {
 
 bool mainMenuPass(Session& s) {
   drawMainMenu(s);
-  float menuOption = s.console.readLine().number();
+  float menuOption = s.console.readNumber({}, kMenuMessageRow);
   s.standardColours1();
   s.showResults = 1;
 
