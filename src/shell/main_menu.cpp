@@ -13,6 +13,8 @@
 #include "shell/title_screen.hpp"
 #include "water/gas_water_ratio.hpp"
 #include "water/water_compressibility.hpp"
+#include "water/water_fvf.hpp"
+#include "water/water_viscosity.hpp"
 
 namespace marola {
 
@@ -40,9 +42,9 @@ const std::array<Option, 19> kOptions = {{
     /* 13 gas/water ratio                 */ {gasWaterRatioScreen, false},
     /* 14 two-phase formation vol. factor */ {nullptr, false},
     /* 15 total isothermal compressibility*/ {nullptr, false},
-    /* 16 water formation volume factor   */ {nullptr, true},
+    /* 16 water formation volume factor   */ {waterFvfScreen, true},
     /* 17 water isothermal compressibility*/ {waterCompressibilityScreen, true},
-    /* 18 water viscosity & saturation P  */ {nullptr, true},
+    /* 18 water viscosity & saturation P  */ {waterViscosityScreen, true},
     /* 19 read/write to file              */ {dataFileMenu, true},
 }};
 
