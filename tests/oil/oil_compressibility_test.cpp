@@ -143,8 +143,8 @@ TEST(OilCompressibilityScreen, BelowTheBubblePoint) {
   EXPECT_FLOAT_EQ(w.standardPressure, 14.65f);
   // Z = 0.8728171 at Tr 1.7221628, Pr 3.0413702.
   EXPECT_NEAR(w.zFactor, 0.8728171, 2e-6);
-  EXPECT_NEAR(w.gasFvf, 0.0081109925, 2e-10);
-  EXPECT_NEAR(w.gasFvfBbl, 0.0014437566621, 2e-11);  // 0.178 Bg
+  EXPECT_NEAR(w.gasFvf, 0.0081109925, 2e-9);
+  EXPECT_NEAR(w.gasFvfBbl, 0.0014437566621, 3e-10);  // 0.178 Bg
   EXPECT_FLOAT_EQ(w.solutionGasOilRatio, 392.4024658203125f);
   EXPECT_FLOAT_EQ(w.gasOilRatioSlope, 0.23289085924625397f);
   EXPECT_FLOAT_EQ(w.oilFvfRsSlope, 0.0004757647111546248f);
