@@ -13,30 +13,6 @@ namespace {
 
 constexpr const char* kRoutine = "gas compressibility";
 
-ZCoefficients coefficientsOf(const WorkingVariables& w) {
-  ZCoefficients k;
-  k.trSquared = w.trSquared;
-  k.sixthPowerCoef = w.sixthPowerCoef;
-  k.cubeCoef = w.cubeCoef;
-  k.squareCoef = w.squareCoef;
-  k.linearCoef = w.linearCoef;
-  k.expCoef = w.expCoef;
-  k.expDecay = w.expDecay;
-  k.pressureTerm = w.pressureTerm;
-  return k;
-}
-
-ZEvaluation lastEvaluationOf(const WorkingVariables& w) {
-  ZEvaluation e;
-  e.densitySquared = w.densitySquared;
-  e.densityCubed = w.densityCubed;
-  e.expArgument = w.expArgument;
-  e.expValue = w.expValue;
-  e.residual = w.residual;
-  e.residualSlope = w.residualSlope;
-  return e;
-}
-
 void confirmation(Session& s) {
   Console& c = s.console;
   const WorkingVariables& w = s.work;
@@ -56,6 +32,13 @@ void confirmation(Session& s) {
   c.printLine("if ok, hit return to proceed");
 }
 
+// The message for a fault of the compressibility arithmetic.
+std::string compressibilityFaultText(const GasCompressibilityResult& r, const WorkingVariables& w) {
+  if (r.fault == Fault::notComputable) return "ERROR: in gas compressibility, cg cannot be computed for these inputs";
+  if (w.reducedDensity == 0 || w.zFactor == 0) return "ERROR: in gas compressibility, reduced density or Z is 0";
+  return "ERROR: in gas compressibility, Pr (1 + dZ/dr r/Z) is 0";
+}
+
 }  // namespace
 
 GasCompressibilityResult gasCompressibility(const ZCoefficients& k, const ZEvaluation& last, float reducedDensity,
@@ -63,8 +46,7 @@ GasCompressibilityResult gasCompressibility(const ZCoefficients& k, const ZEvalu
                                             float criticalPressure) {
   GasCompressibilityResult r;
   if (reducedDensity == 0 || zFactor == 0) {
-    r.error = "ERROR: in gas compressibility, reduced density or Z is 0";
-    return r;
+    return withFault(r, Fault::zeroDivisor);
   }
   const double rho = reducedDensity;
   const double x2 = last.densitySquared;
@@ -77,13 +59,12 @@ GasCompressibilityResult gasCompressibility(const ZCoefficients& k, const ZEvalu
   r.densityDerivative = static_cast<float>(n / (static_cast<double>(reducedTemperature) * rho));
   const double divisor = reducedPressure * (1 + r.densityDerivative * rho / zFactor);
   if (divisor == 0 || criticalPressure == 0) {
-    r.error = "ERROR: in gas compressibility, Pr (1 + dZ/dr r/Z) is 0";
-    return r;
+    return withFault(r, Fault::zeroDivisor);
   }
   r.reducedCompressibility = static_cast<float>(1 / divisor);
   r.gasCompressibility = static_cast<float>(static_cast<double>(r.reducedCompressibility) / criticalPressure);
   if (!std::isfinite(r.reducedCompressibility) || !std::isfinite(r.gasCompressibility)) {
-    r.error = "ERROR: in gas compressibility, cg cannot be computed for these inputs";
+    r.fault = Fault::notComputable;
   }
   return r;
 }
@@ -94,7 +75,7 @@ void gasCompressibilityScreen(Session& s) {
   s.showTitle("  I s o t h e r m a l   G a s   C o m p r e s s i b i l i t y");
   for (;;) {
     formInto(s, {field::pressure, field::criticalPressure, field::temperature, field::criticalTemperature});
-    w.pseudoCriticalTemperature = w.criticalTemperature;
+    w.pseudoCritical.pseudoCriticalTemperature = w.criticalTemperature;
     confirmation(s);
     if (c.readLine(" otherwise, enter r for retry ").first() != 'r') break;
   }
@@ -106,14 +87,14 @@ void gasCompressibilityCore(Session& s) {
   Console& c = s.console;
 
   // Tr and Pr divide by these.
-  const char* zeroEntry = w.criticalPressure == 0 ? "Crit. P" : w.pseudoCriticalTemperature == 0 ? "Crit. T" : nullptr;
+  const char* zeroEntry = w.criticalPressure == 0 ? "Crit. P" : w.pseudoCritical.pseudoCriticalTemperature == 0 ? "Crit. T" : nullptr;
   if (zeroEntry) {
     reportZeroDivisor(s, kRoutine, zeroEntry);
     waitForEnter(s);
     return;
   }
 
-  w.reducedTemperature = toSingle(units::rankine(w.temperatureF) / w.pseudoCriticalTemperature);
+  w.reducedTemperature = toSingle(units::rankine(w.temperatureF) / w.pseudoCritical.pseudoCriticalTemperature);
   w.reducedPressure = toSingle(static_cast<double>(w.pressure) / w.criticalPressure);
   {
     SilentResults silent(s);
@@ -125,10 +106,10 @@ void gasCompressibilityCore(Session& s) {
   }
 
   GasCompressibilityResult r =
-      gasCompressibility(coefficientsOf(w), lastEvaluationOf(w), w.reducedDensity, w.reducedTemperature,
+      gasCompressibility(w.zCoefficients, w.zLastEvaluation, w.reducedDensity, w.reducedTemperature,
                          w.reducedPressure, w.zFactor, w.criticalPressure);
-  if (!r.error.empty()) {
-    reportError(s, r.error);
+  if (!r.ok()) {
+    reportError(s, compressibilityFaultText(r, w));
     return;
   }
   w.densityDerivative = r.densityDerivative;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "console/number_format.hpp"
-#include "input/data_entry_form.hpp"
+#include "input/form_bindings.hpp"
 
 namespace marola {
 
@@ -25,19 +25,6 @@ constexpr double kMaxMiscellaneousGravity = 1.71;
 constexpr double kMaxCondensateGravity = 1.3;
 constexpr double kMaxAcidGas = 0.8;
 
-void storeResult(WorkingVariables& w, const PseudoCriticalResult& r) {
-  w.nonHydrocarbonFraction = r.nonHydrocarbonFraction;
-  w.hydrocarbonGravity = r.hydrocarbonGravity;
-  w.hydrocarbonGravitySquared = r.hydrocarbonGravitySquared;
-  w.hcPseudoCriticalTemperature = r.hcPseudoCriticalTemperature;
-  w.hcPseudoCriticalPressure = r.hcPseudoCriticalPressure;
-  w.pseudoCriticalTemperature = r.pseudoCriticalTemperature;
-  w.pseudoCriticalPressure = r.pseudoCriticalPressure;
-  w.wichertAzizCorrection = r.wichertAzizCorrection;
-  w.correctedCriticalTemperature = r.correctedCriticalTemperature;
-  w.correctedCriticalPressure = r.correctedCriticalPressure;
-}
-
 PseudoCriticalInputs inputsOf(const WorkingVariables& w) {
   return PseudoCriticalInputs{w.gasGravity, w.co2Fraction, w.h2sFraction, w.n2Fraction};
 }
@@ -51,12 +38,7 @@ double correctionDivisor(const PseudoCriticalResult& r, const PseudoCriticalInpu
 // Option 4's input step: the four entries on the form, copied into the
 // working variables.
 void inputStep(Session& s) {
-  dataEntryForm(s, {field::gasGravity, field::co2, field::h2s, field::n2});
-  WorkingVariables& w = s.work;
-  w.gasGravity = s.inputs.value(field::gasGravity);
-  w.co2Fraction = s.inputs.value(field::co2);
-  w.h2sFraction = s.inputs.value(field::h2s);
-  w.n2Fraction = s.inputs.value(field::n2);
+  formInto(s, {field::gasGravity, field::co2, field::h2s, field::n2});
 }
 
 // Reports a failed check; the user then goes through option 4's form.
@@ -86,22 +68,22 @@ void resultsScreen(Session& s) {
   s.standardForeground2();
   c.tab(21);
   c.print("Tc=");
-  c.printMasked(w.pseudoCriticalTemperature, "####.##");
+  c.printMasked(w.pseudoCritical.pseudoCriticalTemperature, "####.##");
   c.printLine(" degR");
   c.tab(21);
   c.print("Pc=");
-  c.printMasked(w.pseudoCriticalPressure, "####.##");
+  c.printMasked(w.pseudoCritical.pseudoCriticalPressure, "####.##");
   c.printLine(" psia");
   s.standardForeground1();
   c.tab(2);
   c.print("Tc with Wichert-Aziz =");
-  c.printMasked(w.correctedCriticalTemperature, "####.##");
+  c.printMasked(w.pseudoCritical.correctedCriticalTemperature, "####.##");
   c.print("  W-A corr.=");
-  c.printMasked(w.wichertAzizCorrection, "#.#####^^^^");
+  c.printMasked(w.pseudoCritical.wichertAzizCorrection, "#.#####^^^^");
   c.endLine();
   c.tab(2);
   c.print("Pc with Wichert-Aziz =");
-  c.printMasked(w.correctedCriticalPressure, "####.##");
+  c.printMasked(w.pseudoCritical.correctedCriticalPressure, "####.##");
   c.endLine();
   s.standardForeground2();
 }
@@ -114,7 +96,7 @@ bool attempt(Session& s, bool fullEntry) {
   std::string message;
   if (fullEntry) message = checkLowerGasGravity(in.gasGravity);
   if (message.empty()) {
-    w.nonHydrocarbonFraction = nonHydrocarbonFraction(in);
+    w.pseudoCritical.nonHydrocarbonFraction = nonHydrocarbonFraction(in);
     message = checkMoleFractions(in);
   }
   if (!message.empty()) {
@@ -122,8 +104,8 @@ bool attempt(Session& s, bool fullEntry) {
     return false;
   }
   // The hydrocarbon gravity is stored before the correlation is chosen.
-  w.hydrocarbonGravity = hydrocarbonGravity(in);
-  w.hydrocarbonGravitySquared = static_cast<float>(static_cast<double>(w.hydrocarbonGravity) * w.hydrocarbonGravity);
+  w.pseudoCritical.hydrocarbonGravity = hydrocarbonGravity(in);
+  w.pseudoCritical.hydrocarbonGravitySquared = static_cast<float>(static_cast<double>(w.pseudoCritical.hydrocarbonGravity) * w.pseudoCritical.hydrocarbonGravity);
 
   const GasCorrelation correlation = s.showResults != 0 ? askCorrelation(s) : GasCorrelation::condensate;
   message = checkUpperGasGravity(in.gasGravity, correlation);
@@ -136,7 +118,7 @@ bool attempt(Session& s, bool fullEntry) {
     reportAndReenter(s, message);
     return false;
   }
-  storeResult(w, r);
+  w.pseudoCritical = r;
   if (s.showResults != 0) resultsScreen(s);
   return true;
 }

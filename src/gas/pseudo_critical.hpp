@@ -28,18 +28,6 @@ struct PseudoCriticalInputs {
   float n2Fraction = 0;
 };
 
-struct PseudoCriticalResult {
-  float nonHydrocarbonFraction = 0;
-  float hydrocarbonGravity = 0;
-  float hydrocarbonGravitySquared = 0;
-  float hcPseudoCriticalTemperature = 0;   // deg R
-  float hcPseudoCriticalPressure = 0;      // psia
-  float pseudoCriticalTemperature = 0;     // deg R, before the acid-gas correction
-  float pseudoCriticalPressure = 0;        // psia
-  float wichertAzizCorrection = 0;         // deg R
-  float correctedCriticalTemperature = 0;  // deg R
-  float correctedCriticalPressure = 0;     // psia
-};
 
 // The checks, in the order the routine makes them; each returns the message
 // of a failing check, or an empty string.

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "input/data_entry_form.hpp"
+#include "input/form_bindings.hpp"
+#include "input/units.hpp"
 
 namespace marola {
 
@@ -22,37 +23,20 @@ constexpr double kPressureFactor = 0.27;
 constexpr double kMinInitialDensity = 0.1;
 constexpr double kMaxInitialDensity = 2.0;
 
-constexpr double kRankineOffset = 459.7;
-
 void storeSolve(WorkingVariables& w, const ZSolve& z) {
-  const ZCoefficients& k = z.coefficients;
-  w.trSquared = k.trSquared;
-  w.sixthPowerCoef = k.sixthPowerCoef;
-  w.cubeCoef = k.cubeCoef;
-  w.squareCoef = k.squareCoef;
-  w.linearCoef = k.linearCoef;
-  w.expCoef = k.expCoef;
-  w.expDecay = k.expDecay;
-  w.pressureTerm = k.pressureTerm;
-  w.densitySquared = z.last.densitySquared;
-  w.densityCubed = z.last.densityCubed;
-  w.expArgument = z.last.expArgument;
-  w.expValue = z.last.expValue;
-  w.residual = z.last.residual;
-  w.residualSlope = z.last.residualSlope;
+  w.zCoefficients = z.coefficients;
+  w.zLastEvaluation = z.last;
   w.reducedDensity = z.reducedDensity;
   w.iterationCount = static_cast<float>(z.iterationCount);
   w.iterationLimit = static_cast<float>(kZIterationLimit);
-  if (z.converged) w.zFactor = z.zFactor;
+  if (z.ok()) w.zFactor = z.zFactor;
 }
 
 void rangeError(Session& s, std::string_view label, float value, std::string_view tail) {
-  s.errorForeground();
-  s.errorFlag = 1;
-  s.console.print(label);
-  s.console.printNumber(value);
-  s.console.printLine(tail);
-  s.standardForeground2();
+  std::string text(label);
+  text += numberText(value);
+  text += tail;
+  errorLine(s, text);
 }
 
 // Asks the user to confirm Tr and Pr; false when the answer begins with "n".
@@ -144,16 +128,17 @@ ZSolve solveZ(float tr, float pr) {
   z.coefficients = zCoefficients(tr, pr);
   const ZCoefficients& k = z.coefficients;
   float x = zInitialDensity(k, tr);
+  bool converged = false;
   for (;;) {
     z.last = zEvaluate(k, x);
     if (std::fabs(z.last.residualSlope) < kZTolerance) {
-      z.converged = true;
+      converged = true;
       break;
     }
     x = static_cast<float>(static_cast<double>(x) - static_cast<double>(z.last.residual) / z.last.residualSlope);
     ++z.iterationCount;
     if (std::fabs(z.last.residual) < kZTolerance) {
-      z.converged = true;
+      converged = true;
       break;
     }
     if (z.iterationCount >= kZIterationLimit) break;
@@ -161,18 +146,11 @@ ZSolve solveZ(float tr, float pr) {
   z.reducedDensity = x;
   // Z is formed only from a positive, finite density; anything else is no
   // solution (it cannot happen inside the valid range).
-  if (z.converged && !(x > 0 && std::isfinite(x))) z.converged = false;
-  if (z.converged) z.zFactor = static_cast<float>(static_cast<double>(k.pressureTerm) / (static_cast<double>(tr) * x));
+  if (converged && !(x > 0 && std::isfinite(x))) converged = false;
+  if (!converged) z.fault = Fault::notConverged;
+  if (z.ok()) z.zFactor = static_cast<float>(static_cast<double>(k.pressureTerm) / (static_cast<double>(tr) * x));
   return z;
 }
-
-float ZDomainGrid::tr(int step) {
-  float tr = static_cast<float>((105 + step) / 100.0);
-  if (!reducedTemperatureInRange(tr)) tr = std::nextafter(tr, 4.0f);
-  return tr;
-}
-
-float ZDomainGrid::pr(int step) { return static_cast<float>((1 + step) / 100.0); }
 
 bool zfacPass(Session& s) {
   const WorkingVariables& w = s.work;
@@ -189,6 +167,10 @@ bool zfacPass(Session& s) {
     rangeError(s, " Pr= ", pr, ", not bewteen 0 & 30 ");
     return true;
   }
+  if (!reducedPressureSolvable(pr)) {
+    rangeError(s, "ERROR: in zfac, Pr= ", pr, ", too small for the solve (below .00001)");
+    return true;
+  }
   if (s.showResults != 0 && !confirmed(s)) return false;
 
   const ZSolve z = solveZ(tr, pr);
@@ -199,7 +181,7 @@ bool zfacPass(Session& s) {
 void zfacStore(Session& s, const ZSolve& z, int savedShowResults) {
   Console& c = s.console;
   storeSolve(s.work, z);
-  if (z.converged) {
+  if (z.ok()) {
     s.showResults = savedShowResults;
     if (s.showResults == 0) return;
     s.standardForeground1();
@@ -233,12 +215,8 @@ void zfac(Session& s) {
 }
 
 bool zFactorInputStep(Session& s) {
-  dataEntryForm(s, {field::pressure, field::criticalPressure, field::temperature, field::criticalTemperature});
+  formInto(s, {field::pressure, field::criticalPressure, field::temperature, field::criticalTemperature});
   WorkingVariables& w = s.work;
-  w.pressure = s.inputs.value(field::pressure);
-  w.criticalPressure = s.inputs.value(field::criticalPressure);
-  w.temperatureF = s.inputs.value(field::temperature);
-  w.criticalTemperature = s.inputs.value(field::criticalTemperature);
   if (w.criticalPressure == 0) {
     reportZeroDivisor(s, "zfac", "Crit. P");
     return false;
@@ -247,7 +225,7 @@ bool zFactorInputStep(Session& s) {
     reportZeroDivisor(s, "zfac", "Crit. T");
     return false;
   }
-  w.reducedTemperature = toSingle((w.temperatureF + kRankineOffset) / w.criticalTemperature);
+  w.reducedTemperature = toSingle(units::rankine(w.temperatureF) / w.criticalTemperature);
   w.reducedPressure = toSingle(static_cast<double>(w.pressure) / w.criticalPressure);
   return true;
 }

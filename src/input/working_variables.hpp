@@ -6,6 +6,45 @@
 
 namespace marola {
 
+// The coefficient set of one Dranchuk-Purvis-Robinson solve for Z (see
+// gas/z_factor.hpp), as it is stored.
+struct ZCoefficients {
+  float trSquared = 0;
+  float sixthPowerCoef = 0;
+  float cubeCoef = 0;
+  float squareCoef = 0;
+  float linearCoef = 0;
+  float expCoef = 0;
+  float expDecay = 0;
+  float pressureTerm = 0;
+};
+
+// The residual of the Z solve and its slope at one reduced density, with the
+// powers and exponential values they were formed from.
+struct ZEvaluation {
+  float densitySquared = 0;
+  float densityCubed = 0;
+  float expArgument = 0;
+  float expValue = 0;
+  float residual = 0;
+  float residualSlope = 0;
+};
+
+// Pseudo-critical constants from gas gravity with the Wichert-Aziz
+// correction (see gas/pseudo_critical.hpp).
+struct PseudoCriticalResult {
+  float nonHydrocarbonFraction = 0;
+  float hydrocarbonGravity = 0;
+  float hydrocarbonGravitySquared = 0;
+  float hcPseudoCriticalTemperature = 0;   // deg R
+  float hcPseudoCriticalPressure = 0;      // psia
+  float pseudoCriticalTemperature = 0;     // deg R, before the acid-gas correction
+  float pseudoCriticalPressure = 0;        // psia
+  float wichertAzizCorrection = 0;         // deg R
+  float correctedCriticalTemperature = 0;  // deg R
+  float correctedCriticalPressure = 0;     // psia
+};
+
 // The working variables that one calculation leaves for another (and that a
 // data file saves). Every stored value is single precision; one name is one
 // variable throughout the program. All start at 0.
@@ -37,36 +76,15 @@ struct WorkingVariables {
   // Z factor and its solve.
   float reducedPressure = 0;
   float reducedTemperature = 0;
-  float trSquared = 0;
   float zFactor = 0;
   float reducedDensity = 0;
-  float sixthPowerCoef = 0;
-  float cubeCoef = 0;
-  float squareCoef = 0;
-  float linearCoef = 0;
-  float expCoef = 0;
-  float expDecay = 0;
-  float pressureTerm = 0;
-  float densitySquared = 0;
-  float densityCubed = 0;
-  float expArgument = 0;
-  float expValue = 0;
-  float residual = 0;
-  float residualSlope = 0;
   float iterationCount = 0;
   float iterationLimit = 0;
+  ZCoefficients zCoefficients;    // of the last solve
+  ZEvaluation zLastEvaluation;    // at the iterate before the final update
 
-  // Pseudo-critical constants.
-  float nonHydrocarbonFraction = 0;
-  float hydrocarbonGravity = 0;
-  float hydrocarbonGravitySquared = 0;
-  float hcPseudoCriticalTemperature = 0;
-  float hcPseudoCriticalPressure = 0;
-  float pseudoCriticalTemperature = 0;
-  float pseudoCriticalPressure = 0;
-  float wichertAzizCorrection = 0;
-  float correctedCriticalTemperature = 0;
-  float correctedCriticalPressure = 0;
+  // Pseudo-critical constants from gas gravity.
+  PseudoCriticalResult pseudoCritical;
 
   // Gas properties.
   float gasFvf = 0;                  // cu ft/scf

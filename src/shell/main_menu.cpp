@@ -12,7 +12,10 @@
 #include "gas/gas_viscosity.hpp"
 #include "gas/pseudo_critical.hpp"
 #include "gas/z_factor.hpp"
+#include "input/data_file.hpp"
 #include "shell/title_screen.hpp"
+#include "water/gas_water_ratio.hpp"
+#include "water/water_compressibility.hpp"
 
 namespace marola {
 
@@ -37,13 +40,13 @@ const std::array<Option, 19> kOptions = {{
     /* 10 rock compressibility            */ {nullptr, false},
     /* 11 bubble point pressure           */ {bubblePointScreen, false},
     /* 12 gas/oil ratio                   */ {gasOilRatioScreen, false},
-    /* 13 gas/water ratio                 */ {nullptr, false},
+    /* 13 gas/water ratio                 */ {gasWaterRatioScreen, false},
     /* 14 two-phase formation vol. factor */ {nullptr, false},
     /* 15 total isothermal compressibility*/ {nullptr, false},
     /* 16 water formation volume factor   */ {nullptr, true},
-    /* 17 water isothermal compressibility*/ {nullptr, true},
+    /* 17 water isothermal compressibility*/ {waterCompressibilityScreen, true},
     /* 18 water viscosity & saturation P  */ {nullptr, true},
-    /* 19 read/write to file              */ {nullptr, true},
+    /* 19 read/write to file              */ {dataFileMenu, true},
 }};
 
 constexpr float kExitOption = 20;
@@ -91,11 +94,6 @@ bool askBackInMainMenu(Session& s) {
 }
 
 }  // namespace
-
-OptionScreen optionScreen(int option) {
-  if (option < 1 || option > 19) return nullptr;
-  return kOptions[option - 1].screen;
-}
 
 void drawMainMenu(Session& s) {
   Console& c = s.console;

@@ -130,10 +130,10 @@ TEST(PseudoCriticalScreen, MiscellaneousGasResults) {
     EXPECT_EQ(s.work.h2sFraction, 0.05f);
     EXPECT_EQ(s.work.n2Fraction, 0.02f);
     PseudoCriticalResult r = pseudoCritical(kExample, GasCorrelation::miscellaneous);
-    EXPECT_EQ(s.work.correctedCriticalTemperature, r.correctedCriticalTemperature);
-    EXPECT_EQ(s.work.correctedCriticalPressure, r.correctedCriticalPressure);
-    EXPECT_EQ(s.work.hcPseudoCriticalPressure, r.hcPseudoCriticalPressure);
-    EXPECT_EQ(s.work.nonHydrocarbonFraction, 0.17f);
+    EXPECT_EQ(s.work.pseudoCritical.correctedCriticalTemperature, r.correctedCriticalTemperature);
+    EXPECT_EQ(s.work.pseudoCritical.correctedCriticalPressure, r.correctedCriticalPressure);
+    EXPECT_EQ(s.work.pseudoCritical.hcPseudoCriticalPressure, r.hcPseudoCriticalPressure);
+    EXPECT_EQ(s.work.pseudoCritical.nonHydrocarbonFraction, 0.17f);
     EXPECT_TRUE(t.terminal.finished());
   }
 }
@@ -202,7 +202,7 @@ TEST(PseudoCriticalScreen, UpperGravityCheckAfterTheQuestion) {
   ScriptedSession m("1.5\r\r\r\r<Esc>m");
   m.session.showResults = 1;
   pseudoCriticalScreen(m.session);
-  EXPECT_EQ(m.session.work.correctedCriticalTemperature,
+  EXPECT_EQ(m.session.work.pseudoCritical.correctedCriticalTemperature,
             pseudoCritical({1.5f, 0, 0, 0}, GasCorrelation::miscellaneous).correctedCriticalTemperature);
 
   ScriptedSession c("1.5\r\r\r\r<Esc>c|");
@@ -221,8 +221,8 @@ TEST(PseudoCriticalFromGravity, SilentUsesTheCondensateCorrelation) {
   s.work.h2sFraction = 0.05f;
   s.work.n2Fraction = 0.02f;
   pseudoCriticalFromGravity(s);
-  EXPECT_EQ(formatMasked(s.work.correctedCriticalTemperature, "####.##"), " 388.87");
-  EXPECT_EQ(formatMasked(s.work.correctedCriticalPressure, "####.##"), " 694.80");
+  EXPECT_EQ(formatMasked(s.work.pseudoCritical.correctedCriticalTemperature, "####.##"), " 388.87");
+  EXPECT_EQ(formatMasked(s.work.pseudoCritical.correctedCriticalPressure, "####.##"), " 694.80");
   EXPECT_EQ(rowText(t.screen(), 1), "");
 }
 
@@ -236,7 +236,7 @@ TEST(PseudoCriticalFromGravity, SilentCallerIsSentThroughOptionFourForm) {
   pseudoCriticalFromGravity(s);
   EXPECT_EQ(s.inputs.value(field::gasGravity), 0.8f);
   EXPECT_EQ(s.work.gasGravity, 0.8f);
-  EXPECT_EQ(formatMasked(s.work.correctedCriticalPressure, "####.##"), " 694.80");
+  EXPECT_EQ(formatMasked(s.work.pseudoCritical.correctedCriticalPressure, "####.##"), " 694.80");
   EXPECT_TRUE(t.terminal.finished());
 }
 
@@ -246,7 +246,7 @@ TEST(PseudoCriticalFromGravity, InnerEntrySkipsTheLowerGravityCheck) {
   s.showResults = 0;
   s.work.gasGravity = 0.5f;
   pseudoCriticalFromGravityInner(s);
-  EXPECT_EQ(s.work.correctedCriticalTemperature,
+  EXPECT_EQ(s.work.pseudoCritical.correctedCriticalTemperature,
             pseudoCritical({0.5f, 0, 0, 0}, GasCorrelation::condensate).correctedCriticalTemperature);
   EXPECT_EQ(rowText(t.screen(), 1), "");
 
