@@ -50,6 +50,8 @@ const std::array<Option, 19> kOptions = {{
 }};
 
 constexpr float kExitOption = 20;
+// Where a reply that is not a number is named, below the prompt on row 16.
+constexpr int kMenuMessageRow = 18;
 
 // Selected option 1..19 for a typed number, or 0 when it selects no screen.
 int selectedOption(float typed) {
@@ -122,7 +124,7 @@ void drawMainMenu(Session& s) {
 
 bool mainMenuPass(Session& s) {
   drawMainMenu(s);
-  float menuOption = s.console.readLine().number();
+  float menuOption = s.console.readNumber({}, kMenuMessageRow);
   s.standardColours1();
   s.showResults = 1;
 
