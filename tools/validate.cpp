@@ -1,6 +1,6 @@
 // validate: measures the program's Z factor against the Standing-Katz chart
-// (and its water saturation pressure and viscosity against IAPWS, once the
-// program has them) and writes the validation page.
+// and its water saturation pressure and viscosity against IAPWS, and writes
+// the validation page.
 //
 //   validate <data dir> <docs dir> <commit> [<readme>]
 //
@@ -197,7 +197,6 @@ std::string replaceBlock(const std::string& text, const std::string& block, cons
 
 int run(const std::string& dataDir, const std::string& docsDir, const std::string& commit, const std::string& readme) {
   const ZFigures z = zFigures(readTable(dataDir + "/standing_katz.csv", readStandingKatz), programZ);
-  const auto water = programWaterModels();
   std::vector<Figure> figures = zFigureList(z);
 
   std::ostringstream md;
@@ -234,43 +233,35 @@ int run(const std::string& dataDir, const std::string& docsDir, const std::strin
             "15 by 0.05), drawn by gnuplot (`tools/validate_z.gp`) from `validation_z.dat`.");
 
   md << "## Water saturation pressure and viscosity against IAPWS\n\n";
-  std::string waterLine;
-  if (water) {
-    const SaturationFigures sat = saturationFigures(
-        readTable(dataDir + "/water_saturation_pressure.csv", readSaturationPressures), water->saturationPressure);
-    const ViscosityFigures visc =
-        viscosityFigures(readTable(dataDir + "/water_viscosity.csv", readWaterViscosities), water->viscosity);
-    const auto more = waterFigureList(sat, visc);
-    figures.insert(figures.end(), more.begin(), more.end());
-    waterLine = waterHeadline(sat, visc);
-    paragraph(madeBy +
-              "option 18's saturation pressure (the Keenan-Keyes steam-table equation) at each temperature of "
-              "`data/validation/water_saturation_pressure.csv` (IAPWS-95), and its pure-water viscosity "
-              "(0.02414 cp x 10^(247.8 K / (T - 140 K)) with its pressure correction) at each temperature and "
-              "pressure of `data/validation/water_viscosity.csv` (IAPWS 2008 with the IAPWS-95 density), "
-              "computed as the option computes them: the temperature and the pressure in single precision, "
-              "through the option's checks (32 to 705 deg F; for the viscosity 32 to 572 deg F and the "
-              "saturation pressure to 11600 psia). The brine factor has no reference table here and is not "
-              "measured.");
-    paragraph("In short: " + waterLine + ".");
-    if (sat.all.unsolved == 0 && visc.all.unsolved == 0) {
-      md << "Every point has a result; the statistics hold all of them.\n\n";
-    } else {
-      unsolvedNote(md, sat.all, "a saturation pressure");
-      unsolvedNote(md, visc.all, "a viscosity");
-    }
-    md << "| property | points | mean error, % | largest error, % | largest at | reference there | program there |\n"
-       << "|---|---|---|---|---|---|---|\n";
-    waterRow(md, "saturation pressure", "psia", sat, saturationWhere, saturationReference);
-    waterRow(md, "viscosity, pure water", "cp", visc, viscosityWhere, viscosityReference);
-    md << '\n';
+  const WaterModels water = programWaterModels();
+  const SaturationFigures sat = saturationFigures(
+      readTable(dataDir + "/water_saturation_pressure.csv", readSaturationPressures), water.saturationPressure);
+  const ViscosityFigures visc =
+      viscosityFigures(readTable(dataDir + "/water_viscosity.csv", readWaterViscosities), water.viscosity);
+  const auto more = waterFigureList(sat, visc);
+  figures.insert(figures.end(), more.begin(), more.end());
+  const std::string waterLine = waterHeadline(sat, visc);
+  paragraph(madeBy +
+            "option 18's saturation pressure (the Keenan-Keyes steam-table equation) at each temperature of "
+            "`data/validation/water_saturation_pressure.csv` (IAPWS-95), and its pure-water viscosity "
+            "(0.02414 cp x 10^(247.8 K / (T - 140 K)) with its pressure correction) at each temperature and "
+            "pressure of `data/validation/water_viscosity.csv` (IAPWS 2008 with the IAPWS-95 density), "
+            "computed as the option computes them: the temperature and the pressure in single precision, "
+            "through the option's checks (32 to 705 deg F; for the viscosity 32 to 572 deg F and the "
+            "saturation pressure to 11600 psia). The brine factor has no reference table here and is not "
+            "measured.");
+  paragraph("In short: " + waterLine + ".");
+  if (sat.all.unsolved == 0 && visc.all.unsolved == 0) {
+    md << "Every point has a result; the statistics hold all of them.\n\n";
   } else {
-    paragraph("**Pending.** Option 18's water saturation pressure and viscosity are not yet in the program. "
-              "The reference tables are in place (`data/validation/water_saturation_pressure.csv`, IAPWS-95, "
-              "and `data/validation/water_viscosity.csv`, IAPWS 2008 with the IAPWS-95 density); this section "
-              "gains its figures, and the guard test its checks, when `scripts/validate.sh` is run on code that "
-              "has them.");
+    unsolvedNote(md, sat.all, "a saturation pressure");
+    unsolvedNote(md, visc.all, "a viscosity");
   }
+  md << "| property | points | mean error, % | largest error, % | largest at | reference there | program there |\n"
+     << "|---|---|---|---|---|---|---|\n";
+  waterRow(md, "saturation pressure", "psia", sat, saturationWhere, saturationReference);
+  waterRow(md, "viscosity, pure water", "cp", visc, viscosityWhere, viscosityReference);
+  md << '\n';
 
   writeFile(docsDir + "/validation.md", md.str());
   std::ostringstream fig;
@@ -286,12 +277,12 @@ int run(const std::string& dataDir, const std::string& docsDir, const std::strin
     const std::string headline =
         "Measured on the published references ([docs/validation.md](docs/validation.md), with the chart; "
         "regenerated by `scripts/validate.sh`): " +
-        zHeadline(z) + (waterLine.empty() ? "; the water figures are pending" : "; " + waterLine) + ".";
+        zHeadline(z) + "; " + waterLine + ".";
     writeFile(readme, replaceBlock(text.str(), wrapped(headline, 76), readme));
   }
   std::cout << "validate: " << z.readings.size() << " chart readings, mean error "
             << percent(z.all.stats, false) << " %, largest " << percent(z.all.stats, true) << " %"
-            << (water ? "" : "; water pending") << '\n';
+            << '\n';
   return 0;
 }
 

@@ -16,13 +16,13 @@ namespace marola::validation {
 // converged solve.
 std::optional<double> programZ(double reducedTemperature, double reducedPressure);
 
-// Option 18's saturation pressure (psia) and pure-water viscosity (cp).
+// Option 18's saturation pressure (psia) and pure-water viscosity (cp),
+// with T and P held in single precision and the option's range checks: no
+// value outside them or where the option reports no result.
 struct WaterModels {
   SaturationModel saturationPressure;
   ViscosityModel viscosity;
 };
-// The models, or none while the program has no water viscosity and
-// saturation pressure to measure.
-std::optional<WaterModels> programWaterModels();
+WaterModels programWaterModels();
 
 }  // namespace marola::validation

@@ -137,6 +137,11 @@ struct WorkingVariables {
   float gasWaterRatio = 0;
   float salinityFactor = 0;
   float saltWeightPercent = 0;
+  // The water viscosity works in kelvin and deg C and keeps them in these
+  // stored values: temperatureK is temperatureR, temperatureC is
+  // zCoefficients.trSquared.
+  float& temperatureK() { return temperatureR; }
+  float& temperatureC() { return zCoefficients.trSquared; }
 
   // Multiphase and rock.
   float twoPhaseFvf = 0;

@@ -32,13 +32,12 @@ T readTable(const std::string& relative, T (*read)(std::istream&, std::string_vi
 std::vector<Figure> recomputedFigures() {
   std::vector<Figure> figures =
       zFigureList(zFigures(readTable("data/validation/standing_katz.csv", readStandingKatz), programZ));
-  if (const auto water = programWaterModels()) {
-    const auto more = waterFigureList(
-        saturationFigures(readTable("data/validation/water_saturation_pressure.csv", readSaturationPressures),
-                          water->saturationPressure),
-        viscosityFigures(readTable("data/validation/water_viscosity.csv", readWaterViscosities), water->viscosity));
-    figures.insert(figures.end(), more.begin(), more.end());
-  }
+  const WaterModels water = programWaterModels();
+  const auto more = waterFigureList(
+      saturationFigures(readTable("data/validation/water_saturation_pressure.csv", readSaturationPressures),
+                        water.saturationPressure),
+      viscosityFigures(readTable("data/validation/water_viscosity.csv", readWaterViscosities), water.viscosity));
+  figures.insert(figures.end(), more.begin(), more.end());
   return figures;
 }
 
