@@ -1,6 +1,8 @@
-// The program's Z as the validation measures it.
+// The program's Z and water properties as the validation measures them.
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "validate_program.hpp"
 
@@ -23,6 +25,27 @@ TEST(ProgramZ, SolvesInsideTheOptionsRangeAndNothingOutside) {
   EXPECT_FALSE(programZ(3.01, 1.0).has_value());
   EXPECT_FALSE(programZ(1.5, 30.0).has_value());
   EXPECT_FALSE(programZ(1.5, 0.0).has_value());
+}
+
+TEST(ProgramWater, MeasuredOnlyInsideOption18sChecks) {
+  const WaterModels water = programWaterModels();
+  // Boiling at one atmosphere.
+  const auto boiling = water.saturationPressure(212);
+  ASSERT_TRUE(boiling.has_value());
+  EXPECT_NEAR(*boiling, 14.7, 0.05);
+  EXPECT_TRUE(water.saturationPressure(705).has_value());
+  EXPECT_FALSE(water.saturationPressure(705.5).has_value());
+  EXPECT_FALSE(water.saturationPressure(31.5).has_value());
+
+  // 0.02414 x 10^(247.8 / (T - 140)) cp at 100 deg F (310.944 K), where the
+  // pressure correction is small: 0.6797 cp at the saturation pressure.
+  const auto warm = water.viscosity(100, 1000);
+  ASSERT_TRUE(warm.has_value());
+  EXPECT_NEAR(*warm, 0.02414 * std::pow(10.0, 247.8 / ((100 + 459.7) / 1.8 - 140)), 0.001);
+  EXPECT_FALSE(water.viscosity(573, 3000).has_value());
+  EXPECT_FALSE(water.viscosity(300, 11601).has_value());
+  EXPECT_FALSE(water.viscosity(300, 60).has_value());  // below the saturation pressure, about 67 psia
+  EXPECT_TRUE(water.viscosity(572, 11600).has_value());
 }
 
 }  // namespace
