@@ -9,6 +9,7 @@
 #include "gas/gas_viscosity.hpp"
 #include "gas/pseudo_critical.hpp"
 #include "gas/z_factor.hpp"
+#include "multiphase/rock_compressibility.hpp"
 #include "shell/title_screen.hpp"
 
 namespace marola {
@@ -31,7 +32,7 @@ const std::array<Option, 19> kOptions = {{
     /*  7 oil formation volume factor     */ {nullptr, false},
     /*  8 oil isothermal compressibility  */ {nullptr, false},
     /*  9 oil viscosity                   */ {nullptr, true},
-    /* 10 rock compressibility            */ {nullptr, false},
+    /* 10 rock compressibility            */ {rockCompressibilityScreen, false},
     /* 11 bubble point pressure           */ {bubblePointScreen, false},
     /* 12 gas/oil ratio                   */ {gasOilRatioScreen, false},
     /* 13 gas/water ratio                 */ {nullptr, false},
