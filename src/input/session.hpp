@@ -35,6 +35,7 @@ struct Session {
   int propertyNumber = 0;  // the menu number a range message names
   int rangeCheckMode = 0;  // 0 plain, 18 bubble point, 19 gas/oil ratio
   int bubblePointShowResults = 0;
+  int oilCompSavedShowResults = 0;  // kept by the oil compressibility below Pb
   double waterOption = 0;
 
   // Request for the data-entry form: fieldCount entries, requestedFields

@@ -3,6 +3,9 @@
 #include <array>
 
 #include "oil/bubble_point.hpp"
+#include "oil/oil_compressibility.hpp"
+#include "oil/oil_fvf.hpp"
+#include "oil/oil_viscosity.hpp"
 #include "gas/gas_composition.hpp"
 #include "gas/gas_compressibility.hpp"
 #include "gas/gas_fvf.hpp"
@@ -29,9 +32,9 @@ const std::array<Option, 19> kOptions = {{
     /*  4 Pc & Tc from gas gravity        */ {pseudoCriticalScreen, false},
     /*  5 gas viscosity                   */ {gasViscosityScreen, false},
     /*  6 Z factor                        */ {zFactorScreen, false},
-    /*  7 oil formation volume factor     */ {nullptr, false},
-    /*  8 oil isothermal compressibility  */ {nullptr, false},
-    /*  9 oil viscosity                   */ {nullptr, true},
+    /*  7 oil formation volume factor     */ {oilFvfScreen, false},
+    /*  8 oil isothermal compressibility  */ {oilCompressibilityScreen, false},
+    /*  9 oil viscosity                   */ {oilViscosityScreen, true},
     /* 10 rock compressibility            */ {rockCompressibilityScreen, false},
     /* 11 bubble point pressure           */ {bubblePointScreen, false},
     /* 12 gas/oil ratio                   */ {gasOilRatioScreen, false},
