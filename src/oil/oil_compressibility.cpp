@@ -72,8 +72,8 @@ bool saturatedSteps(Session& s) {
   // when silent); returns only with values that passed its checks.
   s.showResults = 0;
   pseudoCriticalFromGravity(s);
-  w.criticalPressure = w.correctedCriticalPressure;
-  w.criticalTemperature = w.correctedCriticalTemperature;
+  w.criticalPressure = w.pseudoCritical.correctedCriticalPressure;
+  w.criticalTemperature = w.pseudoCritical.correctedCriticalTemperature;
 
   // Bg at the 14.65 psia base pressure.
   s.showResults = 0;

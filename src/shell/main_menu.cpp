@@ -13,6 +13,7 @@
 #include "gas/pseudo_critical.hpp"
 #include "gas/z_factor.hpp"
 #include "multiphase/rock_compressibility.hpp"
+#include "multiphase/two_phase_fvf.hpp"
 #include "shell/title_screen.hpp"
 
 namespace marola {
@@ -39,7 +40,7 @@ const std::array<Option, 19> kOptions = {{
     /* 11 bubble point pressure           */ {bubblePointScreen, false},
     /* 12 gas/oil ratio                   */ {gasOilRatioScreen, false},
     /* 13 gas/water ratio                 */ {nullptr, false},
-    /* 14 two-phase formation vol. factor */ {nullptr, false},
+    /* 14 two-phase formation vol. factor */ {twoPhaseFvfScreen, false},
     /* 15 total isothermal compressibility*/ {nullptr, false},
     /* 16 water formation volume factor   */ {nullptr, true},
     /* 17 water isothermal compressibility*/ {nullptr, true},
