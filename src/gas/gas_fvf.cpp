@@ -14,9 +14,10 @@ namespace {
 constexpr const char* kRoutine = "gas formation vol. factor";
 }  // namespace
 
-float gasFvf(float temperatureR, float zFactor, float standardPressure, float standardTemperature, float pressure) {
-  return static_cast<float>((static_cast<double>(temperatureR) * zFactor * standardPressure) /
-                            (static_cast<double>(standardTemperature) * pressure));
+Computed<float> gasFvf(float temperatureR, float zFactor, float standardPressure, float standardTemperature,
+                       float pressure) {
+  return singlePrecision((static_cast<double>(temperatureR) * zFactor * standardPressure) /
+                         (static_cast<double>(standardTemperature) * pressure));
 }
 
 void gasFvfScreen(Session& s) {
@@ -53,12 +54,12 @@ void gasFvfCore(Session& s) {
   // On a failure showResults stays 0; every caller restores its own copy.
   if (s.errorFlag != 0) return;
 
-  const float bg = gasFvf(w.temperatureR, w.zFactor, w.standardPressure, w.standardTemperature, w.pressure);
-  if (!std::isfinite(bg)) {
+  const Computed<float> bg = gasFvf(w.temperatureR, w.zFactor, w.standardPressure, w.standardTemperature, w.pressure);
+  if (!bg.ok()) {
     reportNotComputable(s, kRoutine, "Bg");
     return;
   }
-  w.gasFvf = bg;
+  w.gasFvf = bg.value;
 
   s.showResults = savedShowResults;
   if (s.showResults == 0) return;

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "input/outcome.hpp"
 #include "input/session.hpp"
 
 namespace marola {
 
 // Gas formation volume factor from the real-gas law, cu ft/scf:
 //   Bg = Psc Z T / (Tsc P), T and Tsc in deg R, P and Psc in psia.
-float gasFvf(float temperatureR, float zFactor, float standardPressure, float standardTemperature, float pressure);
+// Fault notComputable when Bg is not finite in single precision.
+Computed<float> gasFvf(float temperatureR, float zFactor, float standardPressure, float standardTemperature, float pressure);
 
 // Main-menu option 2: gas formation volume factor.
 void gasFvfScreen(Session& s);

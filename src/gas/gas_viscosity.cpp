@@ -97,6 +97,7 @@ GasViscosityResult gasViscosity(float molecularWeight, float pressure, float zFa
   r.gasViscosity =
       static_cast<float>(k * std::exp(static_cast<double>(r.viscosityX) *
                                       std::pow(static_cast<double>(r.gasDensity), static_cast<double>(r.viscosityY))));
+  if (!std::isfinite(r.gasViscosity) || !std::isfinite(r.gasDensity)) r.fault = Fault::notComputable;
   return r;
 }
 
@@ -113,7 +114,7 @@ void gasViscosityScreen(Session& s) {
   if (inputs == Inputs::failed) return;
 
   GasViscosityResult r = gasViscosity(w.molecularWeight, w.pressure, w.zFactor, w.temperatureR);
-  if (!std::isfinite(r.gasViscosity) || !std::isfinite(r.gasDensity)) {
+  if (!r.ok()) {
     reportNotComputable(s, kRoutine, "the viscosity");
     return;
   }

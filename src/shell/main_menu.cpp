@@ -94,11 +94,6 @@ bool askBackInMainMenu(Session& s) {
 
 }  // namespace
 
-OptionScreen optionScreen(int option) {
-  if (option < 1 || option > 19) return nullptr;
-  return kOptions[option - 1].screen;
-}
-
 void drawMainMenu(Session& s) {
   Console& c = s.console;
   c.clear();

@@ -86,7 +86,7 @@ TEST(GasMixture, SpecificHeatsWithNitrogensLogarithmicForm) {
   float gravity = mixtureGravity(gas.table, gas.composition);
   EXPECT_FLOAT_EQ(gravity, 0.7836f);
   SpecificHeats heats = mixtureSpecificHeats(gas.table, gas.composition, gravity, 559.7f);
-  ASSERT_EQ(heats.fault, SpecificHeats::Fault::none);
+  ASSERT_TRUE(heats.ok());
   // Cp = 0.5 (6.5 + 0.08 ln 559.7) + 0.5 (5.3 + 0.006 x 559.7) = 7.83220 BTU/(lb-mol F)
   EXPECT_FLOAT_EQ(heats.molecularWeight, 22.69619f);
   EXPECT_FLOAT_EQ(heats.cp, 0.3450886f);
@@ -94,7 +94,7 @@ TEST(GasMixture, SpecificHeatsWithNitrogensLogarithmicForm) {
   EXPECT_FLOAT_EQ(heats.ratio, 1.339937f);
 
   SpecificHeats none = mixtureSpecificHeats(gas.table, gas.composition, 0, 559.7f);
-  EXPECT_EQ(none.fault, SpecificHeats::Fault::zeroGravity);
+  EXPECT_EQ(none.fault, Fault::zeroDivisor);
 
 }
 
@@ -243,8 +243,9 @@ TEST(GasCompositionScreen, Colours) {
   }
 }
 
+// The message that ends the option waits for Enter before the menu wipes it.
 TEST(GasCompositionScreen, ThreeWrongNamesEndTheOption) {
-  OptionOne o("n2\rC1,60\rc1,40\rC2 ,40\r C,40\r");
+  OptionOne o("n2\rC1,60\rc1,40\rC2 ,40\r C,40\r\r");
   o.run();
   EXPECT_EQ(o.from(" Enter name and mol % of component # 2"),
             " Enter name and mol % of component # 2\n"
@@ -260,7 +261,8 @@ TEST(GasCompositionScreen, ThreeWrongNamesEndTheOption) {
             "\n"
             "ERROR: component name not in list.  Please try again.\n"
             "\n"
-            "ERROR: leaving Gas Properties routine.\n");
+            "ERROR: leaving Gas Properties routine.\n"
+            " hit ENTER to continue.?\n");
   const Composition& held = o.t.session.composition;
   EXPECT_EQ(held.componentCount, 2.0f);
   EXPECT_EQ(held.componentNumber[1], 4);
@@ -410,7 +412,7 @@ TEST(GasCompositionScreen, SpecificHeatsAskAgainOutsideZeroTo300) {
             "\n"
             " Enter temperature,degF ? 100\n"
             "\n"
-            "Cp= 0.3451 (BTU/LbMol degF), Cv= 0.2575,  Cp/Cv=  1.340\n"
+            "Cp= 0.3451 (BTU/Lb degF), Cv= 0.2575,  Cp/Cv=  1.340\n"
             "\n"
             " Hit enter to try another property, Enter x to return to Main Menu? x\n");
   const WorkingVariables& w = o.t.session.work;
@@ -435,7 +437,7 @@ TEST(GasCompositionScreen, SpecificHeatsAskAgainOutsideZeroTo300) {
             "\n"
             " Enter temperature,degF ? 300\n"
             "\n"
-            "Cp= 0.3721 (BTU/LbMol degF), Cv= 0.2845,  Cp/Cv=  1.308\n"
+            "Cp= 0.3721 (BTU/Lb degF), Cv= 0.2845,  Cp/Cv=  1.308\n"
             "\n"
             " Hit enter to try another property, Enter x to return to Main Menu? x\n");
 }
