@@ -15,6 +15,8 @@
 #include "multiphase/rock_compressibility.hpp"
 #include "multiphase/two_phase_fvf.hpp"
 #include "shell/title_screen.hpp"
+#include "water/gas_water_ratio.hpp"
+#include "water/water_compressibility.hpp"
 
 namespace marola {
 
@@ -39,11 +41,11 @@ const std::array<Option, 19> kOptions = {{
     /* 10 rock compressibility            */ {rockCompressibilityScreen, false},
     /* 11 bubble point pressure           */ {bubblePointScreen, false},
     /* 12 gas/oil ratio                   */ {gasOilRatioScreen, false},
-    /* 13 gas/water ratio                 */ {nullptr, false},
+    /* 13 gas/water ratio                 */ {gasWaterRatioScreen, false},
     /* 14 two-phase formation vol. factor */ {twoPhaseFvfScreen, false},
     /* 15 total isothermal compressibility*/ {nullptr, false},
     /* 16 water formation volume factor   */ {nullptr, true},
-    /* 17 water isothermal compressibility*/ {nullptr, true},
+    /* 17 water isothermal compressibility*/ {waterCompressibilityScreen, true},
     /* 18 water viscosity & saturation P  */ {nullptr, true},
     /* 19 read/write to file              */ {nullptr, true},
 }};
