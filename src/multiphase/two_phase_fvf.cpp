@@ -1,5 +1,7 @@
 #include "multiphase/two_phase_fvf.hpp"
 
+#include <cmath>
+
 #include "gas/gas_fvf.hpp"
 #include "input/form_bindings.hpp"
 #include "input/messages.hpp"
@@ -44,25 +46,17 @@ void printAboveBubblePoint(Session& s) {
 
 }  // namespace
 
-TwoPhaseFvfResult twoPhaseFvfAtOrBelowBubblePoint(float gasFvfBbl, float initialGasOilRatio,
-                                                  float solutionGasOilRatio, float saturatedOilFvf) {
-  TwoPhaseFvfResult r;
-  const double bt =
-      gasFvfBbl * (static_cast<double>(initialGasOilRatio) - solutionGasOilRatio) + saturatedOilFvf;
-  r.valid = storeSingle(bt, r.twoPhaseFvf);
-  if (!r.valid) r.twoPhaseFvf = 0;
-  return r;
+Computed<float> twoPhaseFvfAtOrBelowBubblePoint(float gasFvfBbl, float initialGasOilRatio,
+                                                float solutionGasOilRatio, float saturatedOilFvf) {
+  return singlePrecision(gasFvfBbl * (static_cast<double>(initialGasOilRatio) - solutionGasOilRatio) +
+                         saturatedOilFvf);
 }
 
-TwoPhaseFvfResult twoPhaseFvfAboveBubblePoint(float twoPhaseFvfAtBubblePoint, float undersaturatedCompressibility,
-                                              float bubblePointPressure, float pressure) {
-  // The same compression as the undersaturated oil formation volume factor.
-  const UndersaturatedOilFvfResult compressed =
-      undersaturatedOilFvf(twoPhaseFvfAtBubblePoint, undersaturatedCompressibility, bubblePointPressure, pressure);
-  TwoPhaseFvfResult r;
-  r.valid = compressed.valid;
-  r.twoPhaseFvf = compressed.valid ? compressed.oilFvf : 0;
-  return r;
+Computed<float> twoPhaseFvfAboveBubblePoint(float twoPhaseFvfAtBubblePoint, float undersaturatedCompressibility,
+                                            float bubblePointPressure, float pressure) {
+  const double exponent =
+      (static_cast<double>(bubblePointPressure) - pressure) * static_cast<double>(undersaturatedCompressibility);
+  return singlePrecision(twoPhaseFvfAtBubblePoint * std::exp(exponent));
 }
 
 bool twoPhaseFvfSaturatedStep(Session& s, int printFlag) {
@@ -75,13 +69,13 @@ bool twoPhaseFvfSaturatedStep(Session& s, int printFlag) {
   if (s.errorFlag != 0) return saturatedStepFailed(s);
   w.gasFvfBbl = gasFvfInBarrels(w.gasFvf);
 
-  const TwoPhaseFvfResult bt =
+  const Computed<float> bt =
       twoPhaseFvfAtOrBelowBubblePoint(w.gasFvfBbl, w.initialGasOilRatio, w.solutionGasOilRatio, w.saturatedOilFvf);
-  if (!bt.valid) {
+  if (!bt.ok()) {
     reportNotComputable(s, kRoutine, "Bt");
     return saturatedStepFailed(s);
   }
-  w.twoPhaseFvf = bt.twoPhaseFvf;
+  w.twoPhaseFvf = bt.value;
   if (printFlag != 0) printBelowBubblePoint(s);
   return true;
 }
@@ -115,14 +109,14 @@ void twoPhaseFvfScreen(Session& s) {
   if (!atBubblePoint) return;
   if (!undersaturatedCompressibilityCore(s)) return;
 
-  const TwoPhaseFvfResult bt = twoPhaseFvfAboveBubblePoint(w.twoPhaseFvf, w.undersaturatedOilCompressibility,
-                                                           w.bubblePointPressure, w.pressure);
-  if (!bt.valid) {
+  const Computed<float> bt = twoPhaseFvfAboveBubblePoint(w.twoPhaseFvf, w.undersaturatedOilCompressibility,
+                                                         w.bubblePointPressure, w.pressure);
+  if (!bt.ok()) {
     reportNotComputable(s, kRoutine, "Bt");
     waitForEnter(s, kHitEnter);
     return;
   }
-  w.twoPhaseFvfAbove = bt.twoPhaseFvf;
+  w.twoPhaseFvfAbove = bt.value;
   if (silent.saved() != 0) printAboveBubblePoint(s);
 }
 

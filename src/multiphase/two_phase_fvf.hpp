@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/outcome.hpp"
 #include "input/session.hpp"
 
 namespace marola {
@@ -15,20 +16,17 @@ namespace marola {
 
 // ---- Pure correlations --------------------------------------------------
 
-// `valid` is false (and the factor 0) when the result is not a finite single.
-struct TwoPhaseFvfResult {
-  bool valid = false;
-  float twoPhaseFvf = 0;  // bbl/STB
-};
+// Each gives Bt in bbl/STB, or fault notComputable (value 0) when the
+// result is not a finite single.
 
 // At or below the bubble point: Bt = Bg (Rsb - Rs) + Bo, Bg in bbl/scf.
-TwoPhaseFvfResult twoPhaseFvfAtOrBelowBubblePoint(float gasFvfBbl, float initialGasOilRatio,
-                                                  float solutionGasOilRatio, float saturatedOilFvf);
+Computed<float> twoPhaseFvfAtOrBelowBubblePoint(float gasFvfBbl, float initialGasOilRatio,
+                                                float solutionGasOilRatio, float saturatedOilFvf);
 
 // Above the bubble point: Bt at the bubble point compressed with the
 // undersaturated oil compressibility, Btb exp((Pb - P) co).
-TwoPhaseFvfResult twoPhaseFvfAboveBubblePoint(float twoPhaseFvfAtBubblePoint, float undersaturatedCompressibility,
-                                              float bubblePointPressure, float pressure);
+Computed<float> twoPhaseFvfAboveBubblePoint(float twoPhaseFvfAtBubblePoint, float undersaturatedCompressibility,
+                                            float bubblePointPressure, float pressure);
 
 // ---- Routines on the session's working variables -------------------------
 

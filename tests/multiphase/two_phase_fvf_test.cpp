@@ -59,11 +59,11 @@ TEST(TwoPhaseFvf, AtOrBelowTheBubblePoint) {
       {0.01f, 600, 100, 1.1f, 6.1},
   };
   for (const auto& c : cases) {
-    const TwoPhaseFvfResult r = twoPhaseFvfAtOrBelowBubblePoint(c.bg, c.rsb, c.rs, c.bo);
-    EXPECT_TRUE(r.valid);
-    EXPECT_NEAR(r.twoPhaseFvf, c.expected, 1e-6 * c.expected) << c.rsb << " " << c.rs;
+    const Computed<float> r = twoPhaseFvfAtOrBelowBubblePoint(c.bg, c.rsb, c.rs, c.bo);
+    EXPECT_TRUE(r.ok());
+    EXPECT_NEAR(r.value, c.expected, 1e-6 * c.expected) << c.rsb << " " << c.rs;
   }
-  EXPECT_FALSE(twoPhaseFvfAtOrBelowBubblePoint(3e38f, 3e38f, -3e38f, 1).valid);
+  EXPECT_EQ(twoPhaseFvfAtOrBelowBubblePoint(3e38f, 3e38f, -3e38f, 1).fault, Fault::notComputable);
 }
 
 TEST(TwoPhaseFvf, AboveTheBubblePointShrinksByExpCoTimesPbMinusP) {
@@ -76,13 +76,13 @@ TEST(TwoPhaseFvf, AboveTheBubblePointShrinksByExpCoTimesPbMinusP) {
       {1.30999303f, 1.35544824e-05f, 2452.9519f, 3000, std::exp(1.35544824e-05 * (2452.9519 - 3000))},
   };
   for (const auto& c : cases) {
-    const TwoPhaseFvfResult r = twoPhaseFvfAboveBubblePoint(c.btb, c.co, c.pb, c.p);
-    EXPECT_TRUE(r.valid);
-    EXPECT_NEAR(r.twoPhaseFvf / c.btb, c.factor, 1e-6) << c.p;
+    const Computed<float> r = twoPhaseFvfAboveBubblePoint(c.btb, c.co, c.pb, c.p);
+    EXPECT_TRUE(r.ok());
+    EXPECT_NEAR(r.value / c.btb, c.factor, 1e-6) << c.p;
   }
   // A higher pressure gives a smaller Bt.
-  EXPECT_LT(twoPhaseFvfAboveBubblePoint(1.3f, 1e-05f, 2000, 4000).twoPhaseFvf,
-            twoPhaseFvfAboveBubblePoint(1.3f, 1e-05f, 2000, 3000).twoPhaseFvf);
+  EXPECT_LT(twoPhaseFvfAboveBubblePoint(1.3f, 1e-05f, 2000, 4000).value,
+            twoPhaseFvfAboveBubblePoint(1.3f, 1e-05f, 2000, 3000).value);
 }
 
 TEST(TwoPhaseFvfScreen, BelowTheBubblePoint) {
