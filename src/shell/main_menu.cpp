@@ -13,6 +13,7 @@
 #include "gas/pseudo_critical.hpp"
 #include "gas/z_factor.hpp"
 #include "multiphase/rock_compressibility.hpp"
+#include "multiphase/total_compressibility.hpp"
 #include "multiphase/two_phase_fvf.hpp"
 #include "shell/title_screen.hpp"
 #include "water/gas_water_ratio.hpp"
@@ -43,7 +44,7 @@ const std::array<Option, 19> kOptions = {{
     /* 12 gas/oil ratio                   */ {gasOilRatioScreen, false},
     /* 13 gas/water ratio                 */ {gasWaterRatioScreen, false},
     /* 14 two-phase formation vol. factor */ {twoPhaseFvfScreen, false},
-    /* 15 total isothermal compressibility*/ {nullptr, false},
+    /* 15 total isothermal compressibility*/ {totalCompressibilityScreen, false},
     /* 16 water formation volume factor   */ {nullptr, true},
     /* 17 water isothermal compressibility*/ {waterCompressibilityScreen, true},
     /* 18 water viscosity & saturation P  */ {nullptr, true},
