@@ -12,6 +12,7 @@
 #include "gas/gas_viscosity.hpp"
 #include "gas/pseudo_critical.hpp"
 #include "gas/z_factor.hpp"
+#include "input/data_file.hpp"
 #include "multiphase/rock_compressibility.hpp"
 #include "multiphase/total_compressibility.hpp"
 #include "multiphase/two_phase_fvf.hpp"
@@ -48,10 +49,12 @@ const std::array<Option, 19> kOptions = {{
     /* 16 water formation volume factor   */ {nullptr, true},
     /* 17 water isothermal compressibility*/ {waterCompressibilityScreen, true},
     /* 18 water viscosity & saturation P  */ {nullptr, true},
-    /* 19 read/write to file              */ {nullptr, true},
+    /* 19 read/write to file              */ {dataFileMenu, true},
 }};
 
 constexpr float kExitOption = 20;
+// Where a reply that is not a number is named, below the prompt on row 16.
+constexpr int kMenuMessageRow = 18;
 
 // Selected option 1..19 for a typed number, or 0 when it selects no screen.
 int selectedOption(float typed) {
@@ -124,7 +127,7 @@ void drawMainMenu(Session& s) {
 
 bool mainMenuPass(Session& s) {
   drawMainMenu(s);
-  float menuOption = s.console.readLine().number();
+  float menuOption = s.console.readNumber({}, kMenuMessageRow);
   s.standardColours1();
   s.showResults = 1;
 

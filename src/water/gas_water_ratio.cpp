@@ -47,17 +47,17 @@ float saltWeightPercentFromPpm(float saltConcentration) {
   return toSingle(kPpmToWeightPercent * saltConcentration);
 }
 
-double pureWaterGasWaterRatio(float pressure, float temperatureF) {
+Computed<float> pureWaterGasWaterRatio(float pressure, float temperatureF) {
   const double t = temperatureF;
   const double p = pressure;
   const float c = toSingle(-8.75e-07 + (3.9e-09 - 1.02e-11 * t) * t);
   const float b = toSingle((-5.26e-05 + 1.48e-07 * t) * t + 0.0107);
   const float a = toSingle((0.00345 - 3.59e-05 * t) * t + 2.12);
-  return (c * p + b) * p + a;
+  return singlePrecision((c * p + b) * p + a);
 }
 
-double gasWaterSalinityFactor(float saltWeightPercent, float temperatureF) {
-  return 1 - saltWeightPercent * (0.0753 - 0.000173 * temperatureF);
+Computed<float> gasWaterSalinityFactor(float saltWeightPercent, float temperatureF) {
+  return singlePrecision(1 - saltWeightPercent * (0.0753 - 0.000173 * temperatureF));
 }
 
 void setWaterRanges(Session& s, const WaterRangeBounds& bounds) {
@@ -102,19 +102,17 @@ bool salinityRangeCheck(Session& s) {
 bool gasWaterRatioCore(Session& s) {
   WorkingVariables& w = s.work;
   s.errorFlag = 0;
-  float rsw = 0;
-  float f = 0;
-  float brine = 0;
-  if (!storeSingle(pureWaterGasWaterRatio(w.pressure, w.temperatureF), rsw) ||
-      !storeSingle(gasWaterSalinityFactor(w.saltWeightPercent, w.temperatureF), f) ||
-      !storeSingle(static_cast<double>(f) * rsw, brine)) {
+  const Computed<float> rsw = pureWaterGasWaterRatio(w.pressure, w.temperatureF);
+  const Computed<float> f = gasWaterSalinityFactor(w.saltWeightPercent, w.temperatureF);
+  const Computed<float> brine = singlePrecision(static_cast<double>(f.value) * rsw.value);
+  if (!rsw.ok() || !f.ok() || !brine.ok()) {
     reportNotComputable(s, "gas/water ratio", "Rsw");
     waitForEnter(s);
     return false;
   }
-  w.gasWaterRatio = rsw;
-  w.salinityFactor = f;
-  w.brineGasWaterRatio = brine;
+  w.gasWaterRatio = rsw.value;
+  w.salinityFactor = f.value;
+  w.brineGasWaterRatio = brine.value;
   if (s.showResults == 0) return true;
 
   Console& c = s.console;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/outcome.hpp"
 #include "input/session.hpp"
 
 namespace marola {
@@ -20,13 +21,14 @@ float saltWeightPercentFromPpm(float saltConcentration);
 //   A = 2.12 + 0.00345 T - 3.59e-05 T^2
 //   B = 0.0107 - 5.26e-05 T + 1.48e-07 T^2
 //   C = -8.75e-07 + 3.9e-09 T - 1.02e-11 T^2
-// A, B and C are each held in single precision on the way; the result is
-// not rounded.
-double pureWaterGasWaterRatio(float pressure, float temperatureF);
+// A, B and C are each held in single precision on the way. Fault
+// notComputable when Rsw is not finite in single precision.
+Computed<float> pureWaterGasWaterRatio(float pressure, float temperatureF);
 
 // Salinity correction of Rsw: F = 1 - S (0.0753 - 0.000173 T), S in
-// weight % NaCl; Rsw(brine) = F Rsw. Not rounded.
-double gasWaterSalinityFactor(float saltWeightPercent, float temperatureF);
+// weight % NaCl; Rsw(brine) = F Rsw. Fault notComputable when F is not
+// finite in single precision.
+Computed<float> gasWaterSalinityFactor(float saltWeightPercent, float temperatureF);
 
 // ---- Bounds of the water input loop -------------------------------------
 
@@ -81,7 +83,8 @@ bool gasWaterRatioCore(Session& s);
 // then pressure, temperatureF, saltConcentration and saltWeightPercent set.
 // Runs gasWaterRatioCore only when showResults is not 0 on entry. The caller
 // sets waterOption, the bounds and propertyNumber first. Returns with
-// errorFlag 0 and showResults as on entry.
+// showResults as on entry and errorFlag 0 (the ratio core cannot fail on
+// inputs that passed the check).
 void gasWaterRatioInput(Session& s);
 
 // Main-menu option 13: gas/water ratio.

@@ -47,31 +47,33 @@ double readSubOption(Session& s) {
 
 }  // namespace
 
-double pureWaterCompressibility(float pressure, float temperatureF) {
+Computed<float> pureWaterCompressibility(float pressure, float temperatureF) {
   const double p = pressure;
   const double t = temperatureF;
   const float a = toSingle(3.8546 - 0.000134 * p);
   const float b = toSingle(-0.01052 + 4.77e-07 * p);
   const float c = toSingle(3.9267e-05 - 8.8e-10 * p);
-  return 1e-06 * ((c * t + b) * t + a);
+  return singlePrecision(1e-06 * ((c * t + b) * t + a));
 }
 
-double gasSaturatedCompressibility(float waterCompressibility, float gasWaterRatio) {
-  return (0.0089 * gasWaterRatio + 1) * waterCompressibility;
+Computed<float> gasSaturatedCompressibility(float waterCompressibility, float gasWaterRatio) {
+  return singlePrecision((0.0089 * gasWaterRatio + 1) * waterCompressibility);
 }
 
-double brineCompressibilityOf(float baseCompressibility, float saltWeightPercent, float temperatureF) {
+Computed<float> brineCompressibilityOf(float baseCompressibility, float saltWeightPercent, float temperatureF) {
+  if (!(saltWeightPercent >= 0)) return withFault(Computed<float>{}, Fault::notComputable);
   const double t = temperatureF;
   const double factor = 1 + std::pow(static_cast<double>(saltWeightPercent), 0.7) *
                                 (-0.052 + (0.00027 + (-1.14e-06 + 1.121e-09 * t) * t) * t);
-  return factor * baseCompressibility;
+  return singlePrecision(factor * baseCompressibility);
 }
 
 bool waterCompressibilityCore(Session& s) {
   WorkingVariables& w = s.work;
   s.errorFlag = 0;
-  if (!storeSingle(pureWaterCompressibility(w.pressure, w.temperatureF), w.waterCompressibility))
-    return reportNotStored(s, "water compressibility", "cw");
+  const Computed<float> cw = pureWaterCompressibility(w.pressure, w.temperatureF);
+  if (!cw.ok()) return reportNotStored(s, "water compressibility", "cw");
+  w.waterCompressibility = cw.value;
   if (s.showWaterLine == 0) return true;
 
   Console& c = s.console;
@@ -91,9 +93,9 @@ bool gasSaturatedWaterCompressibilityCore(Session& s) {
     SilentResults silent(s);
     if (!gasWaterRatioCore(s)) return false;
   }
-  if (!storeSingle(gasSaturatedCompressibility(w.waterCompressibility, w.gasWaterRatio),
-                   w.gasSaturatedWaterCompressibility))
-    return reportNotStored(s, "water compressibility", "cw,g");
+  const Computed<float> cwg = gasSaturatedCompressibility(w.waterCompressibility, w.gasWaterRatio);
+  if (!cwg.ok()) return reportNotStored(s, "water compressibility", "cw,g");
+  w.gasSaturatedWaterCompressibility = cwg.value;
   if (s.showGasSaturatedLine == 0) return true;
 
   Console& c = s.console;
@@ -118,9 +120,9 @@ bool brineCompressibilityCore(Session& s) {
 bool applyBrineFactor(Session& s) {
   WorkingVariables& w = s.work;
   s.errorFlag = 0;
-  if (!storeSingle(brineCompressibilityOf(w.brineBaseCompressibility, w.saltWeightPercent, w.temperatureF),
-                   w.brineCompressibility))
-    return reportNotStored(s, "brine compressibility", "cb");
+  const Computed<float> cb = brineCompressibilityOf(w.brineBaseCompressibility, w.saltWeightPercent, w.temperatureF);
+  if (!cb.ok()) return reportNotStored(s, "brine compressibility", "cb");
+  w.brineCompressibility = cb.value;
   if (s.showResults == 0) return true;
 
   Console& c = s.console;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/outcome.hpp"
 #include "input/session.hpp"
 
 namespace marola {
@@ -15,19 +16,22 @@ namespace marola {
 //   A = 3.8546 - 0.000134 P
 //   B = -0.01052 + 4.77e-07 P
 //   C = 3.9267e-05 - 8.8e-10 P
-// A, B and C are each held in single precision on the way; the result is
-// not rounded.
-double pureWaterCompressibility(float pressure, float temperatureF);
+// A, B and C are each held in single precision on the way.
+Computed<float> pureWaterCompressibility(float pressure, float temperatureF);
 
 // Water saturated with gas (Dodson and Standing, 1944):
 //   cw,g = (1 + 0.0089 Rsw) cw, Rsw for pure water at the same P and T.
-double gasSaturatedCompressibility(float waterCompressibility, float gasWaterRatio);
+Computed<float> gasSaturatedCompressibility(float waterCompressibility, float gasWaterRatio);
 
 // Brine (Numbere, Brigham and Standing, 1977):
 //   cb = base [1 + S^0.7 (-0.052 + 0.00027 T - 1.14e-06 T^2 + 1.121e-09 T^3)]
 // with base the pure-water or gas-saturated value and S >= 0 (S = 0 gives a
-// factor of 1; a negative S has no real S^0.7 and gives NaN).
-double brineCompressibilityOf(float baseCompressibility, float saltWeightPercent, float temperatureF);
+// factor of 1).
+Computed<float> brineCompressibilityOf(float baseCompressibility, float saltWeightPercent, float temperatureF);
+
+// Each of the three has the fault notComputable when its result is not
+// finite in single precision; the brine value also for a negative S, which
+// has no real S^0.7.
 
 // ---- Routines on the session's working variables -------------------------
 // Each clears errorFlag first and returns true when it is left 0. A result

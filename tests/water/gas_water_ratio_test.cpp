@@ -1,3 +1,5 @@
+#include "water/gas_water_ratio.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -5,7 +7,6 @@
 #include "console/scripted_terminal.hpp"
 #include "shell/main_menu.hpp"
 #include "support/screen_text.hpp"
-#include "water/gas_water_ratio.hpp"
 
 namespace marola {
 namespace {
@@ -13,10 +14,6 @@ namespace {
 using testing::rowText;
 using testing::screenText;
 using testing::ScriptedSession;
-
-std::string padded(const std::string& row) { return row + std::string(80 - row.size(), ' ') + "|\n"; }
-
-const char* const kBackQuestion = "Back in Main Menu.  Would you like to try another option?";
 
 // Rsw = A + B P + C P^2, worked by hand:
 //   T = 200: A = 2.12 + .69 - 1.436 = 1.374, B = .0107 - .01052 + .00592 =
@@ -30,11 +27,13 @@ TEST(GasWaterRatio, PureWaterCorrelation) {
     float t;
     double rsw;
   } cases[] = {
-      {2000, 200, 11.562},      {500, 90, 5.570455},      {5000, 250, 21.30125},
-      {1000, 80, 8.97716},      {6000, 250, 22.18875},    {3000, 150, 15.57425},
+      {2000, 200, 11.562}, {500, 90, 5.570455},   {5000, 250, 21.30125},
+      {1000, 80, 8.97716}, {6000, 250, 22.18875}, {3000, 150, 15.57425},
   };
   for (const auto& c : cases)
-    EXPECT_NEAR(pureWaterGasWaterRatio(c.p, c.t), c.rsw, 2e-6 * c.rsw) << c.p << " psia " << c.t << " F";
+    EXPECT_NEAR(pureWaterGasWaterRatio(c.p, c.t).value, c.rsw, 2e-6 * c.rsw) << c.p << " psia " << c.t << " F";
+  // C P^2 beyond single precision.
+  EXPECT_EQ(pureWaterGasWaterRatio(3e30f, 200).fault, Fault::notComputable);
 }
 
 TEST(GasWaterRatio, SalinityFactor) {
@@ -43,12 +42,13 @@ TEST(GasWaterRatio, SalinityFactor) {
     float t;
     double f;
   } cases[] = {
-      {3, 200, 0.8779},     // 1 - 3 (.0753 - .0346)
-      {0, 200, 1},          // fresh water: both lines equal
-      {1, 100, 0.942},      // 1 - (.0753 - .0173)
+      {3, 200, 0.8779},       // 1 - 3 (.0753 - .0346)
+      {0, 200, 1},            // fresh water: both lines equal
+      {1, 100, 0.942},        // 1 - (.0753 - .0173)
       {0.5f, 250, 0.983975},  // 1 - .5 (.0753 - .04325)
   };
-  for (const auto& c : cases) EXPECT_NEAR(gasWaterSalinityFactor(c.s, c.t), c.f, 1e-7) << c.s << " % " << c.t << " F";
+  for (const auto& c : cases)
+    EXPECT_NEAR(gasWaterSalinityFactor(c.s, c.t).value, c.f, 1e-7) << c.s << " % " << c.t << " F";
   EXPECT_FLOAT_EQ(saltWeightPercentFromPpm(30000), 3);
   EXPECT_FLOAT_EQ(saltWeightPercentFromPpm(250000), 25);
   EXPECT_EQ(saltWeightPercentFromPpm(0), 0);
@@ -62,9 +62,15 @@ TEST(GasWaterRatioScreen, FromTheMenu) {
   Session& s = t.session;
   EXPECT_TRUE(mainMenuPass(s));
   EXPECT_EQ(screenText(t.screen(), 1, 9),
-            padded("") + padded(" Gas/Water Ratio = 1.15620E+01 scf/bbl") + padded("") +
-                padded(" Gas/Water Ratio, (brine corrected)=1.01503E+01") + padded("") + padded(kBackQuestion) +
-                padded("") + padded(" Hit x to Exit, any other key to try again!") + padded(""));
+            "                                                                                |\n"
+            " Gas/Water Ratio = 1.15620E+01 scf/bbl                                          |\n"
+            "                                                                                |\n"
+            " Gas/Water Ratio, (brine corrected)=1.01503E+01                                 |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n"
+            "                                                                                |\n"
+            " Hit x to Exit, any other key to try again!                                     |\n"
+            "                                                                                |\n");
   EXPECT_TRUE(t.terminal.finished());
 
   const WorkingVariables& w = s.work;
@@ -125,18 +131,23 @@ TEST(GasWaterRatioScreen, RetryLoopOneMessageAtATime) {
     ScriptedSession t(first);
     t.session.showResults = 1;
     EXPECT_THROW(gasWaterRatioScreen(t.session), ScriptExhausted);
-    EXPECT_EQ(screenText(t.screen(), 1, 5), padded("") + padded("ERROR in prop.  13 ") +
-                                                 padded("  T= 300  not in range  90  to  250 ") +
-                                                 padded(" hit ENTER  to try again.? ") + padded(""));
+    EXPECT_EQ(screenText(t.screen(), 1, 5),
+              "                                                                                |\n"
+              "ERROR in prop.  13                                                              |\n"
+              "  T= 300  not in range  90  to  250                                             |\n"
+              " hit ENTER  to try again.?                                                      |\n"
+              "                                                                                |\n");
     EXPECT_EQ(t.session.errorFlag, 1);
   }
   {
     ScriptedSession t(first + second);
     t.session.showResults = 1;
     EXPECT_THROW(gasWaterRatioScreen(t.session), ScriptExhausted);
-    EXPECT_EQ(screenText(t.screen(), 1, 4), padded("") + padded("ERROR in prop.  13 ") +
-                                                 padded("  P= 6000  not in range  500  to  5000 ") +
-                                                 padded(" hit ENTER  to try again.? "));
+    EXPECT_EQ(screenText(t.screen(), 1, 4),
+              "                                                                                |\n"
+              "ERROR in prop.  13                                                              |\n"
+              "  P= 6000  not in range  500  to  5000                                          |\n"
+              " hit ENTER  to try again.?                                                      |\n");
   }
   ScriptedSession t(first + second + third);
   Session& s = t.session;
@@ -165,12 +176,12 @@ TEST(GasWaterRatioScreen, RangeBounds) {
       {"5000", "200", "1000", nullptr},
       {"2000", "200", "0", nullptr},
       {"2000", "200", "30000", nullptr},
-      {"2000", "89.9", "1000", "  T= 89.9  not in range  90  to  250 "},
-      {"2000", "250.1", "1000", "  T= 250.1  not in range  90  to  250 "},
-      {"499", "200", "1000", "  P= 499  not in range  500  to  5000 "},
-      {"5001", "200", "1000", "  P= 5001  not in range  500  to  5000 "},
-      {"2000", "200", "-1", "ppm NaCl=-1  not in range 0 to  30000 "},
-      {"2000", "200", "30001", "ppm NaCl= 30001  not in range 0 to  30000 "},
+      {"2000", "89.9", "1000", "  T= 89.9  not in range  90  to  250                                            |\n"},
+      {"2000", "250.1", "1000", "  T= 250.1  not in range  90  to  250                                           |\n"},
+      {"499", "200", "1000", "  P= 499  not in range  500  to  5000                                           |\n"},
+      {"5001", "200", "1000", "  P= 5001  not in range  500  to  5000                                          |\n"},
+      {"2000", "200", "-1", "ppm NaCl=-1  not in range 0 to  30000                                           |\n"},
+      {"2000", "200", "30001", "ppm NaCl= 30001  not in range 0 to  30000                                       |\n"},
   };
   for (const auto& c : cases) {
     ScriptedSession t(std::string(c.p) + "\r" + c.t + "\r" + c.ppm + "\r<Esc>");
@@ -180,7 +191,7 @@ TEST(GasWaterRatioScreen, RangeBounds) {
     if (c.message) {
       EXPECT_THROW(gasWaterRatioScreen(s), ScriptExhausted) << label;
       EXPECT_EQ(rowText(t.screen(), 2), "ERROR in prop.  13") << label;
-      EXPECT_EQ(screenText(t.screen(), 3, 3), padded(c.message)) << label;
+      EXPECT_EQ(screenText(t.screen(), 3, 3), c.message) << label;
     } else {
       gasWaterRatioScreen(s);
       EXPECT_EQ(s.errorFlag, 0) << label;
@@ -201,7 +212,10 @@ TEST(GasWaterRatioInput, SilentCallerOnlyGathersTheInputs) {
   s.propertyNumber = 13;
   gasWaterRatioInput(s);
   EXPECT_TRUE(t.terminal.finished());
-  EXPECT_EQ(screenText(t.screen(), 1, 3), padded("") + padded("") + padded(""));
+  EXPECT_EQ(screenText(t.screen(), 1, 3),
+            "                                                                                |\n"
+            "                                                                                |\n"
+            "                                                                                |\n");
   EXPECT_EQ(s.work.gasWaterRatio, 0);
   EXPECT_EQ(s.work.temperatureF, 200);
   EXPECT_EQ(s.errorFlag, 0);
@@ -226,7 +240,9 @@ TEST(SalinityRangeCheck, OnItsOwn) {
   EXPECT_FALSE(salinityRangeCheck(s));
   EXPECT_EQ(s.errorFlag, 1);
   EXPECT_EQ(screenText(t.screen(), 1, 3),
-            padded("") + padded("ERROR in prop.  15 ") + padded("ppm NaCl= 250001  not in range 0 to  250000 "));
+            "                                                                                |\n"
+            "ERROR in prop.  15                                                              |\n"
+            "ppm NaCl= 250001  not in range 0 to  250000                                     |\n");
 
   // Sub-options 1 and 2 of the water compressibility take any salt content.
   for (double option : {1.0, 2.0}) {
@@ -236,6 +252,24 @@ TEST(SalinityRangeCheck, OnItsOwn) {
     EXPECT_TRUE(salinityRangeCheck(s)) << option;
     EXPECT_EQ(s.errorFlag, 0) << option;
   }
+}
+
+// A caller that skipped the range check with a pressure far outside it gets
+// a message, never inf; the stored ratios stay as they were.
+TEST(GasWaterRatioCore, ARatioBeyondSinglePrecisionIsReported) {
+  ScriptedSession t("\r");
+  Session& s = t.session;
+  s.showResults = 1;
+  s.work.pressure = 3e30f;
+  s.work.temperatureF = 200;
+  s.work.gasWaterRatio = 7;
+  EXPECT_FALSE(gasWaterRatioCore(s));
+  EXPECT_EQ(s.errorFlag, 1);
+  EXPECT_EQ(s.work.gasWaterRatio, 7);
+  EXPECT_EQ(screenText(t.screen(), 1, 2),
+            "ERROR: in gas/water ratio, Rsw cannot be computed for these inputs              |\n"
+            " hit ENTER to continue.?                                                        |\n");
+  EXPECT_TRUE(t.terminal.finished());
 }
 
 TEST(GasWaterRatioCore, SilentCoreStoresTheThreeValues) {
@@ -250,7 +284,9 @@ TEST(GasWaterRatioCore, SilentCoreStoresTheThreeValues) {
   // F = 1 - (.0753 - .01557) = .94027
   EXPECT_FLOAT_EQ(s.work.salinityFactor, 0.94027f);
   EXPECT_FLOAT_EQ(s.work.brineGasWaterRatio, 5.2377317f);
-  EXPECT_EQ(screenText(t.screen(), 1, 2), padded("") + padded(""));
+  EXPECT_EQ(screenText(t.screen(), 1, 2),
+            "                                                                                |\n"
+            "                                                                                |\n");
 }
 
 }  // namespace

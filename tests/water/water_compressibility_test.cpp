@@ -1,13 +1,13 @@
+#include "water/water_compressibility.hpp"
+
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 
 #include "console/scripted_terminal.hpp"
 #include "shell/main_menu.hpp"
 #include "support/screen_text.hpp"
 #include "water/gas_water_ratio.hpp"
-#include "water/water_compressibility.hpp"
 
 namespace marola {
 namespace {
@@ -15,11 +15,6 @@ namespace {
 using testing::rowText;
 using testing::screenText;
 using testing::ScriptedSession;
-
-std::string padded(const std::string& row) { return row + std::string(80 - row.size(), ' ') + "|\n"; }
-
-const std::string kBlank = padded("");
-const std::string kPrompt = padded("To try another option, hit Enter; otherwise some other key.");
 
 // The inputs used below on a fresh table: 2000 psia, 200 deg F, 30000 ppm.
 const std::string kInputs = "2000\r200\r30000\r<Esc>";
@@ -36,17 +31,19 @@ TEST(WaterCompressibility, PureWaterCorrelation) {
     float t;
     double cw;
   } cases[] = {
-      {2000, 200, 3.17368e-06},      {1000, 80, 3.1628368e-06},   {6000, 250, 3.2602875e-06},
-      {5000, 250, 3.3300375e-06},    {3000, 150, 2.9133575e-06},
+      {2000, 200, 3.17368e-06},   {1000, 80, 3.1628368e-06},  {6000, 250, 3.2602875e-06},
+      {5000, 250, 3.3300375e-06}, {3000, 150, 2.9133575e-06},
   };
   for (const auto& c : cases)
-    EXPECT_NEAR(pureWaterCompressibility(c.p, c.t), c.cw, 1e-6 * c.cw) << c.p << " psia " << c.t << " F";
+    EXPECT_NEAR(pureWaterCompressibility(c.p, c.t).value, c.cw, 1e-6 * c.cw) << c.p << " psia " << c.t << " F";
+  // C T^2 beyond single precision.
+  EXPECT_EQ(pureWaterCompressibility(2000, 1e30f).fault, Fault::notComputable);
 }
 
 TEST(WaterCompressibility, GasSaturatedAndBrineFactors) {
   // (1 + .0089 x 10) x 3e-06
-  EXPECT_NEAR(gasSaturatedCompressibility(3e-06f, 10), 3.267e-06, 1e-12);
-  EXPECT_FLOAT_EQ(static_cast<float>(gasSaturatedCompressibility(2e-06f, 0)), 2e-06f);
+  EXPECT_NEAR(gasSaturatedCompressibility(3e-06f, 10).value, 3.267e-06, 1e-12);
+  EXPECT_FLOAT_EQ(gasSaturatedCompressibility(2e-06f, 0).value, 2e-06f);
 
   const struct {
     float base;
@@ -67,8 +64,11 @@ TEST(WaterCompressibility, GasSaturatedAndBrineFactors) {
       {1, 10, 250, 0.8083742},
   };
   for (const auto& c : cases)
-    EXPECT_NEAR(brineCompressibilityOf(c.base, c.s, c.t), c.cb, 1e-6 * c.cb) << c.s << " % " << c.t << " F";
-  EXPECT_FALSE(std::isfinite(brineCompressibilityOf(3e-06f, -1, 200)));
+    EXPECT_NEAR(brineCompressibilityOf(c.base, c.s, c.t).value, c.cb, 1e-6 * c.cb) << c.s << " % " << c.t << " F";
+  // No real S^0.7 for a negative S; a base beyond single precision.
+  EXPECT_EQ(brineCompressibilityOf(3e-06f, -1, 200).fault, Fault::notComputable);
+  EXPECT_EQ(brineCompressibilityOf(3e-06f, -1e-30f, 200).fault, Fault::notComputable);
+  EXPECT_EQ(gasSaturatedCompressibility(3e38f, 1000).fault, Fault::notComputable);
 }
 
 // The sub-menu, drawn at every pass; "5" returns to the main menu, which
@@ -79,12 +79,17 @@ TEST(WaterCompressibilityScreen, SubMenuAndReturn) {
   EXPECT_TRUE(mainMenuPass(s));
   EXPECT_TRUE(t.terminal.finished());
   EXPECT_EQ(screenText(t.screen(), 1, 11),
-            padded("W A T E R   ISOTHERMAL COMPRESSIBILITY") + kBlank +
-                padded("  1  Isothermal compressibility of water") +
-                padded("  2  Isothermal compressibility of water (gas saturated)") +
-                padded("  3  Isothermal compressibility of brine") +
-                padded("  4  Isothermal compressibility of brine (gas saturated)") +
-                padded("  5  Return to Main Menu") + kBlank + padded(" Hit option # ") + kBlank + kBlank);
+            "W A T E R   ISOTHERMAL COMPRESSIBILITY                                          |\n"
+            "                                                                                |\n"
+            "  1  Isothermal compressibility of water                                        |\n"
+            "  2  Isothermal compressibility of water (gas saturated)                        |\n"
+            "  3  Isothermal compressibility of brine                                        |\n"
+            "  4  Isothermal compressibility of brine (gas saturated)                        |\n"
+            "  5  Return to Main Menu                                                        |\n"
+            "                                                                                |\n"
+            " Hit option #                                                                   |\n"
+            "                                                                                |\n"
+            "                                                                                |\n");
   EXPECT_EQ(s.waterOption, 5);
   EXPECT_EQ(s.showResults, 1);
 }
@@ -98,15 +103,34 @@ TEST(WaterCompressibilityScreen, LinesOfEachSubOption) {
     const char* key;
     std::string rows;  // rows 1 to 6
   } cases[] = {
-      {"1", kBlank + padded(" Isothermal Compressibility of water=3.17368E-06 (1/psi)") + kBlank + kPrompt +
-                padded("? x") + kBlank},
-      {"2", kBlank + padded(" Isothermal Compressibility of Water =3.50026E-06 (1/psi)") +
-                padded("                                       (gas saturated)") + kBlank + kPrompt +
-                padded("? x")},
-      {"3", kBlank + padded(" Isothermal Compressibility of water=3.17368E-06 (1/psi)") + kBlank +
-                padded(" Isothermal Compressibility of Brine=2.93653E-06 (1/psi)") + kBlank + kPrompt},
-      {"4", kBlank + padded(" Isothermal Compressibility of Brine=3.23870E-06 (1/psi)") +
-                padded("                                    , gas saturated ") + kBlank + kBlank + kPrompt},
+      {"1",
+       "                                                                                |\n"
+       " Isothermal Compressibility of water=3.17368E-06 (1/psi)                        |\n"
+       "                                                                                |\n"
+       "To try another option, hit Enter; otherwise some other key.                     |\n"
+       "? x                                                                             |\n"
+       "                                                                                |\n"},
+      {"2",
+       "                                                                                |\n"
+       " Isothermal Compressibility of Water =3.50026E-06 (1/psi)                       |\n"
+       "                                       (gas saturated)                          |\n"
+       "                                                                                |\n"
+       "To try another option, hit Enter; otherwise some other key.                     |\n"
+       "? x                                                                             |\n"},
+      {"3",
+       "                                                                                |\n"
+       " Isothermal Compressibility of water=3.17368E-06 (1/psi)                        |\n"
+       "                                                                                |\n"
+       " Isothermal Compressibility of Brine=2.93653E-06 (1/psi)                        |\n"
+       "                                                                                |\n"
+       "To try another option, hit Enter; otherwise some other key.                     |\n"},
+      {"4",
+       "                                                                                |\n"
+       " Isothermal Compressibility of Brine=3.23870E-06 (1/psi)                        |\n"
+       "                                    , gas saturated                             |\n"
+       "                                                                                |\n"
+       "                                                                                |\n"
+       "To try another option, hit Enter; otherwise some other key.                     |\n"},
   };
   for (const auto& c : cases) {
     ScriptedSession t(std::string(c.key) + kInputs + "x\r");
@@ -166,16 +190,29 @@ TEST(WaterCompressibilityScreen, ColoursOfTheLines) {
 // Keys other than 1 to 5 are reported only after the inputs: 6 to 9 with a
 // message (the prompt stays in the error foreground), other keys silently.
 TEST(WaterCompressibilityScreen, OtherKeysAfterTheInputs) {
-  for (const char* key : {"6", "7", "9"}) {
+  const struct {
+    const char* key;
+    const char* error;  // row 2
+  } cases[] = {
+      {"6", "ERROR: you selected option= 6 , Please select 1 to 5                            |\n"},
+      {"7", "ERROR: you selected option= 7 , Please select 1 to 5                            |\n"},
+      {"9", "ERROR: you selected option= 9 , Please select 1 to 5                            |\n"},
+  };
+  for (const auto& [key, error] : cases) {
     ScriptedSession t(std::string(key) + kInputs + "x\r");
     Session& s = t.session;
     s.scheme = ColourScheme::preset();
     s.showResults = 1;
     waterCompressibilityScreen(s);
     EXPECT_TRUE(t.terminal.finished()) << key;
-    EXPECT_EQ(screenText(t.screen(), 1, 5),
-              kBlank + padded(std::string("ERROR: you selected option= ") + key + " , Please select 1 to 5") +
-                  kBlank + kPrompt + padded("? x"))
+    EXPECT_EQ(
+        screenText(t.screen(), 1, 2),
+        "                                                                                |\n" + std::string(error))
+        << key;
+    EXPECT_EQ(screenText(t.screen(), 3, 5),
+              "                                                                                |\n"
+              "To try another option, hit Enter; otherwise some other key.                     |\n"
+              "? x                                                                             |\n")
         << key;
     EXPECT_EQ(t.screen().at(2, 1).fg, 12) << key;
     EXPECT_EQ(t.screen().at(4, 1).fg, 12) << key;
@@ -190,7 +227,11 @@ TEST(WaterCompressibilityScreen, OtherKeysAfterTheInputs) {
     s.showResults = 1;
     waterCompressibilityScreen(s);
     EXPECT_TRUE(t.terminal.finished()) << key;
-    EXPECT_EQ(screenText(t.screen(), 1, 3), kBlank + kPrompt + padded("? x")) << key;
+    EXPECT_EQ(screenText(t.screen(), 1, 3),
+              "                                                                                |\n"
+              "To try another option, hit Enter; otherwise some other key.                     |\n"
+              "? x                                                                             |\n")
+        << key;
     EXPECT_EQ(s.waterOption, 0) << key;
   }
 }
@@ -202,9 +243,13 @@ TEST(WaterCompressibilityScreen, SevenThenEnterThenThree) {
   EXPECT_TRUE(mainMenuPass(s));
   EXPECT_TRUE(t.terminal.finished());
   EXPECT_EQ(screenText(t.screen(), 1, 7),
-            kBlank + padded(" Isothermal Compressibility of water=3.17368E-06 (1/psi)") + kBlank +
-                padded(" Isothermal Compressibility of Brine=2.93653E-06 (1/psi)") + kBlank + kPrompt +
-                padded("? x"));
+            "                                                                                |\n"
+            " Isothermal Compressibility of water=3.17368E-06 (1/psi)                        |\n"
+            "                                                                                |\n"
+            " Isothermal Compressibility of Brine=2.93653E-06 (1/psi)                        |\n"
+            "                                                                                |\n"
+            "To try another option, hit Enter; otherwise some other key.                     |\n"
+            "? x                                                                             |\n");
   EXPECT_EQ(s.waterOption, 3);
   EXPECT_EQ(s.showResults, 1);
 }
@@ -226,12 +271,14 @@ TEST(WaterCompressibilityScreen, RangeBounds) {
       {"1", "2000", "200", "1e9", nullptr},
       {"2", "2000", "200", "-50000", nullptr},
       {"2", "2000", "200", "300000", nullptr},
-      {"3", "6001", "200", "0", "  P= 6001  not in range  1000  to  6000 "},
-      {"1", "999", "200", "0", "  P= 999  not in range  1000  to  6000 "},
-      {"3", "2000", "79", "0", "  T= 79  not in range  80  to  250 "},
-      {"2", "2000", "250.1", "0", "  T= 250.1  not in range  80  to  250 "},
-      {"3", "2000", "200", "-1", "ppm NaCl=-1  not in range 0 to  250000 "},
-      {"4", "2000", "200", "250001", "ppm NaCl= 250001  not in range 0 to  250000 "},
+      {"3", "6001", "200", "0", "  P= 6001  not in range  1000  to  6000                                         |\n"},
+      {"1", "999", "200", "0", "  P= 999  not in range  1000  to  6000                                          |\n"},
+      {"3", "2000", "79", "0", "  T= 79  not in range  80  to  250                                              |\n"},
+      {"2", "2000", "250.1", "0",
+       "  T= 250.1  not in range  80  to  250                                           |\n"},
+      {"3", "2000", "200", "-1", "ppm NaCl=-1  not in range 0 to  250000                                          |\n"},
+      {"4", "2000", "200", "250001",
+       "ppm NaCl= 250001  not in range 0 to  250000                                     |\n"},
   };
   for (const auto& c : cases) {
     // A failure stops at the wait " hit ENTER  to try again."; values that
@@ -245,7 +292,7 @@ TEST(WaterCompressibilityScreen, RangeBounds) {
     if (c.message) {
       EXPECT_THROW(waterCompressibilityScreen(s), ScriptExhausted) << label;
       EXPECT_EQ(rowText(t.screen(), 2), "ERROR in prop.  17") << label;
-      EXPECT_EQ(screenText(t.screen(), 3, 3), padded(c.message)) << label;
+      EXPECT_EQ(screenText(t.screen(), 3, 3), c.message) << label;
     } else {
       waterCompressibilityScreen(s);
       EXPECT_TRUE(t.terminal.finished()) << label;
@@ -277,7 +324,10 @@ TEST(BrineCompressibilityCore, SilentCallAfterAnOptionPass) {
   EXPECT_FLOAT_EQ(s.work.brineCompressibility, 2.9365287e-06f);
   EXPECT_FLOAT_EQ(s.work.brineBaseCompressibility, 3.17368e-06f);
   EXPECT_EQ(s.showGasSaturatedLine, 0);
-  EXPECT_EQ(screenText(t.screen(), 1, 3), kBlank + kBlank + kBlank);
+  EXPECT_EQ(screenText(t.screen(), 1, 3),
+            "                                                                                |\n"
+            "                                                                                |\n"
+            "                                                                                |\n");
   EXPECT_EQ(s.console.row(), 1);
 }
 
@@ -296,8 +346,8 @@ TEST(BrineCompressibilityCore, NegativeSaltIsReported) {
   EXPECT_EQ(s.errorFlag, 1);
   EXPECT_EQ(s.work.brineCompressibility, 1e-06f);
   EXPECT_EQ(screenText(t.screen(), 1, 2),
-            padded("ERROR: in brine compressibility, cb cannot be computed for these inputs") +
-                padded(" hit ENTER to continue.? "));
+            "ERROR: in brine compressibility, cb cannot be computed for these inputs         |\n"
+            " hit ENTER to continue.?                                                        |\n");
   EXPECT_TRUE(t.terminal.finished());
 }
 
@@ -312,8 +362,10 @@ TEST(GasSaturatedWaterCompressibilityCore, SilentStepsThenItsLine) {
   EXPECT_TRUE(gasSaturatedWaterCompressibilityCore(s));
   // Neither the water line nor the gas/water ratio lines; showResults kept.
   EXPECT_EQ(screenText(t.screen(), 1, 4),
-            kBlank + padded(" Isothermal Compressibility of Water =3.50026E-06 (1/psi)") +
-                padded("                                       (gas saturated)") + kBlank);
+            "                                                                                |\n"
+            " Isothermal Compressibility of Water =3.50026E-06 (1/psi)                       |\n"
+            "                                       (gas saturated)                          |\n"
+            "                                                                                |\n");
   EXPECT_EQ(s.showWaterLine, 0);
   EXPECT_EQ(s.showResults, 1);
   EXPECT_FLOAT_EQ(s.work.gasWaterRatio, 11.562f);
