@@ -63,6 +63,32 @@ void printSaturated(Session& s) {
   c.endLine();
 }
 
+}  // namespace
+
+CompressibilityResult undersaturatedOilCompressibility(float initialGasOilRatio, float temperatureF,
+                                                       float correctedGasGravity, float oilGravity, float pressure) {
+  CompressibilityResult r;
+  if (pressure == 0) return r;
+  const double numerator =
+      -1433 + 5 * static_cast<double>(initialGasOilRatio) + 17.2 * temperatureF - 1180 * correctedGasGravity +
+      12.61 * oilGravity;
+  r.valid = storeSingle(numerator / (pressure * 100000.0), r.compressibility);
+  return r;
+}
+
+float gasFvfInBarrels(float gasFvf) { return toSingle(kBarrelsPerCubicFoot * gasFvf); }
+
+CompressibilityResult saturatedOilCompressibility(float gasFvfBbl, float oilFvfRsSlope, float gasOilRatioSlope,
+                                                  float saturatedOilFvf) {
+  CompressibilityResult r;
+  if (saturatedOilFvf == 0) return r;
+  const double co = (static_cast<double>(gasFvfBbl) - oilFvfRsSlope) * gasOilRatioSlope / saturatedOilFvf;
+  r.valid = storeSingle(co, r.compressibility);
+  return r;
+}
+
+namespace {
+
 // The steps of the saturated path up to co; false after a failure that has
 // been reported.
 bool saturatedSteps(Session& s) {
@@ -113,28 +139,6 @@ bool saturatedSteps(Session& s) {
 }
 
 }  // namespace
-
-CompressibilityResult undersaturatedOilCompressibility(float initialGasOilRatio, float temperatureF,
-                                                       float correctedGasGravity, float oilGravity, float pressure) {
-  CompressibilityResult r;
-  if (pressure == 0) return r;
-  const double numerator =
-      -1433 + 5 * static_cast<double>(initialGasOilRatio) + 17.2 * temperatureF - 1180 * correctedGasGravity +
-      12.61 * oilGravity;
-  r.valid = storeSingle(numerator / (pressure * 100000.0), r.compressibility);
-  return r;
-}
-
-float gasFvfInBarrels(float gasFvf) { return toSingle(kBarrelsPerCubicFoot * gasFvf); }
-
-CompressibilityResult saturatedOilCompressibility(float gasFvfBbl, float oilFvfRsSlope, float gasOilRatioSlope,
-                                                  float saturatedOilFvf) {
-  CompressibilityResult r;
-  if (saturatedOilFvf == 0) return r;
-  const double co = (static_cast<double>(gasFvfBbl) - oilFvfRsSlope) * gasOilRatioSlope / saturatedOilFvf;
-  r.valid = storeSingle(co, r.compressibility);
-  return r;
-}
 
 bool undersaturatedCompressibilityCore(Session& s) {
   WorkingVariables& w = s.work;

@@ -57,6 +57,59 @@ ViscosityNext notComputable(Session& s, const char* result) {
   return retryWait(s);
 }
 
+}  // namespace
+
+DeadOilViscosityResult deadOilViscosity(float oilGravity, float temperatureF) {
+  DeadOilViscosityResult r;
+  if (!(temperatureF > 0)) return r;
+  float z = 0;
+  float y = 0;
+  float x = 0;
+  float mu = 0;
+  if (!storeSingle(3.0324 - 0.02023 * oilGravity, z)) return r;
+  if (!storeSingle(std::pow(10.0, static_cast<double>(z)), y)) return r;
+  if (!storeSingle(y * std::pow(static_cast<double>(temperatureF), -1.163), x)) return r;
+  if (!storeSingle(std::pow(10.0, static_cast<double>(x)) - 1, mu)) return r;
+  r.valid = true;
+  r.z = z;
+  r.y = y;
+  r.x = x;
+  r.viscosity = mu;
+  return r;
+}
+
+LiveOilViscosityResult liveOilViscosity(float solutionGasOilRatio, float deadOilViscosity) {
+  LiveOilViscosityResult r;
+  const double rs = solutionGasOilRatio;
+  if (!(rs + 100 > 0) || !(deadOilViscosity >= 0)) return r;
+  const double b = 5.44 * std::pow(rs + 150, -0.338);
+  const double a = 10.715 * std::pow(rs + 100, -0.515);
+  float mu = 0;
+  if (!storeSingle(a * std::pow(static_cast<double>(deadOilViscosity), b), mu)) return r;
+  r.valid = true;
+  r.a = a;
+  r.b = b;
+  r.viscosity = mu;
+  return r;
+}
+
+UndersaturatedViscosityResult undersaturatedOilViscosity(float bubblePointViscosity, float pressure,
+                                                         float bubblePointPressure) {
+  UndersaturatedViscosityResult r;
+  if (!(pressure > 0) || !(bubblePointPressure > 0)) return r;
+  const double p = pressure;
+  float m = 0;
+  float mu = 0;
+  if (!storeSingle(2.6 * std::pow(p, 1.187) * std::exp(-8.98e-05 * p - 11.513), m)) return r;
+  if (!storeSingle(bubblePointViscosity * std::pow(p / bubblePointPressure, static_cast<double>(m)), mu)) return r;
+  r.valid = true;
+  r.m = m;
+  r.viscosity = mu;
+  return r;
+}
+
+namespace {
+
 // The dead-oil correlation after its checks.
 ViscosityNext deadOilFromGravity(Session& s) {
   Console& c = s.console;
@@ -86,6 +139,44 @@ ViscosityNext deadOilFromGravity(Session& s) {
   c.printLine(" cp");
   return finalWait(s);
 }
+
+}  // namespace
+
+ViscosityNext deadOilViscosityCore(Session& s) {
+  if (!inClosedRange(s.work.temperatureF, kMinTemperature, kMaxTemperature)) {
+    return temperatureError(s, "  Not in range 70 to 295 degF. ");
+  }
+  return deadOilFromGravity(s);
+}
+
+ViscosityNext deadOilViscosityCoreInner(Session& s) { return deadOilFromGravity(s); }
+
+ViscosityNext liveOilViscosityCore(Session& s, int printFlag) {
+  Console& c = s.console;
+  WorkingVariables& w = s.work;
+  const LiveOilViscosityResult r = liveOilViscosity(w.solutionGasOilRatio, w.deadOilViscosity);
+  if (!r.valid) return notComputable(s, "live oil viscosity");
+  w.liveOilViscosity = r.viscosity;
+  s.showResults = printFlag;
+  if (s.showResults == 0) return ViscosityNext::carryOn;
+
+  c.endLine();
+  c.print("Live Oil Viscosity= ");
+  c.printMasked(w.liveOilViscosity, "#.#####^^^^");
+  c.printLine(" cp");
+  s.standardForeground1();
+  c.tab(15);
+  c.print("at T=");
+  c.printNumber(w.temperatureF);
+  c.printLine(" degF");
+  c.tab(18);
+  c.print("P=");
+  c.printNumber(w.pressure);
+  c.printLine(" psia");
+  return finalWait(s);
+}
+
+namespace {
 
 // Sub-menu item 1: live oil at or below the bubble point.
 ViscosityNext liveOilAtOrBelowBubblePoint(Session& s) {
@@ -184,89 +275,6 @@ void drawSubMenu(Session& s) {
 }
 
 }  // namespace
-
-DeadOilViscosityResult deadOilViscosity(float oilGravity, float temperatureF) {
-  DeadOilViscosityResult r;
-  if (!(temperatureF > 0)) return r;
-  float z = 0;
-  float y = 0;
-  float x = 0;
-  float mu = 0;
-  if (!storeSingle(3.0324 - 0.02023 * oilGravity, z)) return r;
-  if (!storeSingle(std::pow(10.0, static_cast<double>(z)), y)) return r;
-  if (!storeSingle(y * std::pow(static_cast<double>(temperatureF), -1.163), x)) return r;
-  if (!storeSingle(std::pow(10.0, static_cast<double>(x)) - 1, mu)) return r;
-  r.valid = true;
-  r.z = z;
-  r.y = y;
-  r.x = x;
-  r.viscosity = mu;
-  return r;
-}
-
-LiveOilViscosityResult liveOilViscosity(float solutionGasOilRatio, float deadOilViscosity) {
-  LiveOilViscosityResult r;
-  const double rs = solutionGasOilRatio;
-  if (!(rs + 100 > 0) || !(deadOilViscosity >= 0)) return r;
-  const double b = 5.44 * std::pow(rs + 150, -0.338);
-  const double a = 10.715 * std::pow(rs + 100, -0.515);
-  float mu = 0;
-  if (!storeSingle(a * std::pow(static_cast<double>(deadOilViscosity), b), mu)) return r;
-  r.valid = true;
-  r.a = a;
-  r.b = b;
-  r.viscosity = mu;
-  return r;
-}
-
-UndersaturatedViscosityResult undersaturatedOilViscosity(float bubblePointViscosity, float pressure,
-                                                         float bubblePointPressure) {
-  UndersaturatedViscosityResult r;
-  if (!(pressure > 0) || !(bubblePointPressure > 0)) return r;
-  const double p = pressure;
-  float m = 0;
-  float mu = 0;
-  if (!storeSingle(2.6 * std::pow(p, 1.187) * std::exp(-8.98e-05 * p - 11.513), m)) return r;
-  if (!storeSingle(bubblePointViscosity * std::pow(p / bubblePointPressure, static_cast<double>(m)), mu)) return r;
-  r.valid = true;
-  r.m = m;
-  r.viscosity = mu;
-  return r;
-}
-
-ViscosityNext deadOilViscosityCore(Session& s) {
-  if (!inClosedRange(s.work.temperatureF, kMinTemperature, kMaxTemperature)) {
-    return temperatureError(s, "  Not in range 70 to 295 degF. ");
-  }
-  return deadOilFromGravity(s);
-}
-
-ViscosityNext deadOilViscosityCoreInner(Session& s) { return deadOilFromGravity(s); }
-
-ViscosityNext liveOilViscosityCore(Session& s, int printFlag) {
-  Console& c = s.console;
-  WorkingVariables& w = s.work;
-  const LiveOilViscosityResult r = liveOilViscosity(w.solutionGasOilRatio, w.deadOilViscosity);
-  if (!r.valid) return notComputable(s, "live oil viscosity");
-  w.liveOilViscosity = r.viscosity;
-  s.showResults = printFlag;
-  if (s.showResults == 0) return ViscosityNext::carryOn;
-
-  c.endLine();
-  c.print("Live Oil Viscosity= ");
-  c.printMasked(w.liveOilViscosity, "#.#####^^^^");
-  c.printLine(" cp");
-  s.standardForeground1();
-  c.tab(15);
-  c.print("at T=");
-  c.printNumber(w.temperatureF);
-  c.printLine(" degF");
-  c.tab(18);
-  c.print("P=");
-  c.printNumber(w.pressure);
-  c.printLine(" psia");
-  return finalWait(s);
-}
 
 void oilViscosityScreen(Session& s) {
   Console& c = s.console;
