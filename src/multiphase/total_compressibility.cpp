@@ -32,7 +32,7 @@ void reportSaturationsNotNormalized(Session& s, float saturationSum) {
   reportRangeFailure(s, "  Sw + So + Sg=", saturationSum, "  cannot be normalized.");
 }
 
-void reportNotComputable(Session& s) {
+void reportTotalNotComputable(Session& s) {
   s.propertyNumber = kTotalCompressibilityProperty;
   beginRangeMessage(s);
   s.console.printLine("  Total compressibility cannot be computed for these inputs.");
@@ -101,7 +101,7 @@ bool computeTotalCompressibility(Session& s) {
                                          w.rockCompressibility);
   }
   if (!ct.ok()) {
-    reportNotComputable(s);
+    reportTotalNotComputable(s);
     return false;
   }
   w.totalCompressibility = ct.value;
