@@ -39,7 +39,7 @@ bool enterComposition(Session& s) {
   Console& c = s.console;
   Composition& comp = s.composition;
 
-  float count = c.readLine(" Enter total number of components ").number();
+  float count = c.readNumber(" Enter total number of components ");
   if (!isWholeComponentCount(count)) {
     reportAndLeave(s, "ERROR: number of components must be a whole number from 1 to 20.");
     return false;
@@ -146,7 +146,7 @@ void specificHeatsCore(Session& s) {
   WorkingVariables& w = s.work;
   for (;;) {
     c.endLine();
-    w.temperatureF = c.readLine(" Enter temperature,degF ").number();
+    w.temperatureF = c.readNumber(" Enter temperature,degF ");
     w.temperatureR = toSingle(units::rankine(w.temperatureF));
     {
       SilentResults silent(s);

@@ -305,7 +305,7 @@ TEST(GasCompositionScreen, RepeatedNameAndNegativePercentAreWrongAttempts) {
 }
 
 TEST(GasCompositionScreen, CountOutsideOneToTwentyIsRejectedBeforeAnythingIsAsked) {
-  for (const char* count : {"0", "21", "2.5", "-1", "abc", ""}) {
+  for (const char* count : {"0", "21", "2.5", "-1", ""}) {
     SCOPED_TRACE(count);
     OptionOne o(std::string("n") + count + "\r\r");
     Composition held = gasOf({{4, 100}}).composition;
@@ -321,6 +321,20 @@ TEST(GasCompositionScreen, CountOutsideOneToTwentyIsRejectedBeforeAnythingIsAske
     EXPECT_EQ(o.t.session.composition.componentNumber[1], 4);
     EXPECT_TRUE(o.t.terminal.finished());
   }
+}
+
+// A count that is not a number is refused and asked for again.
+TEST(GasCompositionScreen, CountThatIsNotANumberIsAskedAgain) {
+  OptionOne o("nabc\r0\r\r");
+  o.run();
+  EXPECT_EQ(o.from(" Enter total number of components"),
+            " Enter total number of components ? abc                                         |\n"
+            "Not a number: \"abc\". Type digits, e.g. 1500 or 1.5E3.                           |\n"
+            " Enter total number of components ? 0                                           |\n"
+            "                                                                                |\n"
+            "ERROR: number of components must be a whole number from 1 to 20.                |\n"
+            " hit ENTER to continue.?                                                        |\n");
+  EXPECT_TRUE(o.t.terminal.finished());
 }
 
 TEST(GasCompositionScreen, ZeroTotalIsRejectedBeforeNormalising) {
