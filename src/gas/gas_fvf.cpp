@@ -76,4 +76,11 @@ void gasFvfCore(Session& s) {
   c.printLine(" Normal exit from gas formation vol. factor ");
 }
 
+void gasFvfFromTable(Session& s) {
+  copyFromTable(s, {field::pressure, field::criticalPressure, field::temperature, field::criticalTemperature,
+                    field::standardPressure});
+  s.work.temperatureR = static_cast<float>(units::rankine(s.work.temperatureF));
+  gasFvfCore(s);
+}
+
 }  // namespace marola

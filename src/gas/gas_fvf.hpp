@@ -20,4 +20,10 @@ void gasFvfScreen(Session& s);
 // gasFvf is unchanged. Prints the result when showResults is not 0.
 void gasFvfCore(Session& s);
 
+// gasFvfCore on the entries "Pressure ", "Crit. P ", "T    ", "Crit. T " and
+// "Std. P " as the table holds them: copies them into their working
+// variables, sets temperatureR, then runs the core. The caller has had the
+// form fill those entries.
+void gasFvfFromTable(Session& s);
+
 }  // namespace marola

@@ -144,6 +144,10 @@ struct WorkingVariables {
   float& temperatureC() { return zCoefficients.trSquared; }
 
   // Multiphase and rock.
+  float saturationSum = 0;  // Sw + So + Sg, percent
+  float oilFraction = 0;    // So / saturationSum
+  float waterFraction = 0;  // Sw / saturationSum
+  float gasFraction = 0;    // Sg / saturationSum
   float twoPhaseFvf = 0;
   float twoPhaseFvfAbove = 0;
   float totalCompressibility = 0;

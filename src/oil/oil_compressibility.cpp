@@ -68,11 +68,12 @@ void printSaturated(Session& s) {
 CompressibilityResult undersaturatedOilCompressibility(float initialGasOilRatio, float temperatureF,
                                                        float correctedGasGravity, float oilGravity, float pressure) {
   CompressibilityResult r;
+  r.fault = Fault::notComputable;  // until every step has a finite result
   if (pressure == 0) return r;
   const double numerator =
       -1433 + 5 * static_cast<double>(initialGasOilRatio) + 17.2 * temperatureF - 1180 * correctedGasGravity +
       12.61 * oilGravity;
-  r.valid = storeSingle(numerator / (pressure * 100000.0), r.compressibility);
+  if (storeSingle(numerator / (pressure * 100000.0), r.compressibility)) r.fault = Fault::none;
   return r;
 }
 
@@ -81,9 +82,10 @@ float gasFvfInBarrels(float gasFvf) { return toSingle(kBarrelsPerCubicFoot * gas
 CompressibilityResult saturatedOilCompressibility(float gasFvfBbl, float oilFvfRsSlope, float gasOilRatioSlope,
                                                   float saturatedOilFvf) {
   CompressibilityResult r;
+  r.fault = Fault::notComputable;  // until every step has a finite result
   if (saturatedOilFvf == 0) return r;
   const double co = (static_cast<double>(gasFvfBbl) - oilFvfRsSlope) * gasOilRatioSlope / saturatedOilFvf;
-  r.valid = storeSingle(co, r.compressibility);
+  if (storeSingle(co, r.compressibility)) r.fault = Fault::none;
   return r;
 }
 
@@ -113,7 +115,7 @@ bool saturatedSteps(Session& s) {
   if (!gasOilRatioCore(s)) return false;
 
   const OilFvfRsSlopeResult slope = saturatedOilFvfRsSlope(w.temperatureF, w.oilGravity, w.correctedGasGravity);
-  if (!slope.valid) {
+  if (!slope.ok()) {
     reportCoNotComputable(s);
     return false;
   }
@@ -124,7 +126,7 @@ bool saturatedSteps(Session& s) {
 
   const CompressibilityResult co =
       saturatedOilCompressibility(w.gasFvfBbl, w.oilFvfRsSlope, w.gasOilRatioSlope, w.saturatedOilFvf);
-  if (!co.valid) {
+  if (!co.ok()) {
     // Bo = 0 is the divisor left open by the correlation.
     if (w.saturatedOilFvf == 0) {
       reportZeroDivisor(s, kRoutine, "Bo");
@@ -144,7 +146,7 @@ bool undersaturatedCompressibilityCore(Session& s) {
   WorkingVariables& w = s.work;
   const CompressibilityResult co = undersaturatedOilCompressibility(w.initialGasOilRatio, w.temperatureF,
                                                                     w.correctedGasGravity, w.oilGravity, w.pressure);
-  if (!co.valid) {
+  if (!co.ok()) {
     if (w.pressure == 0) {
       reportZeroDivisor(s, kRoutine, "Pressure");
       waitForEnter(s);

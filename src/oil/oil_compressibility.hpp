@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/outcome.hpp"
 #include "input/session.hpp"
 
 namespace marola {
@@ -17,8 +18,7 @@ namespace marola {
 //   co = (-1433 + 5 Rsb + 17.2 T - 1180 ggs + 12.61 API) / (P 1e5),
 // T in deg F, P in psia, the numerator summed in that order. `valid` is
 // false when P is 0 or the result is not a finite single.
-struct CompressibilityResult {
-  bool valid = false;
+struct CompressibilityResult : Outcome {
   float compressibility = 0;  // 1/psi
 };
 CompressibilityResult undersaturatedOilCompressibility(float initialGasOilRatio, float temperatureF,
@@ -28,7 +28,7 @@ CompressibilityResult undersaturatedOilCompressibility(float initialGasOilRatio,
 float gasFvfInBarrels(float gasFvf);
 
 // Saturated oil: co = (Bg - dBo/dRs) dRs/dP / Bo, with Bg in bbl/scf.
-// `valid` is false when Bo is 0 or the result is not a finite single.
+// Fault notComputable when Bo is 0 or the result is not a finite single.
 CompressibilityResult saturatedOilCompressibility(float gasFvfBbl, float oilFvfRsSlope, float gasOilRatioSlope,
                                                   float saturatedOilFvf);
 

@@ -66,6 +66,7 @@ OilFvfCoefficients oilFvfCoefficients(float oilGravity) {
 SaturatedOilFvfResult saturatedOilFvf(float solutionGasOilRatio, float temperatureF, float oilGravity,
                                       float correctedGasGravity) {
   SaturatedOilFvfResult r;
+  r.fault = Fault::notComputable;  // until every step has a finite result
   if (correctedGasGravity == 0) return r;
   const OilFvfCoefficients k = oilFvfCoefficients(oilGravity);
   float dT = 0;
@@ -73,25 +74,27 @@ SaturatedOilFvfResult saturatedOilFvf(float solutionGasOilRatio, float temperatu
   if (!storeSingle(temperatureF - kBaseTemperature, dT)) return r;
   if (!storeSingle(static_cast<double>(oilGravity) / correctedGasGravity, ratio)) return r;
   const double bo = (dT * k.c2 * ratio + 1) + solutionGasOilRatio * (dT * k.c3 * ratio + k.c1);
-  r.valid = storeSingle(bo, r.oilFvf);
+  if (storeSingle(bo, r.oilFvf)) r.fault = Fault::none;
   return r;
 }
 
 OilFvfRsSlopeResult saturatedOilFvfRsSlope(float temperatureF, float oilGravity, float correctedGasGravity) {
   OilFvfRsSlopeResult r;
+  r.fault = Fault::notComputable;  // until every step has a finite result
   if (correctedGasGravity == 0) return r;
   const OilFvfCoefficients k = oilFvfCoefficients(oilGravity);
   const double slope =
       (temperatureF - kBaseTemperature) * k.c3 * (static_cast<double>(oilGravity) / correctedGasGravity) + k.c1;
-  r.valid = storeSingle(slope, r.slope);
+  if (storeSingle(slope, r.slope)) r.fault = Fault::none;
   return r;
 }
 
 UndersaturatedOilFvfResult undersaturatedOilFvf(float bubblePointOilFvf, float compressibility,
                                                 float bubblePointPressure, float pressure) {
   UndersaturatedOilFvfResult r;
+  r.fault = Fault::notComputable;  // until every step has a finite result
   const double exponent = (static_cast<double>(bubblePointPressure) - pressure) * compressibility;
-  r.valid = storeSingle(bubblePointOilFvf * std::exp(exponent), r.oilFvf);
+  if (storeSingle(bubblePointOilFvf * std::exp(exponent), r.oilFvf)) r.fault = Fault::none;
   return r;
 }
 
@@ -111,7 +114,7 @@ bool oilFvfCore(Session& s) {
 
   const SaturatedOilFvfResult bo =
       saturatedOilFvf(w.solutionGasOilRatio, w.temperatureF, w.oilGravity, w.correctedGasGravity);
-  if (!bo.valid) {
+  if (!bo.ok()) {
     reportBoNotComputable(s);
     return false;
   }
@@ -133,7 +136,7 @@ bool oilFvfCore(Session& s) {
 
   const UndersaturatedOilFvfResult above = undersaturatedOilFvf(
       w.bubblePointOilFvf, w.undersaturatedOilCompressibility, w.bubblePointPressure, w.pressure);
-  if (!above.valid) {
+  if (!above.ok()) {
     reportBoNotComputable(s);
     return false;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/outcome.hpp"
 #include "input/session.hpp"
 
 namespace marola {
@@ -23,10 +24,9 @@ OilFvfCoefficients oilFvfCoefficients(float oilGravity);
 
 // Saturated oil:
 //   Bo = (dT C2 r + 1) + Rs (dT C3 r + C1),  dT = T - 60, r = API / ggs,
-// dT and r each stored in single precision. `valid` is false (and Bo 0)
+// dT and r each stored in single precision. Fault notComputable (and Bo 0)
 // when the corrected gas gravity is 0 or the result is not a finite single.
-struct SaturatedOilFvfResult {
-  bool valid = false;
+struct SaturatedOilFvfResult : Outcome {
   float oilFvf = 0;
 };
 SaturatedOilFvfResult saturatedOilFvf(float solutionGasOilRatio, float temperatureF, float oilGravity,
@@ -34,17 +34,15 @@ SaturatedOilFvfResult saturatedOilFvf(float solutionGasOilRatio, float temperatu
 
 // dBo/dRs of the saturated-oil correlation, bbl/STB per scf/STB:
 //   (T - 60) C3 (API / ggs) + C1.
-// `valid` is false when ggs is 0 or the result is not a finite single.
-struct OilFvfRsSlopeResult {
-  bool valid = false;
+// Fault notComputable when ggs is 0 or the result is not a finite single.
+struct OilFvfRsSlopeResult : Outcome {
   float slope = 0;
 };
 OilFvfRsSlopeResult saturatedOilFvfRsSlope(float temperatureF, float oilGravity, float correctedGasGravity);
 
-// Undersaturated oil: Bo = Bob exp((Pb - P) co). `valid` is false when the
+// Undersaturated oil: Bo = Bob exp((Pb - P) co). Fault notComputable when the
 // result is not a finite single.
-struct UndersaturatedOilFvfResult {
-  bool valid = false;
+struct UndersaturatedOilFvfResult : Outcome {
   float oilFvf = 0;
 };
 UndersaturatedOilFvfResult undersaturatedOilFvf(float bubblePointOilFvf, float compressibility,

@@ -61,6 +61,7 @@ ViscosityNext notComputable(Session& s, const char* result) {
 
 DeadOilViscosityResult deadOilViscosity(float oilGravity, float temperatureF) {
   DeadOilViscosityResult r;
+  r.fault = Fault::notComputable;  // until every step has a finite result
   if (!(temperatureF > 0)) return r;
   float z = 0;
   float y = 0;
@@ -70,7 +71,7 @@ DeadOilViscosityResult deadOilViscosity(float oilGravity, float temperatureF) {
   if (!storeSingle(std::pow(10.0, static_cast<double>(z)), y)) return r;
   if (!storeSingle(y * std::pow(static_cast<double>(temperatureF), -1.163), x)) return r;
   if (!storeSingle(std::pow(10.0, static_cast<double>(x)) - 1, mu)) return r;
-  r.valid = true;
+  r.fault = Fault::none;
   r.z = z;
   r.y = y;
   r.x = x;
@@ -80,13 +81,14 @@ DeadOilViscosityResult deadOilViscosity(float oilGravity, float temperatureF) {
 
 LiveOilViscosityResult liveOilViscosity(float solutionGasOilRatio, float deadOilViscosity) {
   LiveOilViscosityResult r;
+  r.fault = Fault::notComputable;  // until every step has a finite result
   const double rs = solutionGasOilRatio;
   if (!(rs + 100 > 0) || !(deadOilViscosity >= 0)) return r;
   const double b = 5.44 * std::pow(rs + 150, -0.338);
   const double a = 10.715 * std::pow(rs + 100, -0.515);
   float mu = 0;
   if (!storeSingle(a * std::pow(static_cast<double>(deadOilViscosity), b), mu)) return r;
-  r.valid = true;
+  r.fault = Fault::none;
   r.a = a;
   r.b = b;
   r.viscosity = mu;
@@ -96,13 +98,14 @@ LiveOilViscosityResult liveOilViscosity(float solutionGasOilRatio, float deadOil
 UndersaturatedViscosityResult undersaturatedOilViscosity(float bubblePointViscosity, float pressure,
                                                          float bubblePointPressure) {
   UndersaturatedViscosityResult r;
+  r.fault = Fault::notComputable;  // until every step has a finite result
   if (!(pressure > 0) || !(bubblePointPressure > 0)) return r;
   const double p = pressure;
   float m = 0;
   float mu = 0;
   if (!storeSingle(2.6 * std::pow(p, 1.187) * std::exp(-8.98e-05 * p - 11.513), m)) return r;
   if (!storeSingle(bubblePointViscosity * std::pow(p / bubblePointPressure, static_cast<double>(m)), mu)) return r;
-  r.valid = true;
+  r.fault = Fault::none;
   r.m = m;
   r.viscosity = mu;
   return r;
@@ -128,7 +131,7 @@ ViscosityNext deadOilFromGravity(Session& s) {
   if (!(w.temperatureF > 0)) return temperatureError(s, "  must be above 0 degF. ");
 
   const DeadOilViscosityResult r = deadOilViscosity(w.oilGravity, w.temperatureF);
-  if (!r.valid) return notComputable(s, "dead oil viscosity");
+  if (!r.ok()) return notComputable(s, "dead oil viscosity");
   w.deadOilViscosity = r.viscosity;
   if (s.showResults == 0) return ViscosityNext::carryOn;
 
@@ -155,7 +158,7 @@ ViscosityNext liveOilViscosityCore(Session& s, int printFlag) {
   Console& c = s.console;
   WorkingVariables& w = s.work;
   const LiveOilViscosityResult r = liveOilViscosity(w.solutionGasOilRatio, w.deadOilViscosity);
-  if (!r.valid) return notComputable(s, "live oil viscosity");
+  if (!r.ok()) return notComputable(s, "live oil viscosity");
   w.liveOilViscosity = r.viscosity;
   s.showResults = printFlag;
   if (s.showResults == 0) return ViscosityNext::carryOn;
@@ -238,7 +241,7 @@ ViscosityNext liveOilAboveBubblePoint(Session& s) {
 
   const UndersaturatedViscosityResult r =
       undersaturatedOilViscosity(w.liveOilViscosity, w.pressure, w.bubblePointPressure);
-  if (!r.valid) return notComputable(s, "oil viscosity");
+  if (!r.ok()) return notComputable(s, "oil viscosity");
   w.undersaturatedOilViscosity = r.viscosity;
 
   s.showResults = printFlag;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/outcome.hpp"
 #include "input/session.hpp"
 
 namespace marola {
@@ -13,10 +14,9 @@ namespace marola {
 
 // Dead (gas-free) oil:
 //   z = 3.0324 - 0.02023 API,  y = 10^z,  x = y T^-1.163,  mu = 10^x - 1,
-// z, y and x each stored in single precision. `valid` is false (and the
+// z, y and x each stored in single precision. Fault notComputable (and the
 // numbers 0) when T is not above 0 or a value overflows single precision.
-struct DeadOilViscosityResult {
-  bool valid = false;
+struct DeadOilViscosityResult : Outcome {
   float z = 0;
   float y = 0;
   float x = 0;
@@ -27,10 +27,9 @@ DeadOilViscosityResult deadOilViscosity(float oilGravity, float temperatureF);
 // Live oil at or below the bubble point:
 //   B = 5.44 (Rs + 150)^-0.338,  A = 10.715 (Rs + 100)^-0.515,
 //   mu = A mu_od^B.
-// `valid` is false when Rs + 100 is not positive, mu_od is negative, or the
+// Fault notComputable when Rs + 100 is not positive, mu_od is negative, or the
 // result is not a finite single.
-struct LiveOilViscosityResult {
-  bool valid = false;
+struct LiveOilViscosityResult : Outcome {
   double a = 0;
   double b = 0;
   float viscosity = 0;
@@ -39,10 +38,9 @@ LiveOilViscosityResult liveOilViscosity(float solutionGasOilRatio, float deadOil
 
 // Above the bubble point:
 //   m = 2.6 P^1.187 exp(-8.98e-05 P - 11.513),  mu = mu_ob (P / Pb)^m,
-// m stored in single precision. `valid` is false when P or Pb is not
+// m stored in single precision. Fault notComputable when P or Pb is not
 // positive or a value is not a finite single.
-struct UndersaturatedViscosityResult {
-  bool valid = false;
+struct UndersaturatedViscosityResult : Outcome {
   float m = 0;
   float viscosity = 0;
 };

@@ -13,6 +13,9 @@
 #include "gas/pseudo_critical.hpp"
 #include "gas/z_factor.hpp"
 #include "input/data_file.hpp"
+#include "multiphase/rock_compressibility.hpp"
+#include "multiphase/total_compressibility.hpp"
+#include "multiphase/two_phase_fvf.hpp"
 #include "shell/title_screen.hpp"
 #include "water/gas_water_ratio.hpp"
 #include "water/water_compressibility.hpp"
@@ -39,12 +42,12 @@ const std::array<Option, 19> kOptions = {{
     /*  7 oil formation volume factor     */ {oilFvfScreen, false},
     /*  8 oil isothermal compressibility  */ {oilCompressibilityScreen, false},
     /*  9 oil viscosity                   */ {oilViscosityScreen, true},
-    /* 10 rock compressibility            */ {nullptr, false},
+    /* 10 rock compressibility            */ {rockCompressibilityScreen, false},
     /* 11 bubble point pressure           */ {bubblePointScreen, false},
     /* 12 gas/oil ratio                   */ {gasOilRatioScreen, false},
     /* 13 gas/water ratio                 */ {gasWaterRatioScreen, false},
-    /* 14 two-phase formation vol. factor */ {nullptr, false},
-    /* 15 total isothermal compressibility*/ {nullptr, false},
+    /* 14 two-phase formation vol. factor */ {twoPhaseFvfScreen, false},
+    /* 15 total isothermal compressibility*/ {totalCompressibilityScreen, false},
     /* 16 water formation volume factor   */ {waterFvfScreen, true},
     /* 17 water isothermal compressibility*/ {waterCompressibilityScreen, true},
     /* 18 water viscosity & saturation P  */ {waterViscosityScreen, true},

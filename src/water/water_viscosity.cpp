@@ -12,7 +12,6 @@ namespace marola {
 
 namespace {
 
-constexpr double kKelvinPerRankine = 1 / 1.8;
 constexpr double kPsiPerMpa = 145.03894;
 constexpr double kKpaPerPsi = 6.8947;
 constexpr double kPsiPerBar = 14.504;
@@ -80,7 +79,7 @@ void viscositySteps(Session& s) {
 
 WaterTemperatures waterTemperatures(float temperatureF) {
   WaterTemperatures t;
-  t.kelvin = toSingle((units::kRankineOffset + temperatureF) * kKelvinPerRankine);
+  t.kelvin = toSingle(units::kelvin(temperatureF));
   t.celsius = toSingle(static_cast<double>(t.kelvin) - units::kKelvinAtZeroCelsius);
   return t;
 }

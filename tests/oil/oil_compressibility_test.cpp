@@ -41,18 +41,18 @@ TEST(UndersaturatedOilCompressibility, Cases) {
   for (const auto& c : cases) {
     const CompressibilityResult r =
         undersaturatedOilCompressibility(c.rsb, c.temperatureF, c.correctedGasGravity, c.api, c.pressure);
-    EXPECT_TRUE(r.valid);
+    EXPECT_TRUE(r.ok());
     EXPECT_FLOAT_EQ(r.compressibility, c.expected) << c.rsb << " " << c.pressure;
   }
-  EXPECT_FALSE(undersaturatedOilCompressibility(500, 200, 0.8f, 35, 0).valid);
+  EXPECT_FALSE(undersaturatedOilCompressibility(500, 200, 0.8f, 35, 0).ok());
 }
 
 TEST(SaturatedOilCompressibility, Cases) {
   // (0.0015 - 0.0005) x 0.25 / 1.25
   const CompressibilityResult r = saturatedOilCompressibility(0.0015f, 0.0005f, 0.25f, 1.25f);
-  EXPECT_TRUE(r.valid);
+  EXPECT_TRUE(r.ok());
   EXPECT_FLOAT_EQ(r.compressibility, 0.0002f);
-  EXPECT_FALSE(saturatedOilCompressibility(0.0015f, 0.0005f, 0.25f, 0).valid);
+  EXPECT_FALSE(saturatedOilCompressibility(0.0015f, 0.0005f, 0.25f, 0).ok());
   EXPECT_FLOAT_EQ(gasFvfInBarrels(0.01f), 0.00178f);
 }
 

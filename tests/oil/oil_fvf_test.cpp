@@ -60,10 +60,10 @@ TEST(SaturatedOilFvf, Cases) {
   };
   for (const auto& c : cases) {
     const SaturatedOilFvfResult r = saturatedOilFvf(c.rs, c.temperatureF, c.api, c.correctedGasGravity);
-    EXPECT_TRUE(r.valid);
+    EXPECT_TRUE(r.ok());
     EXPECT_FLOAT_EQ(r.oilFvf, c.expected) << c.rs << " " << c.temperatureF << " " << c.api;
   }
-  EXPECT_FALSE(saturatedOilFvf(300, 180, 30, 0).valid);
+  EXPECT_FALSE(saturatedOilFvf(300, 180, 30, 0).ok());
 }
 
 TEST(SaturatedOilFvfRsSlope, Cases) {
@@ -71,16 +71,16 @@ TEST(SaturatedOilFvfRsSlope, Cases) {
   EXPECT_FLOAT_EQ(saturatedOilFvfRsSlope(200, 35, 0.7474620938301086f).slope, 0.0004757647111546248f);
   EXPECT_FLOAT_EQ(saturatedOilFvfRsSlope(150, 25, 0.8f).slope, 0.00041676562977954745f);
   EXPECT_FLOAT_EQ(saturatedOilFvfRsSlope(60, 35, 0.8f).slope, 0.000467f);
-  EXPECT_FALSE(saturatedOilFvfRsSlope(150, 25, 0).valid);
+  EXPECT_FALSE(saturatedOilFvfRsSlope(150, 25, 0).ok());
 }
 
 TEST(UndersaturatedOilFvf, CompressesFromTheBubblePoint) {
   const UndersaturatedOilFvfResult r = undersaturatedOilFvf(1.2588019371032715f, 1.3554482393374201e-05f, 2000, 3000);
-  EXPECT_TRUE(r.valid);
+  EXPECT_TRUE(r.ok());
   EXPECT_FLOAT_EQ(r.oilFvf, 1.2418546676635742f);
   EXPECT_EQ(undersaturatedOilFvf(1.25f, 1e-5f, 2000, 2000).oilFvf, 1.25f);
   // exp(1e5 x 1e-2) overflows: no result.
-  EXPECT_FALSE(undersaturatedOilFvf(1.25f, -1e-2f, 2000, 102000).valid);
+  EXPECT_FALSE(undersaturatedOilFvf(1.25f, -1e-2f, 2000, 102000).ok());
 }
 
 // The seven entries in the order the option asks for them.

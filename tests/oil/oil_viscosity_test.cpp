@@ -48,7 +48,7 @@ struct Viscosity {
 TEST(DeadOilViscosity, Cases) {
   // 30 API at 150 deg F: z = 2.4255, y = 266.38, x = 0.7847, 5.091 cp.
   const DeadOilViscosityResult r = deadOilViscosity(30, 150);
-  EXPECT_TRUE(r.valid);
+  EXPECT_TRUE(r.ok());
   EXPECT_FLOAT_EQ(r.z, 2.42549991607666f);
   EXPECT_FLOAT_EQ(r.y, 266.37896728515625f);
   EXPECT_FLOAT_EQ(r.x, 0.7847038507461548f);
@@ -66,34 +66,34 @@ TEST(DeadOilViscosity, Cases) {
     EXPECT_FLOAT_EQ(deadOilViscosity(c.api, c.temperatureF).viscosity, c.expected) << c.api << " " << c.temperatureF;
   }
   // No real power of a temperature at or below 0; 10^78.7 overflows.
-  EXPECT_FALSE(deadOilViscosity(30, 0).valid);
-  EXPECT_FALSE(deadOilViscosity(30, -10).valid);
-  EXPECT_FALSE(deadOilViscosity(16, 5).valid);
+  EXPECT_FALSE(deadOilViscosity(30, 0).ok());
+  EXPECT_FALSE(deadOilViscosity(30, -10).ok());
+  EXPECT_FALSE(deadOilViscosity(16, 5).ok());
 }
 
 TEST(LiveOilViscosity, Cases) {
   // Rs 500 on the 5.091 cp dead oil: B = 0.6093, A = 0.3974, 1.071 cp.
   const LiveOilViscosityResult r = liveOilViscosity(500, 5.091213703155518f);
-  EXPECT_TRUE(r.valid);
+  EXPECT_TRUE(r.ok());
   EXPECT_NEAR(r.b, 0.6093042, 1e-7);
   EXPECT_NEAR(r.a, 0.3974150, 1e-7);
   EXPECT_FLOAT_EQ(r.viscosity, 1.0713058710098267f);
   EXPECT_FLOAT_EQ(liveOilViscosity(20, 5).viscosity, 4.259455680847168f);
   EXPECT_FLOAT_EQ(liveOilViscosity(2070, 5).viscosity, 0.39165088534355164f);
-  EXPECT_FALSE(liveOilViscosity(-100, 5).valid);
+  EXPECT_FALSE(liveOilViscosity(-100, 5).ok());
 }
 
 TEST(UndersaturatedOilViscosity, Cases) {
   // By hand: m = 2.6 x 3000^1.187 x exp(-0.2694 - 11.513) = 2.6 x 13407 x
   // 7.628e-06 = 0.26625, and 1.5^0.26625 = 1.11400.
   UndersaturatedViscosityResult r = undersaturatedOilViscosity(1, 3000, 2000);
-  EXPECT_TRUE(r.valid);
+  EXPECT_TRUE(r.ok());
   EXPECT_NEAR(r.m, 0.26625, 1e-5);
   EXPECT_NEAR(r.viscosity, 1.11400, 1e-5);
   r = undersaturatedOilViscosity(0.5657567381858826f, 4000, 2452.951904296875f);
   EXPECT_FLOAT_EQ(r.m, 0.34244245290756226f);
   EXPECT_FLOAT_EQ(r.viscosity, 0.6688897609710693f);
-  EXPECT_FALSE(undersaturatedOilViscosity(1, 3000, 0).valid);
+  EXPECT_FALSE(undersaturatedOilViscosity(1, 3000, 0).ok());
 }
 
 TEST(OilViscosityScreen, SubMenuAndReturnToTheMainMenu) {
