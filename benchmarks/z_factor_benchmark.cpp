@@ -7,6 +7,7 @@
 #include "console/scripted_terminal.hpp"
 #include "gas/z_factor.hpp"
 #include "input/session.hpp"
+#include "support/z_domain_grid.hpp"
 
 namespace {
 
@@ -36,7 +37,7 @@ void BM_SolveZ(benchmark::State& state) {
     benchmark::DoNotOptimize(z);
     steps += z.iterationCount;
     if (z.iterationCount > most) most = z.iterationCount;
-    failures += z.converged ? 0 : 1;
+    failures += z.ok() ? 0 : 1;
     walk.next();
   }
   state.counters["mean_newton_steps"] = benchmark::Counter(steps / static_cast<double>(state.iterations()));

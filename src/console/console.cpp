@@ -46,6 +46,103 @@ std::string InputLine::text() {
   return item;
 }
 
+// ---- Numbers read whole ----
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view trimBlanks(std::string_view text) {
+  std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  std::size_t last = text.find_last_not_of(' ');
+  return text.substr(first, last - first + 1);
+}
+
+// The digits of a reply written with thousands separators ("3,000",
+// "-1 250 000.5", "12'500"): the same reply without them, or "" when the
+// reply is not digit groups of three after a first group of one to three.
+std::string withoutThousandsSeparators(std::string_view reply) {
+  std::size_t i = 0;
+  std::string out;
+  if (i < reply.size() && (reply[i] == '+' || reply[i] == '-')) out.push_back(reply[i++]);
+  std::size_t groupStart = i;
+  while (i < reply.size() && isDigit(reply[i])) out.push_back(reply[i++]);
+  std::size_t lead = i - groupStart;
+  if (lead < 1 || lead > 3 || i >= reply.size()) return {};
+  const char separator = reply[i];
+  if (separator != ',' && separator != ' ' && separator != '\'' && separator != '_') return {};
+  int groups = 0;
+  while (i < reply.size() && reply[i] == separator) {
+    ++i;
+    std::size_t start = i;
+    while (i < reply.size() && isDigit(reply[i])) out.push_back(reply[i++]);
+    if (i - start != 3) return {};
+    ++groups;
+  }
+  if (groups == 0) return {};
+  if (i < reply.size() && reply[i] == '.') {
+    out.push_back(reply[i++]);
+    while (i < reply.size() && isDigit(reply[i])) out.push_back(reply[i++]);
+  }
+  return i == reply.size() ? out : std::string();
+}
+
+}  // namespace
+
+std::optional<float> parseWholeNumber(std::string_view reply) {
+  std::string_view text = trimBlanks(reply);
+  if (text.empty()) return 0.0f;
+  std::size_t consumed = 0;
+  float value = parseLeadingNumber(text, &consumed);
+  if (consumed != text.size()) return std::nullopt;
+  return value;
+}
+
+std::string refusedNumberMessage(std::string_view reply) {
+  constexpr std::size_t kLongest = 79;
+  constexpr std::size_t kShown = 20;
+  std::string_view text = trimBlanks(reply);
+  std::string shown(text.substr(0, kShown));
+  if (text.size() > kShown) shown += "...";
+  std::string head = "Not a number: \"" + shown + "\".";
+  std::string plain = withoutThousandsSeparators(text);
+  if (plain.empty()) return head + " Type digits, e.g. 1500 or 1.5E3.";
+  std::string hint = head + " Type it without separators: " + plain;
+  return hint.size() <= kLongest ? hint : head + " Type it without separators.";
+}
+
+std::vector<std::string> wrapWords(std::string_view text, int width) {
+  const std::size_t w = static_cast<std::size_t>(std::max(width, 1));
+  std::vector<std::string> lines;
+  std::string line;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text[i] == ' ') {
+      ++i;
+      continue;
+    }
+    std::size_t end = text.find(' ', i);
+    if (end == std::string_view::npos) end = text.size();
+    std::string_view word = text.substr(i, end - i);
+    i = end;
+    if (!line.empty() && line.size() + 1 + word.size() <= w) {
+      line += ' ';
+      line += word;
+      continue;
+    }
+    if (!line.empty()) lines.push_back(std::move(line));
+    line.clear();
+    while (word.size() > w) {
+      lines.emplace_back(word.substr(0, w));
+      word.remove_prefix(w);
+    }
+    line = std::string(word);
+  }
+  if (!line.empty()) lines.push_back(std::move(line));
+  return lines;
+}
+
 // ---- Console ----
 
 Console::Console(Terminal& terminal) : terminal_(terminal) { clear(); }
@@ -149,6 +246,47 @@ InputLine Console::readLine(std::string_view prompt, bool questionMark, bool sta
   }
   if (!stayOnRow) newLine();
   return InputLine(std::move(text));
+}
+
+float Console::readNumber(std::string_view prompt, int messageRow) {
+  if (messageRow == 0) {
+    for (;;) {
+      InputLine reply = readLine(prompt);
+      if (std::optional<float> value = parseWholeNumber(reply.raw())) return *value;
+      printLine(refusedNumberMessage(reply.raw()));
+    }
+  }
+  messageRow = std::clamp(messageRow, 1, Screen::kRows);
+  const Screen before = screen_;
+  const int row = row_;
+  const int col = col_;
+  const int fg = fg_;
+  const int bg = bg_;
+  bool refused = false;
+  for (;;) {
+    print(prompt);
+    print("? ");
+    // The reply stays on the prompt's row.
+    std::size_t room = static_cast<std::size_t>(std::max(Screen::kColumns - col_ + 1, 1));
+    InputLine reply = readLine({}, false, true, room);
+    if (std::optional<float> value = parseWholeNumber(reply.raw())) {
+      if (refused) {
+        for (int column = 1; column <= Screen::kColumns; ++column)
+          screen_.at(messageRow, column) = before.at(messageRow, column);
+      }
+      endLine();
+      return *value;
+    }
+    screen_ = before;
+    refused = true;
+    fg_ = fg;
+    bg_ = bg;
+    locate(messageRow, 1);
+    spaces(Screen::kColumns);
+    locate(messageRow, 1);
+    print(refusedNumberMessage(reply.raw()));
+    locate(row, col);
+  }
 }
 
 std::string Console::readKey() {

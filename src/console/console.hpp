@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "console/number_format.hpp"
 #include "console/screen.hpp"
@@ -33,6 +35,23 @@ class InputLine {
   std::string text_;
   std::size_t pos_ = 0;
 };
+
+// A reply that must be one number: the number when the reply is a number in
+// full (optional sign, digits with at most one point, optional exponent E or
+// D in either case with optional sign and digits), blanks around it aside;
+// 0 for an empty or all-blank reply; nothing for anything else ("3,000",
+// "3 000", "3000xyz", "abc", "-", "1e"). A value beyond single precision
+// saturates as parseLeadingNumber does.
+std::optional<float> parseWholeNumber(std::string_view reply);
+
+// The message that refuses such a reply, at most 79 characters:
+//   Not a number: "abc". Type digits, e.g. 1500 or 1.5E3.
+//   Not a number: "3,000". Type it without separators: 3000
+std::string refusedNumberMessage(std::string_view reply);
+
+// A text broken at blanks into lines of at most `width` characters; a word
+// longer than a line is cut. Width 0 or less counts as 1.
+std::vector<std::string> wrapWords(std::string_view text, int width);
 
 // The console: the screen model with its cursor, colours and print rules,
 // and the keyboard, through a Terminal backend.
@@ -75,6 +94,30 @@ class Console {
   // the line after Enter unless stayOnRow.
   InputLine readLine(std::string_view prompt = {}, bool questionMark = true, bool stayOnRow = false,
                      std::size_t maxLength = kMaxLine);
+  // The reader of every prompt that asks for one number:
+  //
+  //   w.temperatureF = c.readNumber(" Enter temperature,degF ");
+  //   float option = c.readNumber({}, 18);   // a prompt at a fixed place
+  //
+  // Prints the prompt and "? ", reads a line, and returns the number typed
+  // (parseWholeNumber): an empty or all-blank reply gives 0, "not given".
+  // Any other reply that is not a number in full is refused: the message of
+  // refusedNumberMessage, in the colours in force, and the same question
+  // again, until a reply is accepted. The line is ended after it.
+  //
+  // messageRow 0, for prompts printed one below the other: the message goes
+  // on the line after the refused reply and the prompt again on the line
+  // after that (the screen scrolls as printing does).
+  //
+  // messageRow n, for a prompt at a fixed place (the form, the menu): the
+  // reply is kept to the rest of the prompt's row; a refused reply is wiped,
+  // the message is shown on row n and the prompt again where it first stood;
+  // once a reply is accepted, row n gets back what it held before. Keep the
+  // prompt above the last row.
+  //
+  // Lines that carry several items ("C1,85") and files keep readLine and
+  // InputLine::number, which read a number's leading text.
+  float readNumber(std::string_view prompt = {}, int messageRow = 0);
   // One key without echo; an extended key gives "\0".
   std::string readKey();
   // "" when no key waits, one character for an ordinary key, "\0" and the

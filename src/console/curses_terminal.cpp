@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <string>
 
+#include "console/console.hpp"
+
 namespace marola {
 
 namespace {
@@ -46,6 +48,9 @@ void installSignals() {
 constexpr short kPcToCurses[8] = {COLOR_BLACK, COLOR_BLUE, COLOR_GREEN, COLOR_CYAN,
                                    COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
+// How long the rest of an escape sequence may take to arrive.
+constexpr int kEscapeDelayMs = 25;
+
 constexpr int kNeededRows = Screen::kRows;
 constexpr int kNeededColumns = Screen::kColumns;
 
@@ -72,7 +77,7 @@ CursesTerminal::CursesTerminal() {
   nonl();
   keypad(stdscr, TRUE);
   nodelay(stdscr, TRUE);
-  set_escdelay(25);
+  set_escdelay(kEscapeDelayMs);
   if (has_colors()) {
     start_color();
     colour_ = true;
@@ -116,7 +121,12 @@ void CursesTerminal::draw() {
   if (!active_) return;
   erase();
   if (LINES < kNeededRows || COLS < kNeededColumns) {
-    mvaddnstr(0, 0, sizeMessage().c_str(), std::max(COLS, 1));
+    // Whole at any width: broken at blanks into lines of the terminal's width.
+    int row = 0;
+    for (const std::string& line : wrapWords(sizeMessage(), COLS)) {
+      if (row >= LINES) break;
+      mvaddnstr(row++, 0, line.c_str(), std::max(COLS, 1));
+    }
     refresh();
     return;
   }
@@ -139,6 +149,19 @@ void CursesTerminal::show(const Screen& screen, int cursorRow, int cursorColumn)
   draw();
 }
 
+namespace {
+
+// The next input code that has arrived or arrives within the escape delay,
+// or -1.
+int nextCodeAtOnce() {
+  timeout(kEscapeDelayMs);
+  int ch = getch();
+  nodelay(stdscr, TRUE);
+  return ch == ERR ? -1 : ch;
+}
+
+}  // namespace
+
 std::optional<Key> CursesTerminal::readDecoded() {
   for (;;) {
     int ch = getch();
@@ -152,32 +175,39 @@ std::optional<Key> CursesTerminal::readDecoded() {
       case KEY_DOWN:
         return Key::down();
       case KEY_LEFT:
-        return Key::ext(75);
+        return Key::left();
       case KEY_RIGHT:
-        return Key::ext(77);
+        return Key::right();
       case KEY_HOME:
-        return Key::ext(71);
+        return Key::home();
       case KEY_END:
-        return Key::ext(79);
+        return Key::end();
       case KEY_PPAGE:
-        return Key::ext(73);
+        return Key::ext(Key::kPageUpScan);
       case KEY_NPAGE:
-        return Key::ext(81);
+        return Key::ext(Key::kPageDownScan);
       case KEY_IC:
-        return Key::ext(82);
+        return Key::ext(Key::kInsertScan);
       case KEY_DC:
       case KEY_BACKSPACE:
-      case 127:
+      case Key::kDelete:
         return Key::backspace();
       case KEY_ENTER:
       case '\n':
         return Key::enter();
+      case Key::kEscape: {
+        // An escape sequence curses did not decode is dropped whole.
+        AfterEscape after = readAfterEscape(nextCodeAtOnce);
+        if (after.pending >= 0) ungetch(after.pending);
+        if (after.sequence) continue;
+        return Key::escape();
+      }
       default:
         break;
     }
-    if (ch >= KEY_F(1) && ch <= KEY_F(10)) return Key::ext(static_cast<unsigned char>(59 + (ch - KEY_F(1))));
+    if (ch >= KEY_F(1) && ch <= KEY_F(10)) return Key::function(ch - KEY_F(1) + 1);
     if (ch >= 0 && ch <= 255) return Key::ordinary(static_cast<unsigned char>(ch));
-    return Key::ext(0);  // some other function key
+    return Key::ext(Key::kUnknownScan);
   }
 }
 

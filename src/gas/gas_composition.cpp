@@ -5,39 +5,19 @@
 #include <string>
 
 #include "console/number_format.hpp"
+#include "gas/mixing_rules.hpp"
 #include "gas/property_file.hpp"
 #include "gas/pseudo_critical.hpp"
+#include "input/messages.hpp"
+#include "input/units.hpp"
 
 namespace marola {
 
 namespace {
 
-constexpr double kAirMolecularWeight = 28.964;  // lb/lb-mol
-constexpr double kGasConstant = 1.987;          // BTU/(lb-mol deg R)
-constexpr double kWetToDryGross = 0.9826;       // water-saturated / dry gross heating value
-constexpr double kRankineOffset = 459.7;
 constexpr double kNormalisationTolerance = 0.00001;  // on the sum of mol %
 constexpr int kAttemptsPerComponent = 3;
 constexpr int kReturnToMainMenu = 6;
-
-// Sum over the entries of y times what `term` gives for the entry's
-// component, in double.
-template <typename Term>
-double weightedSum(const ComponentTable& table, const Composition& composition, Term term) {
-  double sum = 0;
-  const int count = entryCount(composition);
-  for (int k = 1; k <= count; ++k) {
-    int number = composition.componentNumber[static_cast<std::size_t>(k)];
-    if (number < 1 || number > ComponentTable::kComponents) continue;
-    const Component& c = table[number];
-    sum += static_cast<double>(c.moleFraction) * term(number, c);
-  }
-  return sum;
-}
-
-bool isWholeCount(float count) {
-  return 1 <= count && count <= static_cast<float>(Composition::kMaxEntries) && count == std::floor(count);
-}
 
 void leave(Session& s) { s.standardColours1(); }
 
@@ -46,10 +26,7 @@ void leave(Session& s) { s.standardColours1(); }
 void reportAndLeave(Session& s, const std::string& message) {
   Console& c = s.console;
   c.endLine();
-  s.errorForeground();
-  c.printLine(message);
-  s.standardForeground2();
-  c.readLine(" hit ENTER to continue.");
+  reportError(s, message);
   leave(s);
 }
 
@@ -62,8 +39,8 @@ bool enterComposition(Session& s) {
   Console& c = s.console;
   Composition& comp = s.composition;
 
-  float count = c.readLine(" Enter total number of components ").number();
-  if (!isWholeCount(count)) {
+  float count = c.readNumber(" Enter total number of components ");
+  if (!isWholeComponentCount(count)) {
     reportAndLeave(s, "ERROR: number of components must be a whole number from 1 to 20.");
     return false;
   }
@@ -104,9 +81,8 @@ bool enterComposition(Session& s) {
       s.standardForeground2();
       if (++attempts >= kAttemptsPerComponent) {
         c.endLine();
-        s.errorForeground();
-        c.printLine("ERROR: leaving Gas Properties routine.");
-        s.standardForeground2();
+        // The option ends here: the message waits to be read.
+        reportError(s, "ERROR: leaving Gas Properties routine.");
         return false;
       }
     }
@@ -170,12 +146,12 @@ void specificHeatsCore(Session& s) {
   WorkingVariables& w = s.work;
   for (;;) {
     c.endLine();
-    w.temperatureF = c.readLine(" Enter temperature,degF ").number();
-    w.temperatureR = toSingle(w.temperatureF + kRankineOffset);
-    int kept = s.showResults;
-    s.showResults = 0;
-    compositionGravityCore(s);
-    s.showResults = kept;
+    w.temperatureF = c.readNumber(" Enter temperature,degF ");
+    w.temperatureR = toSingle(units::rankine(w.temperatureF));
+    {
+      SilentResults silent(s);
+      compositionGravityCore(s);
+    }
     if (0 <= w.temperatureF && w.temperatureF <= 300) break;
     s.errorForeground();
     c.endLine();
@@ -188,10 +164,10 @@ void specificHeatsCore(Session& s) {
   }
 
   SpecificHeats heats = mixtureSpecificHeats(s.components, s.composition, w.gasGravity, w.temperatureR);
-  if (heats.fault != SpecificHeats::Fault::none) {
+  if (!heats.ok()) {
     c.endLine();
     s.errorForeground();
-    c.printLine(heats.fault == SpecificHeats::Fault::zeroGravity
+    c.printLine(heats.molecularWeight == 0
                     ? "ERROR in sub1: gas gravity= 0 , specific heats cannot be computed."
                     : "ERROR in sub1: Cv= 0 , Cp/Cv cannot be computed.");
     s.standardForeground2();
@@ -206,7 +182,7 @@ void specificHeatsCore(Session& s) {
   s.standardForeground2();
   c.print("Cp=");
   c.printMasked(w.heatCapacityP, "##.####");
-  c.print(" (BTU/LbMol degF), Cv=");
+  c.print(" (BTU/Lb degF), Cv=");
   c.printMasked(w.heatCapacityV, "##.####");
   c.print(",  Cp/Cv=");
   c.printMasked(w.heatCapacityRatio, "###.###");
@@ -215,7 +191,7 @@ void specificHeatsCore(Session& s) {
 }
 
 // Whole-gas values with the Wichert-Aziz corrected ones.
-void layoutA(Session& s) {
+void printCriticalsWithCorrection(Session& s) {
   Console& c = s.console;
   const WorkingVariables& w = s.work;
   s.standardForeground2();
@@ -233,7 +209,7 @@ void layoutA(Session& s) {
 }
 
 // A gas of CO2 or H2S alone: no correction applies.
-void layoutB(Session& s) {
+void printCriticalsUncorrected(Session& s) {
   Console& c = s.console;
   const WorkingVariables& w = s.work;
   s.standardForeground2();
@@ -253,8 +229,7 @@ void criticalConstantsCore(Session& s) {
   PseudoCriticalSums sums = mixturePseudoCritical(s.components, s.composition);
   w.pseudoCritical.pseudoCriticalTemperature = sums.temperature;
   w.pseudoCritical.pseudoCriticalPressure = sums.pressure;
-  int kept = s.showResults;
-  s.showResults = 0;
+  SilentResults silent(s);
   compositionGravityCore(s);
   w.pseudoCritical.correctedCriticalTemperature = w.pseudoCritical.pseudoCriticalTemperature;
   w.pseudoCritical.correctedCriticalPressure = w.pseudoCritical.pseudoCriticalPressure;
@@ -263,16 +238,15 @@ void criticalConstantsCore(Session& s) {
   w.h2sFraction = f.h2s;
   w.n2Fraction = f.n2;
   if (w.co2Fraction == 0 && w.h2sFraction == 0) {
-    layoutA(s);
+    printCriticalsWithCorrection(s);
   } else if (w.co2Fraction == 1 || w.h2sFraction == 1) {
-    layoutB(s);
+    printCriticalsUncorrected(s);
   } else {
     // Sour gas: the gravity correlation's whole-gas values at the mixture's
     // gravity, with the Wichert-Aziz correction.
     pseudoCriticalFromGravityInner(s);
-    layoutA(s);
+    printCriticalsWithCorrection(s);
   }
-  s.showResults = kept;
 }
 
 void listComposition(Session& s) {
@@ -360,103 +334,6 @@ void optionMenu(Session& s) {
 }
 
 }  // namespace
-
-// ---- mixing rules ----
-
-float mixtureGravity(const ComponentTable& table, const Composition& composition) {
-  return toSingle(
-      weightedSum(table, composition, [](int, const Component& c) { return static_cast<double>(c.specificGravity); }));
-}
-
-float mixtureNetHeatingValue(const ComponentTable& table, const Composition& composition) {
-  return toSingle(
-      weightedSum(table, composition, [](int, const Component& c) { return static_cast<double>(c.netHeatingValue); }));
-}
-
-GrossHeatingValues mixtureGrossHeatingValues(const ComponentTable& table, const Composition& composition) {
-  GrossHeatingValues values;
-  values.dry = toSingle(weightedSum(
-      table, composition, [](int, const Component& c) { return static_cast<double>(c.grossHeatingValueDry); }));
-  values.wet = toSingle(values.dry * kWetToDryGross);
-  return values;
-}
-
-SpecificHeats mixtureSpecificHeats(const ComponentTable& table, const Composition& composition, float gasGravity,
-                                   float temperatureR) {
-  SpecificHeats heats;
-  heats.molecularWeight = toSingle(gasGravity * kAirMolecularWeight);
-  if (heats.molecularWeight == 0) {
-    heats.fault = SpecificHeats::Fault::zeroGravity;
-    return heats;
-  }
-  const double t = temperatureR;
-  const double molarCp = weightedSum(table, composition, [t](int number, const Component& c) {
-    const double tau = number == kNitrogen ? std::log(t) : t;
-    return c.cpA + c.cpB * tau;
-  });
-  const double m = heats.molecularWeight;
-  heats.cp = toSingle(molarCp / m);
-  heats.cv = toSingle(heats.cp - kGasConstant / m);
-  const double ratio = heats.cv == 0 ? 0 : static_cast<double>(heats.cp) / heats.cv;
-  if (heats.cv == 0 || !(std::fabs(ratio) <= FLT_MAX)) {
-    heats.fault = SpecificHeats::Fault::zeroCv;
-    return heats;
-  }
-  heats.ratio = static_cast<float>(ratio);
-  return heats;
-}
-
-PseudoCriticalSums mixturePseudoCritical(const ComponentTable& table, const Composition& composition) {
-  PseudoCriticalSums sums;
-  sums.temperature = toSingle(weightedSum(
-      table, composition, [](int, const Component& c) { return static_cast<double>(c.criticalTemperature); }));
-  sums.pressure = toSingle(weightedSum(
-      table, composition, [](int, const Component& c) { return static_cast<double>(c.criticalPressure); }));
-  return sums;
-}
-
-NonHydrocarbonFractions mixtureNonHydrocarbons(const ComponentTable& table, const Composition& composition) {
-  NonHydrocarbonFractions f;
-  const int count = entryCount(composition);
-  for (int k = 1; k <= count; ++k) {
-    int number = composition.componentNumber[static_cast<std::size_t>(k)];
-    if (number < 1 || number > ComponentTable::kComponents) continue;
-    const Component& c = table[number];
-    switch (nonHydrocarbonOf(c.name)) {
-      case NonHydrocarbon::carbonDioxide: f.co2 = c.moleFraction; break;
-      case NonHydrocarbon::hydrogenSulphide: f.h2s = c.moleFraction; break;
-      case NonHydrocarbon::nitrogen: f.n2 = c.moleFraction; break;
-      case NonHydrocarbon::none: break;
-    }
-  }
-  return f;
-}
-
-bool isUsableComposition(const Composition& composition) {
-  if (!isWholeCount(composition.componentCount)) return false;
-  const float total = composition.totalMolPercent;
-  if (!(total > 0 && total <= FLT_MAX)) return false;
-  const int count = entryCount(composition);
-  for (int k = 1; k <= count; ++k) {
-    const std::size_t slot = static_cast<std::size_t>(k);
-    int number = composition.componentNumber[slot];
-    if (number < 1 || number > ComponentTable::kComponents) return false;
-    if (!(0 <= composition.molPercent[slot] && composition.molPercent[slot] <= total)) return false;
-  }
-  return true;
-}
-
-void normaliseComposition(ComponentTable& table, const Composition& composition) {
-  const double total = composition.totalMolPercent;
-  if (total == 0) return;
-  const int count = entryCount(composition);
-  for (int k = 1; k <= count; ++k) {
-    const std::size_t slot = static_cast<std::size_t>(k);
-    int number = composition.componentNumber[slot];
-    if (number < 1 || number > ComponentTable::kComponents) continue;
-    table[number].moleFraction = static_cast<float>(composition.molPercent[slot] / total);
-  }
-}
 
 // ---- the screen ----
 

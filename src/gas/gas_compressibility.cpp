@@ -32,6 +32,13 @@ void confirmation(Session& s) {
   c.printLine("if ok, hit return to proceed");
 }
 
+// The message for a fault of the compressibility arithmetic.
+std::string compressibilityFaultText(const GasCompressibilityResult& r, const WorkingVariables& w) {
+  if (r.fault == Fault::notComputable) return "ERROR: in gas compressibility, cg cannot be computed for these inputs";
+  if (w.reducedDensity == 0 || w.zFactor == 0) return "ERROR: in gas compressibility, reduced density or Z is 0";
+  return "ERROR: in gas compressibility, Pr (1 + dZ/dr r/Z) is 0";
+}
+
 }  // namespace
 
 GasCompressibilityResult gasCompressibility(const ZCoefficients& k, const ZEvaluation& last, float reducedDensity,
@@ -39,8 +46,7 @@ GasCompressibilityResult gasCompressibility(const ZCoefficients& k, const ZEvalu
                                             float criticalPressure) {
   GasCompressibilityResult r;
   if (reducedDensity == 0 || zFactor == 0) {
-    r.error = "ERROR: in gas compressibility, reduced density or Z is 0";
-    return r;
+    return withFault(r, Fault::zeroDivisor);
   }
   const double rho = reducedDensity;
   const double x2 = last.densitySquared;
@@ -53,13 +59,12 @@ GasCompressibilityResult gasCompressibility(const ZCoefficients& k, const ZEvalu
   r.densityDerivative = static_cast<float>(n / (static_cast<double>(reducedTemperature) * rho));
   const double divisor = reducedPressure * (1 + r.densityDerivative * rho / zFactor);
   if (divisor == 0 || criticalPressure == 0) {
-    r.error = "ERROR: in gas compressibility, Pr (1 + dZ/dr r/Z) is 0";
-    return r;
+    return withFault(r, Fault::zeroDivisor);
   }
   r.reducedCompressibility = static_cast<float>(1 / divisor);
   r.gasCompressibility = static_cast<float>(static_cast<double>(r.reducedCompressibility) / criticalPressure);
   if (!std::isfinite(r.reducedCompressibility) || !std::isfinite(r.gasCompressibility)) {
-    r.error = "ERROR: in gas compressibility, cg cannot be computed for these inputs";
+    r.fault = Fault::notComputable;
   }
   return r;
 }
@@ -103,8 +108,8 @@ void gasCompressibilityCore(Session& s) {
   GasCompressibilityResult r =
       gasCompressibility(w.zCoefficients, w.zLastEvaluation, w.reducedDensity, w.reducedTemperature,
                          w.reducedPressure, w.zFactor, w.criticalPressure);
-  if (!r.error.empty()) {
-    reportError(s, r.error);
+  if (!r.ok()) {
+    reportError(s, compressibilityFaultText(r, w));
     return;
   }
   w.densityDerivative = r.densityDerivative;

@@ -3,12 +3,14 @@
 #include <string>
 
 #include "gas/z_factor.hpp"
+#include "input/outcome.hpp"
 #include "input/session.hpp"
 
 namespace marola {
 
-struct GasCompressibilityResult {
-  std::string error;                 // not empty: the compressibility is undefined here
+// Fault zeroDivisor when the reduced density, Z, Pc or Pr (1 + rho/Z dZ/drho)
+// is 0, notComputable when cg overflows.
+struct GasCompressibilityResult : Outcome {
   float densityDerivative = 0;       // dZ/d(rho r) at constant Tr
   float reducedCompressibility = 0;  // cpr
   float gasCompressibility = 0;      // cg, 1/psi

@@ -4,45 +4,36 @@
 
 #include "gas/z_factor.hpp"
 #include "gas/result_lines.hpp"
-#include "input/data_entry_form.hpp"
+#include "input/form_bindings.hpp"
+#include "input/messages.hpp"
+#include "input/units.hpp"
 
 namespace marola {
 
 namespace {
-constexpr double kRankineOffset = 459.7;
-constexpr float kStandardTemperature = 520;         // deg R
-constexpr double kDefaultStandardPressure = 14.65;  // psia
 constexpr const char* kRoutine = "gas formation vol. factor";
 }  // namespace
 
-float gasFvf(float temperatureR, float zFactor, float standardPressure, float standardTemperature, float pressure) {
-  return static_cast<float>((static_cast<double>(temperatureR) * zFactor * standardPressure) /
-                            (static_cast<double>(standardTemperature) * pressure));
+Computed<float> gasFvf(float temperatureR, float zFactor, float standardPressure, float standardTemperature,
+                       float pressure) {
+  return singlePrecision((static_cast<double>(temperatureR) * zFactor * standardPressure) /
+                         (static_cast<double>(standardTemperature) * pressure));
 }
 
 void gasFvfScreen(Session& s) {
   s.showTitle(" G a s   F o r m a t i o n   V o l u m e   F a c t o r");
-  dataEntryForm(s, {field::pressure, field::criticalPressure, field::temperature, field::criticalTemperature,
-                    field::standardPressure});
-  gasFvfFromTable(s);
-}
-
-void gasFvfFromTable(Session& s) {
+  formInto(s, {field::pressure, field::criticalPressure, field::temperature, field::criticalTemperature,
+                field::standardPressure});
   WorkingVariables& w = s.work;
-  w.pressure = s.inputs.value(field::pressure);
-  w.criticalPressure = s.inputs.value(field::criticalPressure);
-  w.temperatureF = s.inputs.value(field::temperature);
-  w.criticalTemperature = s.inputs.value(field::criticalTemperature);
-  w.standardPressure = s.inputs.value(field::standardPressure);
-  w.temperatureR = static_cast<float>(kRankineOffset + w.temperatureF);
+  w.temperatureR = static_cast<float>(units::rankine(w.temperatureF));
   gasFvfCore(s);
 }
 
 void gasFvfCore(Session& s) {
   WorkingVariables& w = s.work;
   Console& c = s.console;
-  w.standardTemperature = kStandardTemperature;
-  if (w.standardPressure == 0) w.standardPressure = static_cast<float>(kDefaultStandardPressure);
+  w.standardTemperature = units::kStandardTemperature;
+  if (w.standardPressure == 0) w.standardPressure = static_cast<float>(units::kDefaultStandardPressure);
 
   // Pr, Tr and Bg divide by these.
   const char* zeroEntry = w.pressure == 0              ? "Pressure"
@@ -63,12 +54,12 @@ void gasFvfCore(Session& s) {
   // On a failure showResults stays 0; every caller restores its own copy.
   if (s.errorFlag != 0) return;
 
-  const float bg = gasFvf(w.temperatureR, w.zFactor, w.standardPressure, w.standardTemperature, w.pressure);
-  if (!std::isfinite(bg)) {
+  const Computed<float> bg = gasFvf(w.temperatureR, w.zFactor, w.standardPressure, w.standardTemperature, w.pressure);
+  if (!bg.ok()) {
     reportNotComputable(s, kRoutine, "Bg");
     return;
   }
-  w.gasFvf = bg;
+  w.gasFvf = bg.value;
 
   s.showResults = savedShowResults;
   if (s.showResults == 0) return;
@@ -83,6 +74,13 @@ void gasFvfCore(Session& s) {
   s.standardForeground2();
   c.endLine();
   c.printLine(" Normal exit from gas formation vol. factor ");
+}
+
+void gasFvfFromTable(Session& s) {
+  copyFromTable(s, {field::pressure, field::criticalPressure, field::temperature, field::criticalTemperature,
+                    field::standardPressure});
+  s.work.temperatureR = static_cast<float>(units::rankine(s.work.temperatureF));
+  gasFvfCore(s);
 }
 
 }  // namespace marola

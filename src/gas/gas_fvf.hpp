@@ -1,19 +1,17 @@
 #pragma once
 
+#include "input/outcome.hpp"
 #include "input/session.hpp"
 
 namespace marola {
 
 // Gas formation volume factor from the real-gas law, cu ft/scf:
 //   Bg = Psc Z T / (Tsc P), T and Tsc in deg R, P and Psc in psia.
-float gasFvf(float temperatureR, float zFactor, float standardPressure, float standardTemperature, float pressure);
+// Fault notComputable when Bg is not finite in single precision.
+Computed<float> gasFvf(float temperatureR, float zFactor, float standardPressure, float standardTemperature, float pressure);
 
 // Main-menu option 2: gas formation volume factor.
 void gasFvfScreen(Session& s);
-
-// Copies "Pressure ", "Crit. P ", "T    ", "Crit. T " and "Std. P " from
-// the input table, forms temperatureR = T + 459.7 and runs gasFvfCore.
-void gasFvfFromTable(Session& s);
 
 // Bg for s.work.pressure, criticalPressure, temperatureR,
 // criticalTemperature and standardPressure (0 means 14.65 psia, and the
@@ -21,5 +19,11 @@ void gasFvfFromTable(Session& s);
 // gasFvf holds the new value, otherwise the message has been printed and
 // gasFvf is unchanged. Prints the result when showResults is not 0.
 void gasFvfCore(Session& s);
+
+// gasFvfCore on the entries "Pressure ", "Crit. P ", "T    ", "Crit. T " and
+// "Std. P " as the table holds them: copies them into their working
+// variables, sets temperatureR, then runs the core. The caller has had the
+// form fill those entries.
+void gasFvfFromTable(Session& s);
 
 }  // namespace marola

@@ -3,14 +3,13 @@
 #include <cmath>
 
 #include "gas/z_factor.hpp"
-#include "input/data_entry_form.hpp"
+#include "input/form_bindings.hpp"
+#include "input/units.hpp"
 
 namespace marola {
 
 namespace {
 
-// This calculation takes T + 460 for the absolute temperature.
-constexpr float kRankineOffset = 460;
 constexpr double kMinTemperature = 40;  // deg F
 constexpr double kMaxTemperature = 460;
 constexpr double kMinPressure = 14.6999;  // psia
@@ -26,14 +25,9 @@ enum class Inputs { passed, retry, failed };
 Inputs inputsAndZ(Session& s) {
   WorkingVariables& w = s.work;
   Console& c = s.console;
-  dataEntryForm(s, {field::molecularWeight, field::pressure, field::criticalPressure, field::temperature,
+  formInto(s, {field::molecularWeight, field::pressure, field::criticalPressure, field::temperature,
                     field::criticalTemperature});
-  w.molecularWeight = s.inputs.value(field::molecularWeight);
-  w.pressure = s.inputs.value(field::pressure);
-  w.criticalPressure = s.inputs.value(field::criticalPressure);
-  w.temperatureF = s.inputs.value(field::temperature);
-  w.criticalTemperature = s.inputs.value(field::criticalTemperature);
-  w.temperatureR = kRankineOffset + w.temperatureF;
+  w.temperatureR = static_cast<float>(units::kViscosityRankineOffset + w.temperatureF);  // T + 460 here
 
   bool failed = false;
   if (!(kMinTemperature <= w.temperatureF && w.temperatureF <= kMaxTemperature)) {
@@ -67,10 +61,10 @@ Inputs inputsAndZ(Session& s) {
   w.reducedPressure = toSingle(static_cast<double>(w.pressure) / w.criticalPressure);
   w.reducedTemperature = toSingle(static_cast<double>(w.temperatureR) / w.criticalTemperature);
 
-  const int savedShowResults = s.showResults;
-  s.showResults = 0;
-  zfac(s);
-  s.showResults = savedShowResults;
+  {
+    SilentResults silent(s);
+    zfac(s);
+  }
   if (s.errorFlag != 0) return Inputs::failed;
 
   // The molecular weight is checked only once Z is known.
@@ -103,6 +97,7 @@ GasViscosityResult gasViscosity(float molecularWeight, float pressure, float zFa
   r.gasViscosity =
       static_cast<float>(k * std::exp(static_cast<double>(r.viscosityX) *
                                       std::pow(static_cast<double>(r.gasDensity), static_cast<double>(r.viscosityY))));
+  if (!std::isfinite(r.gasViscosity) || !std::isfinite(r.gasDensity)) r.fault = Fault::notComputable;
   return r;
 }
 
@@ -119,7 +114,7 @@ void gasViscosityScreen(Session& s) {
   if (inputs == Inputs::failed) return;
 
   GasViscosityResult r = gasViscosity(w.molecularWeight, w.pressure, w.zFactor, w.temperatureR);
-  if (!std::isfinite(r.gasViscosity) || !std::isfinite(r.gasDensity)) {
+  if (!r.ok()) {
     reportNotComputable(s, kRoutine, "the viscosity");
     return;
   }

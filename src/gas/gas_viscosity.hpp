@@ -1,10 +1,12 @@
 #pragma once
 
+#include "input/outcome.hpp"
 #include "input/session.hpp"
 
 namespace marola {
 
-struct GasViscosityResult {
+// Fault notComputable when the density or the viscosity is not finite.
+struct GasViscosityResult : Outcome {
   float gasDensity = 0;  // g/cc
   float viscosityX = 0;
   float viscosityY = 0;

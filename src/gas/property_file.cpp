@@ -134,7 +134,10 @@ std::filesystem::path findPropertyFile(const std::filesystem::path& installDirec
   std::filesystem::path here(kPropertyFileName);
   if (std::filesystem::exists(here, ec)) return here;
   if (installDirectory.empty()) return {};
-  std::filesystem::path installed = installDirectory / kPropertyFileName;
+  std::filesystem::path beside = installDirectory / kPropertyFileName;
+  if (std::filesystem::exists(beside, ec)) return beside;
+  // An installed program: the data directory of its prefix.
+  std::filesystem::path installed = installDirectory / MAROLA_DATA_FROM_BIN / kPropertyFileName;
   if (std::filesystem::exists(installed, ec)) return installed;
   return {};
 }

@@ -68,8 +68,10 @@ std::optional<std::string> constantsFault(const ComponentConstants& constants);
 std::optional<PropertyRecord> encodeRecord(int number, const ComponentConstants& constants);
 
 // The property file the program reads: "gasprop" in the current directory
-// when there is one, otherwise the one in installDirectory (when that is not
-// empty). An empty path when neither exists.
+// when there is one, otherwise the one in installDirectory (the folder of
+// the executable, when that is not empty), otherwise the one in the data
+// directory of an installed program (<prefix>/share/marola beside
+// <prefix>/bin). An empty path when neither exists.
 std::filesystem::path findPropertyFile(const std::filesystem::path& installDirectory);
 
 // Reads, from the property file found as above, the records of the

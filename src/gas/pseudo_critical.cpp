@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "console/number_format.hpp"
-#include "input/data_entry_form.hpp"
+#include "input/form_bindings.hpp"
 
 namespace marola {
 
@@ -38,12 +38,7 @@ double correctionDivisor(const PseudoCriticalResult& r, const PseudoCriticalInpu
 // Option 4's input step: the four entries on the form, copied into the
 // working variables.
 void inputStep(Session& s) {
-  dataEntryForm(s, {field::gasGravity, field::co2, field::h2s, field::n2});
-  WorkingVariables& w = s.work;
-  w.gasGravity = s.inputs.value(field::gasGravity);
-  w.co2Fraction = s.inputs.value(field::co2);
-  w.h2sFraction = s.inputs.value(field::h2s);
-  w.n2Fraction = s.inputs.value(field::n2);
+  formInto(s, {field::gasGravity, field::co2, field::h2s, field::n2});
 }
 
 // Reports a failed check; the user then goes through option 4's form.

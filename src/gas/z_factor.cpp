@@ -29,7 +29,7 @@ void storeSolve(WorkingVariables& w, const ZSolve& z) {
   w.reducedDensity = z.reducedDensity;
   w.iterationCount = static_cast<float>(z.iterationCount);
   w.iterationLimit = static_cast<float>(kZIterationLimit);
-  if (z.converged) w.zFactor = z.zFactor;
+  if (z.ok()) w.zFactor = z.zFactor;
 }
 
 void rangeError(Session& s, std::string_view label, float value, std::string_view tail) {
@@ -128,16 +128,17 @@ ZSolve solveZ(float tr, float pr) {
   z.coefficients = zCoefficients(tr, pr);
   const ZCoefficients& k = z.coefficients;
   float x = zInitialDensity(k, tr);
+  bool converged = false;
   for (;;) {
     z.last = zEvaluate(k, x);
     if (std::fabs(z.last.residualSlope) < kZTolerance) {
-      z.converged = true;
+      converged = true;
       break;
     }
     x = static_cast<float>(static_cast<double>(x) - static_cast<double>(z.last.residual) / z.last.residualSlope);
     ++z.iterationCount;
     if (std::fabs(z.last.residual) < kZTolerance) {
-      z.converged = true;
+      converged = true;
       break;
     }
     if (z.iterationCount >= kZIterationLimit) break;
@@ -145,18 +146,11 @@ ZSolve solveZ(float tr, float pr) {
   z.reducedDensity = x;
   // Z is formed only from a positive, finite density; anything else is no
   // solution (it cannot happen inside the valid range).
-  if (z.converged && !(x > 0 && std::isfinite(x))) z.converged = false;
-  if (z.converged) z.zFactor = static_cast<float>(static_cast<double>(k.pressureTerm) / (static_cast<double>(tr) * x));
+  if (converged && !(x > 0 && std::isfinite(x))) converged = false;
+  if (!converged) z.fault = Fault::notConverged;
+  if (z.ok()) z.zFactor = static_cast<float>(static_cast<double>(k.pressureTerm) / (static_cast<double>(tr) * x));
   return z;
 }
-
-float ZDomainGrid::tr(int step) {
-  float tr = static_cast<float>((105 + step) / 100.0);
-  if (!reducedTemperatureInRange(tr)) tr = std::nextafter(tr, 4.0f);
-  return tr;
-}
-
-float ZDomainGrid::pr(int step) { return static_cast<float>((1 + step) / 100.0); }
 
 bool zfacPass(Session& s) {
   const WorkingVariables& w = s.work;
@@ -173,6 +167,10 @@ bool zfacPass(Session& s) {
     rangeError(s, " Pr= ", pr, ", not bewteen 0 & 30 ");
     return true;
   }
+  if (!reducedPressureSolvable(pr)) {
+    rangeError(s, "ERROR: in zfac, Pr= ", pr, ", too small for the solve (below .00001)");
+    return true;
+  }
   if (s.showResults != 0 && !confirmed(s)) return false;
 
   const ZSolve z = solveZ(tr, pr);
@@ -183,7 +181,7 @@ bool zfacPass(Session& s) {
 void zfacStore(Session& s, const ZSolve& z, int savedShowResults) {
   Console& c = s.console;
   storeSolve(s.work, z);
-  if (z.converged) {
+  if (z.ok()) {
     s.showResults = savedShowResults;
     if (s.showResults == 0) return;
     s.standardForeground1();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "input/messages.hpp"
+#include "input/outcome.hpp"
 #include "input/session.hpp"
 
 namespace marola {
@@ -15,9 +16,10 @@ namespace marola {
 //   Z = 0.27 Pr / (Tr x).
 // Every stored value is single precision, as in the working variables.
 
-struct ZSolve {
-  bool converged = false;
-  float zFactor = 0;         // only meaningful when converged
+// fault notConverged when the iteration limit was reached (or the density
+// it ended on gives no Z); the other members are set whatever the fault.
+struct ZSolve : Outcome {
+  float zFactor = 0;         // only meaningful when ok()
   float reducedDensity = 0;  // the final iterate
   int iterationCount = 0;
   ZCoefficients coefficients;
@@ -27,6 +29,11 @@ struct ZSolve {
 constexpr double kMinReducedTemperature = 1.05;
 constexpr double kMaxReducedTemperature = 3;
 constexpr double kMaxReducedPressure = 30;
+// Below this reduced pressure the solve's absolute tolerance on the residual
+// (which scales with 0.27 Pr) accepts densities whose Z is wrong in the
+// fifth decimal, and from about 1e-8 on, wrong outright; such a pressure is
+// reported instead of solved (the gas is ideal there anyway).
+constexpr double kMinSolvableReducedPressure = 1e-5;
 constexpr int kZIterationLimit = 60;
 constexpr double kZTolerance = 0.00001;
 
@@ -35,6 +42,8 @@ constexpr double kZTolerance = 0.00001;
 inline bool reducedTemperatureInRange(float tr) { return kMinReducedTemperature <= tr && tr <= kMaxReducedTemperature; }
 // 0 < Pr < 30.
 inline bool reducedPressureInRange(float pr) { return 0 < pr && pr < kMaxReducedPressure; }
+// Pr at or above kMinSolvableReducedPressure.
+inline bool reducedPressureSolvable(float pr) { return kMinSolvableReducedPressure <= pr; }
 
 ZCoefficients zCoefficients(float tr, float pr);
 // Clamped to 0.1 .. 2.0.
@@ -43,16 +52,6 @@ ZEvaluation zEvaluate(const ZCoefficients& k, float x);
 // The Newton solve for Tr and Pr inside the valid range.
 ZSolve solveZ(float tr, float pr);
 
-// The grid over the whole valid range on which the solve is exercised:
-// Tr 1.05 to 3 by 0.01 and Pr 0.01 to 29.99 by 0.01. Each value is the float
-// of its integer step; the first Tr row uses the smallest float that the
-// 1.05 bound admits, since the float nearest 1.05 lies just below it.
-struct ZDomainGrid {
-  static constexpr int kTrSteps = 196;   // 1.05 .. 3.00
-  static constexpr int kPrSteps = 2999;  // 0.01 .. 29.99
-  static float tr(int step);             // step 0 .. kTrSteps - 1
-  static float pr(int step);             // step 0 .. kPrSteps - 1
-};
 
 // `zfac`: the Z factor for s.work.reducedTemperature and reducedPressure.
 // Checks the ranges, confirms Tr and Pr with the user when showResults is

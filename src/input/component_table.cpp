@@ -1,5 +1,7 @@
 #include "input/component_table.hpp"
 
+#include <cmath>
+
 namespace marola {
 
 namespace {
@@ -38,6 +40,10 @@ int entryCount(const Composition& composition) {
   if (!(count >= 1)) return 0;
   if (count >= static_cast<float>(Composition::kMaxEntries)) return Composition::kMaxEntries;
   return static_cast<int>(count);
+}
+
+bool isWholeComponentCount(float count) {
+  return 1 <= count && count <= static_cast<float>(Composition::kMaxEntries) && count == std::floor(count);
 }
 
 }  // namespace marola

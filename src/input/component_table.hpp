@@ -61,4 +61,7 @@ NonHydrocarbon nonHydrocarbonOf(std::string_view name);
 // truncated and held to 0..kMaxEntries.
 int entryCount(const Composition& composition);
 
+// A component count that a composition can hold: a whole number 1 to 20.
+bool isWholeComponentCount(float count);
+
 }  // namespace marola

@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kMaxFields = 15;
 constexpr int kHelpRow = 20;
+constexpr int kMessageRow = 22;
 constexpr int kFirstMarkerColumn = 39;
 constexpr int kSecondMarkerColumn = 29;
 constexpr int kWipeWidth = 15;
@@ -157,9 +158,9 @@ void dataEntryForm(Session& s) {
       }
       for (int k = 1; k <= m; ++k) {
         c.locate(2 + k, kFirstMarkerColumn);
-        // The typed value stays on its row: at most 40 characters from column 41.
-        InputLine line = c.readLine({}, true, false, Screen::kColumns - (kFirstMarkerColumn + 2) + 1);
-        s.inputs.setValue(mandatoryFields[k - 1], line.number());
+        // The typed value stays on its row (40 characters from column 41); a
+        // reply that is not a number is named on the message row.
+        s.inputs.setValue(mandatoryFields[k - 1], c.readNumber({}, kMessageRow));
       }
       c.locate(kHelpRow, 5);
       c.printLine(" If all values are as desired, hit ESC ");

@@ -21,8 +21,10 @@ inline constexpr double kAtmosphericPressure = 14.7;  // psia
 // deg F to deg R.
 constexpr double rankine(double temperatureF) { return temperatureF + kRankineOffset; }
 
-// deg F to kelvin: K = (F - 32) / 1.8 + 273.15.
+// deg F to kelvin through the correlations' Rankine offset:
+// K = (F + 459.7) / 1.8 (so 89.3 deg F is 305 K); deg C = K - 273.15.
 inline constexpr double kKelvinAtZeroCelsius = 273.15;
-constexpr double kelvin(double temperatureF) { return (temperatureF - 32) / 1.8 + kKelvinAtZeroCelsius; }
+inline constexpr double kKelvinPerRankine = 1 / 1.8;
+constexpr double kelvin(double temperatureF) { return rankine(temperatureF) * kKelvinPerRankine; }
 
 }  // namespace marola::units

@@ -137,8 +137,17 @@ struct WorkingVariables {
   float gasWaterRatio = 0;
   float salinityFactor = 0;
   float saltWeightPercent = 0;
+  // The water viscosity works in kelvin and deg C and keeps them in these
+  // stored values: temperatureK is temperatureR, temperatureC is
+  // zCoefficients.trSquared.
+  float& temperatureK() { return temperatureR; }
+  float& temperatureC() { return zCoefficients.trSquared; }
 
   // Multiphase and rock.
+  float saturationSum = 0;  // Sw + So + Sg, percent
+  float oilFraction = 0;    // So / saturationSum
+  float waterFraction = 0;  // Sw / saturationSum
+  float gasFraction = 0;    // Sg / saturationSum
   float twoPhaseFvf = 0;
   float twoPhaseFvfAbove = 0;
   float totalCompressibility = 0;

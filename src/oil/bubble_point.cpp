@@ -6,13 +6,14 @@
 #include <string_view>
 
 #include "oil/range_checks.hpp"
+#include "input/messages.hpp"
+#include "input/units.hpp"
 
 namespace marola {
 
 namespace {
 
 constexpr double kReferenceSeparatorPressure = 114.7;  // psia (100 psig)
-constexpr double kRankineOffset = 459.7;               // deg F to deg R
 constexpr double kLog10OfE = 0.43429448;               // ln -> log10
 constexpr double kSeparatorCoefficient = 5.912e-05;
 
@@ -23,16 +24,11 @@ constexpr int kGasOilRatioProperty = 12;
 // wait; printed whatever showResults says.
 //   <head><value in the default format><tail>
 void reportCalculationError(Session& s, std::string_view head, const float* value, std::string_view tail) {
-  Console& c = s.console;
-  c.endLine();
-  s.errorForeground();
-  c.print(head);
-  if (value) c.printNumber(*value);
-  c.print(tail);
-  c.endLine();
-  s.standardForeground2();
-  s.errorFlag = 1;
-  c.readLine("hit ENTER to continue.");
+  std::string text(head);
+  if (value) text += numberText(*value);
+  text += tail;
+  s.console.endLine();
+  reportError(s, text, "hit ENTER to continue.");
 }
 
 // temperatureR must be above absolute zero before it divides an exponent.
@@ -45,7 +41,7 @@ bool absoluteTemperatureUsable(Session& s, std::string_view routine) {
   return false;
 }
 
-float rankine(float temperatureF) { return static_cast<float>(kRankineOffset + temperatureF); }
+float rankine(float temperatureF) { return static_cast<float>(units::rankine(temperatureF)); }
 
 void printBubblePoint(Session& s) {
   Console& c = s.console;
@@ -105,17 +101,16 @@ float separatorCorrectedGravity(float gasGravity, float oilGravity, float separa
 BubblePointResult vazquezBeggsBubblePoint(float initialGasOilRatio, float correctedGasGravity, float oilGravity,
                                           float temperatureR) {
   BubblePointResult r;
-  if (!(temperatureR > 0) || !(correctedGasGravity > 0)) return r;
+  if (!(temperatureR > 0) || !(correctedGasGravity > 0)) return withFault(r, Fault::notComputable);
   const VazquezBeggsCoefficients k = vazquezBeggsCoefficients(oilGravity);
   // 1/C2 is a stored value: single precision, like every working variable.
   const float inverseC2 = static_cast<float>(1.0 / k.c2);
   const double denominator = (correctedGasGravity * k.c1) * std::exp((oilGravity * k.c3) / temperatureR);
-  if (!(denominator > 0) || !std::isfinite(denominator)) return r;
+  if (!(denominator > 0) || !std::isfinite(denominator)) return withFault(r, Fault::notComputable);
   float x = 0;
   float pb = 0;
-  if (!storeSingle(initialGasOilRatio / denominator, x)) return r;
-  if (!storeSingle(std::pow(static_cast<double>(x), inverseC2), pb)) return r;
-  r.valid = true;
+  if (!storeSingle(initialGasOilRatio / denominator, x)) return withFault(r, Fault::notComputable);
+  if (!storeSingle(std::pow(static_cast<double>(x), inverseC2), pb)) return withFault(r, Fault::notComputable);
   r.x = x;
   r.bubblePointPressure = pb;
   return r;
@@ -124,15 +119,14 @@ BubblePointResult vazquezBeggsBubblePoint(float initialGasOilRatio, float correc
 GasOilRatioResult vazquezBeggsGasOilRatio(float correctedGasGravity, float oilGravity, float pressure,
                                           float temperatureR) {
   GasOilRatioResult r;
-  if (!(temperatureR > 0) || !(pressure > 0)) return r;
+  if (!(temperatureR > 0) || !(pressure > 0)) return withFault(r, Fault::notComputable);
   const VazquezBeggsCoefficients k = vazquezBeggsCoefficients(oilGravity);
   const double rs = (correctedGasGravity * k.c1) * std::pow(static_cast<double>(pressure), k.c2) *
                     std::exp((oilGravity * k.c3) / temperatureR);
   float storedRs = 0;
   float slope = 0;
-  if (!storeSingle(rs, storedRs)) return r;
-  if (!storeSingle(storedRs * k.c2 / pressure, slope)) return r;
-  r.valid = true;
+  if (!storeSingle(rs, storedRs)) return withFault(r, Fault::notComputable);
+  if (!storeSingle(storedRs * k.c2 / pressure, slope)) return withFault(r, Fault::notComputable);
   r.solutionGasOilRatio = storedRs;
   r.gasOilRatioSlope = slope;
   return r;
@@ -147,9 +141,7 @@ void separatorCorrection(Session& s) {
 bool separatorCorrectionChecked(Session& s) {
   checkOilCorrelationRanges(s);
   if (s.errorFlag != 0) {
-    s.errorForeground();
-    s.console.printLine("Error in sub16: calculation halted.");
-    s.standardForeground2();
+    errorLine(s, "Error in sub16: calculation halted.");
     return false;
   }
   separatorCorrection(s);
@@ -190,7 +182,7 @@ bool bubblePointFormula(Session& s) {
   }
   const BubblePointResult r =
       vazquezBeggsBubblePoint(w.initialGasOilRatio, w.correctedGasGravity, w.oilGravity, w.temperatureR);
-  if (!r.valid) {
+  if (!r.ok()) {
     reportCalculationError(s, "ERROR in sub18: Bubble point P cannot be computed,", nullptr,
                            " calculation halted.");
     return finish(false);
@@ -215,7 +207,7 @@ bool gasOilRatioCore(Session& s) {
 
   separatorCorrection(s);
   const GasOilRatioResult r = vazquezBeggsGasOilRatio(w.correctedGasGravity, w.oilGravity, w.pressure, w.temperatureR);
-  if (!r.valid) {
+  if (!r.ok()) {
     reportCalculationError(s, "ERROR in sub19: Gas/oil ratio cannot be computed,", nullptr,
                            " calculation halted.");
     return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "input/outcome.hpp"
 #include "input/session.hpp"
 
 namespace marola {
@@ -25,11 +26,10 @@ VazquezBeggsCoefficients vazquezBeggsCoefficients(float oilGravity);
 float separatorCorrectedGravity(float gasGravity, float oilGravity, float separatorTemperature,
                                 float separatorPressure);
 
-// Pb = (Rsb / (C1 * ggs * exp(C3 * API / T_R))) ^ (1 / C2). `valid` is false
-// (and the numbers are 0) when the arguments leave no finite Pb: a
-// temperature or corrected gravity that is not positive, or an overflow.
-struct BubblePointResult {
-  bool valid = false;
+// Pb = (Rsb / (C1 * ggs * exp(C3 * API / T_R))) ^ (1 / C2). Fault
+// notComputable (and the numbers 0) when the arguments leave no finite Pb:
+// a temperature or corrected gravity that is not positive, or an overflow.
+struct BubblePointResult : Outcome {
   float x = 0;  // Pb ^ C2, stored on the way
   float bubblePointPressure = 0;
 };
@@ -37,9 +37,8 @@ BubblePointResult vazquezBeggsBubblePoint(float initialGasOilRatio, float correc
                                           float temperatureR);
 
 // Rs = C1 * ggs * P ^ C2 * exp(C3 * API / T_R) and dRs/dP = Rs * C2 / P.
-// `valid` is false when the arguments leave no finite Rs and slope.
-struct GasOilRatioResult {
-  bool valid = false;
+// Fault notComputable when the arguments leave no finite Rs and slope.
+struct GasOilRatioResult : Outcome {
   float solutionGasOilRatio = 0;
   float gasOilRatioSlope = 0;  // scf/STB per psi
 };

@@ -5,9 +5,12 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "console/curses_terminal.hpp"
 #include "input/session.hpp"
+#include "shell/command_line.hpp"
 #include "shell/main_menu.hpp"
 
 namespace {
@@ -34,7 +37,8 @@ void printFinalScreen(const marola::Screen& screen) {
 
 }  // namespace
 
-int main() {
+// The interactive program: title screen, display options, main menu.
+static int runInteractive() {
   std::unique_ptr<marola::CursesTerminal> terminal;
   try {
     terminal = std::make_unique<marola::CursesTerminal>();
@@ -62,4 +66,23 @@ int main() {
   terminal->shutdown();
   printFinalScreen(session.console.screen());
   return 0;
+}
+
+int main(int argc, char** argv) {
+  std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  const marola::CommandLine command = marola::parseCommandLine(arguments);
+  switch (command.action) {
+    case marola::CommandLine::Action::interactive:
+      return runInteractive();
+    case marola::CommandLine::Action::help:
+      std::fputs(marola::usageText().c_str(), stdout);
+      return 0;
+    case marola::CommandLine::Action::version:
+      std::fputs(marola::versionText().c_str(), stdout);
+      return 0;
+    case marola::CommandLine::Action::usageError:
+      break;
+  }
+  std::fprintf(stderr, "marola: %s\nTry 'marola --help' for more.\n", command.error.c_str());
+  return marola::kExitUsage;
 }

@@ -3,13 +3,24 @@
 #include <array>
 
 #include "oil/bubble_point.hpp"
+#include "oil/oil_compressibility.hpp"
+#include "oil/oil_fvf.hpp"
+#include "oil/oil_viscosity.hpp"
 #include "gas/gas_composition.hpp"
 #include "gas/gas_compressibility.hpp"
 #include "gas/gas_fvf.hpp"
 #include "gas/gas_viscosity.hpp"
 #include "gas/pseudo_critical.hpp"
 #include "gas/z_factor.hpp"
+#include "input/data_file.hpp"
+#include "multiphase/rock_compressibility.hpp"
+#include "multiphase/total_compressibility.hpp"
+#include "multiphase/two_phase_fvf.hpp"
 #include "shell/title_screen.hpp"
+#include "water/gas_water_ratio.hpp"
+#include "water/water_compressibility.hpp"
+#include "water/water_fvf.hpp"
+#include "water/water_viscosity.hpp"
 
 namespace marola {
 
@@ -28,22 +39,24 @@ const std::array<Option, 19> kOptions = {{
     /*  4 Pc & Tc from gas gravity        */ {pseudoCriticalScreen, false},
     /*  5 gas viscosity                   */ {gasViscosityScreen, false},
     /*  6 Z factor                        */ {zFactorScreen, false},
-    /*  7 oil formation volume factor     */ {nullptr, false},
-    /*  8 oil isothermal compressibility  */ {nullptr, false},
-    /*  9 oil viscosity                   */ {nullptr, true},
-    /* 10 rock compressibility            */ {nullptr, false},
+    /*  7 oil formation volume factor     */ {oilFvfScreen, false},
+    /*  8 oil isothermal compressibility  */ {oilCompressibilityScreen, false},
+    /*  9 oil viscosity                   */ {oilViscosityScreen, true},
+    /* 10 rock compressibility            */ {rockCompressibilityScreen, false},
     /* 11 bubble point pressure           */ {bubblePointScreen, false},
     /* 12 gas/oil ratio                   */ {gasOilRatioScreen, false},
-    /* 13 gas/water ratio                 */ {nullptr, false},
-    /* 14 two-phase formation vol. factor */ {nullptr, false},
-    /* 15 total isothermal compressibility*/ {nullptr, false},
-    /* 16 water formation volume factor   */ {nullptr, true},
-    /* 17 water isothermal compressibility*/ {nullptr, true},
-    /* 18 water viscosity & saturation P  */ {nullptr, true},
-    /* 19 read/write to file              */ {nullptr, true},
+    /* 13 gas/water ratio                 */ {gasWaterRatioScreen, false},
+    /* 14 two-phase formation vol. factor */ {twoPhaseFvfScreen, false},
+    /* 15 total isothermal compressibility*/ {totalCompressibilityScreen, false},
+    /* 16 water formation volume factor   */ {waterFvfScreen, true},
+    /* 17 water isothermal compressibility*/ {waterCompressibilityScreen, true},
+    /* 18 water viscosity & saturation P  */ {waterViscosityScreen, true},
+    /* 19 read/write to file              */ {dataFileMenu, true},
 }};
 
 constexpr float kExitOption = 20;
+// Where a reply that is not a number is named, below the prompt on row 16.
+constexpr int kMenuMessageRow = 18;
 
 // Selected option 1..19 for a typed number, or 0 when it selects no screen.
 int selectedOption(float typed) {
@@ -89,11 +102,6 @@ bool askBackInMainMenu(Session& s) {
 
 }  // namespace
 
-OptionScreen optionScreen(int option) {
-  if (option < 1 || option > 19) return nullptr;
-  return kOptions[option - 1].screen;
-}
-
 void drawMainMenu(Session& s) {
   Console& c = s.console;
   c.clear();
@@ -121,7 +129,7 @@ void drawMainMenu(Session& s) {
 
 bool mainMenuPass(Session& s) {
   drawMainMenu(s);
-  float menuOption = s.console.readLine().number();
+  float menuOption = s.console.readNumber({}, kMenuMessageRow);
   s.standardColours1();
   s.showResults = 1;
 

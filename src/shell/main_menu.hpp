@@ -6,9 +6,6 @@ namespace marola {
 
 using OptionScreen = void (*)(Session&);
 
-// The screen of main-menu option 1..19, or nullptr while it has none.
-OptionScreen optionScreen(int option);
-
 // Draws the twenty-option menu on a cleared screen.
 void drawMainMenu(Session& s);
 

@@ -22,14 +22,14 @@ void typeOwnColours(Session& s) {
   c.printLine(" you can enter 4 foregrounds: 2 std, 1 error, 1 warning");
   c.printLine(" and you can enter 4 backgrounds: 2 std, 1 error, 1 warning");
   c.endLine();
-  scheme.standardForeground1 = c.readLine("Enter std. foreground 1 ").number();
-  scheme.standardForeground2 = c.readLine("      std. foreground 2 ").number();
-  scheme.errorForeground = c.readLine("Enter error   foreground ").number();
-  scheme.warningForeground = c.readLine("Enter warning foreground ").number();
-  scheme.standardBackground1 = c.readLine("Enter std. backround 1 ").number();
-  scheme.standardBackground2 = c.readLine("Enter std. backround 2 ").number();
-  scheme.errorBackground = c.readLine("Enter error  background ").number();
-  scheme.warningBackground = c.readLine("Enter warning background ").number();
+  scheme.standardForeground1 = c.readNumber("Enter std. foreground 1 ");
+  scheme.standardForeground2 = c.readNumber("      std. foreground 2 ");
+  scheme.errorForeground = c.readNumber("Enter error   foreground ");
+  scheme.warningForeground = c.readNumber("Enter warning foreground ");
+  scheme.standardBackground1 = c.readNumber("Enter std. backround 1 ");
+  scheme.standardBackground2 = c.readNumber("Enter std. backround 2 ");
+  scheme.errorBackground = c.readNumber("Enter error  background ");
+  scheme.warningBackground = c.readNumber("Enter warning background ");
 }
 
 void displayOptions(Session& s) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "console/scripted_terminal.hpp"
 #include "support/screen_text.hpp"
@@ -56,6 +59,157 @@ class ConsoleTest : public ::testing::Test {
   ScriptedTerminal terminal;
   Console c{terminal};
 };
+
+// ---- One number a reply ----
+
+TEST(WholeNumber, ARepliedNumberIsReadInFullOrRefused) {
+  struct Case {
+    const char* reply;
+    std::optional<float> value;
+  };
+  const Case cases[] = {
+      {"3000", 3000.0f},  {"  42  ", 42.0f}, {"", 0.0f},           {"   ", 0.0f},   {"-1.5", -1.5f},
+      {"+.5", 0.5f},      {"5.", 5.0f},      {"2e2", 200.0f},      {"2D-1", 0.2f},  {"1E+3", 1000.0f},
+      {"3,000", {}},      {"3 000", {}},     {"3000xyz", {}},      {"abc", {}},     {"-", {}},
+      {".", {}},          {"1e", {}},        {"1.5.2", {}},        {"12 abc", {}},  {"1,5", {}},
+      {"1e39", std::numeric_limits<float>::max()},
+  };
+  for (const Case& c : cases) EXPECT_EQ(parseWholeNumber(c.reply), c.value) << '"' << c.reply << '"';
+}
+
+TEST(WholeNumber, TheRefusalNamesTheReplyAndHintsAtSeparators) {
+  struct Case {
+    const char* reply;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"abc", "Not a number: \"abc\". Type digits, e.g. 1500 or 1.5E3."},
+      {" 3000xyz ", "Not a number: \"3000xyz\". Type digits, e.g. 1500 or 1.5E3."},
+      {"3,000", "Not a number: \"3,000\". Type it without separators: 3000"},
+      {"3 000", "Not a number: \"3 000\". Type it without separators: 3000"},
+      {"-1,250,000.5", "Not a number: \"-1,250,000.5\". Type it without separators: -1250000.5"},
+      {"12'500", "Not a number: \"12'500\". Type it without separators: 12500"},
+      {"3,5", "Not a number: \"3,5\". Type digits, e.g. 1500 or 1.5E3."},
+      {"3,000 000", "Not a number: \"3,000 000\". Type digits, e.g. 1500 or 1.5E3."},
+      {"123456789012345678901234", "Not a number: \"12345678901234567890...\". Type digits, e.g. 1500 or 1.5E3."},
+      {"1,000,000,000,000,000", "Not a number: \"1,000,000,000,000,00...\". Type it without separators."},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(refusedNumberMessage(c.reply), c.message);
+    EXPECT_LE(refusedNumberMessage(c.reply).size(), 79u);
+  }
+}
+
+// ---- Escape sequences the terminal's description did not decode ----
+
+TEST(AfterEscape, SequencesAreReadToTheirEnd) {
+  struct Case {
+    const char* after;  // what arrives at once after the Esc
+    bool sequence;
+    int pending;
+    const char* left;  // codes not read
+  };
+  const Case cases[] = {
+      {"[1~", true, -1, ""},      {"[4~x", true, -1, "x"},  {"OF", true, -1, ""},     {"OH1", true, -1, "1"},
+      {"[1;5H", true, -1, ""},    {"[[A", true, -1, ""},    {"[200~", true, -1, ""},  {"[1", true, -1, ""},
+      {"[1\r", true, '\r', ""},   {"", false, -1, ""},      {"x", false, 'x', ""},    {"1", false, '1', ""},
+      {"\x1b[A", false, 27, "[A"},
+  };
+  for (const Case& c : cases) {
+    std::string_view rest = c.after;
+    AfterEscape result = readAfterEscape([&rest] {
+      if (rest.empty()) return -1;
+      int code = static_cast<unsigned char>(rest.front());
+      rest.remove_prefix(1);
+      return code;
+    });
+    EXPECT_EQ(result.sequence, c.sequence) << c.after;
+    EXPECT_EQ(result.pending, c.pending) << c.after;
+    EXPECT_EQ(rest, c.left) << c.after;
+  }
+}
+
+TEST(AfterEscape, AScriptedSequenceIsDroppedWholeAndALoneEscKept) {
+  ScriptedTerminal t("\x1b[1~a\x1b" "OF|b<Esc>[4~\x1bx\x1b");
+  EXPECT_EQ(t.waitKey(), Key::ordinary('a'));  // Home as Esc [ 1 ~: dropped
+  EXPECT_EQ(t.waitKey(), Key::ordinary('b'));  // End as Esc O F: dropped
+  EXPECT_EQ(t.waitKey(), Key::escape());       // <Esc> on its own, then keys typed later
+  EXPECT_EQ(t.waitKey(), Key::ordinary('['));
+  for (char c : std::string("4~")) EXPECT_EQ(t.waitKey(), Key::ordinary(static_cast<unsigned char>(c)));
+  EXPECT_EQ(t.waitKey(), Key::escape());  // Esc x: no sequence, two keys
+  EXPECT_EQ(t.waitKey(), Key::ordinary('x'));
+  EXPECT_EQ(t.waitKey(), Key::escape());  // nothing follows the last Esc
+  EXPECT_THROW(t.waitKey(), ScriptExhausted);
+}
+
+TEST(WrapWords, LinesBreakAtBlanksAndLongWordsAreCut) {
+  using Lines = std::vector<std::string>;
+  EXPECT_EQ(wrapWords("a bb ccc dddd", 6), (Lines{"a bb", "ccc", "dddd"}));
+  EXPECT_EQ(wrapWords("a bb ccc dddd", 80), (Lines{"a bb ccc dddd"}));
+  EXPECT_EQ(wrapWords("abcdefgh ij", 3), (Lines{"abc", "def", "gh", "ij"}));
+  EXPECT_EQ(wrapWords("  two  blanks ", 20), (Lines{"two blanks"}));
+  EXPECT_EQ(wrapWords("xy", 0), (Lines{"x", "y"}));
+  EXPECT_EQ(wrapWords("", 10), Lines{});
+}
+
+TEST_F(ConsoleTest, ReadNumberOneBelowTheOtherAsksAgainOnTheNextLines) {
+  terminal.type("3,000<Enter>3000xyz<Enter> 3000 <Enter>");
+  c.setColours(14, 0);
+  EXPECT_EQ(c.readNumber("P "), 3000);
+  EXPECT_EQ(screenText(c.screen(), 1, 6),
+            "P ? 3,000                                                                       |\n"
+            "Not a number: \"3,000\". Type it without separators: 3000                         |\n"
+            "P ? 3000xyz                                                                     |\n"
+            "Not a number: \"3000xyz\". Type digits, e.g. 1500 or 1.5E3.                       |\n"
+            "P ?  3000                                                                       |\n"
+            "                                                                                |\n");
+  EXPECT_EQ(c.row(), 6);
+  EXPECT_EQ(c.screen().at(2, 1).fg, 14);  // in the colours in force
+}
+
+TEST_F(ConsoleTest, ReadNumberEmptyReplyIsZero) {
+  terminal.type("<Enter>   <Enter>");
+  EXPECT_EQ(c.readNumber("A "), 0);
+  EXPECT_EQ(c.readNumber("B "), 0);
+  EXPECT_EQ(rowText(c.screen(), 3), "");  // no message
+}
+
+TEST_F(ConsoleTest, ReadNumberAtAFixedPlaceWipesTheReplyAndRestoresTheMessageRow) {
+  c.locate(5, 1);
+  c.print("keep me");
+  c.locate(3, 10);
+  terminal.type("abc<Enter>");
+  EXPECT_THROW(c.readNumber("X ", 5), ScriptExhausted);
+  EXPECT_EQ(screenText(c.screen(), 3, 5),
+            "         X ?                                                                    |\n"
+            "                                                                                |\n"
+            "Not a number: \"abc\". Type digits, e.g. 1500 or 1.5E3.                           |\n");
+  EXPECT_EQ(c.row(), 3);
+  EXPECT_EQ(c.column(), 14);  // the question again, where it stood
+
+  terminal.type("7<Enter>");
+  EXPECT_EQ(c.readNumber("X ", 5), 7);  // a fresh call: nothing refused yet
+  ScriptedTerminal again("abc<Enter>12<Enter>");
+  Console d(again);
+  d.locate(5, 1);
+  d.print("keep me");
+  d.locate(3, 10);
+  EXPECT_EQ(d.readNumber("X ", 5), 12);
+  EXPECT_EQ(screenText(d.screen(), 3, 5),
+            "         X ? 12                                                                 |\n"
+            "                                                                                |\n"
+            "keep me                                                                         |\n");
+  EXPECT_EQ(d.row(), 4);
+  EXPECT_EQ(d.column(), 1);
+}
+
+TEST_F(ConsoleTest, ReadNumberAtAFixedPlaceKeepsTheReplyOnItsRow) {
+  c.locate(2, 70);
+  terminal.type(std::string(20, '9') + "<Enter>");
+  c.readNumber({}, 10);
+  EXPECT_EQ(rowText(c.screen(), 2), std::string(69, ' ') + "? " + std::string(9, '9'));
+  EXPECT_EQ(rowText(c.screen(), 3), "");
+}
 
 TEST_F(ConsoleTest, PrintAtColumnRules) {
   c.print("abc");

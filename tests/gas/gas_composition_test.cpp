@@ -86,7 +86,7 @@ TEST(GasMixture, SpecificHeatsWithNitrogensLogarithmicForm) {
   float gravity = mixtureGravity(gas.table, gas.composition);
   EXPECT_FLOAT_EQ(gravity, 0.7836f);
   SpecificHeats heats = mixtureSpecificHeats(gas.table, gas.composition, gravity, 559.7f);
-  ASSERT_EQ(heats.fault, SpecificHeats::Fault::none);
+  ASSERT_TRUE(heats.ok());
   // Cp = 0.5 (6.5 + 0.08 ln 559.7) + 0.5 (5.3 + 0.006 x 559.7) = 7.83220 BTU/(lb-mol F)
   EXPECT_FLOAT_EQ(heats.molecularWeight, 22.69619f);
   EXPECT_FLOAT_EQ(heats.cp, 0.3450886f);
@@ -94,7 +94,7 @@ TEST(GasMixture, SpecificHeatsWithNitrogensLogarithmicForm) {
   EXPECT_FLOAT_EQ(heats.ratio, 1.339937f);
 
   SpecificHeats none = mixtureSpecificHeats(gas.table, gas.composition, 0, 559.7f);
-  EXPECT_EQ(none.fault, SpecificHeats::Fault::zeroGravity);
+  EXPECT_EQ(none.fault, Fault::zeroDivisor);
 
 }
 
@@ -134,13 +134,12 @@ TEST(GasMixture, UsableHeldComposition) {
 
 // ---- the screen ----
 
-// A message as the screen shows it: 80 columns a row.
+// A message as the screen shows it: 80 columns a row, each ending in "|".
 std::string wrapped(const std::string& text) {
   std::string out;
   for (std::size_t at = 0; at < text.size(); at += Screen::kColumns) {
     std::string row = text.substr(at, Screen::kColumns);
-    row.erase(row.find_last_not_of(' ') + 1);
-    out += row + "\n";
+    out += row + std::string(Screen::kColumns - row.size(), ' ') + "|\n";
   }
   return out;
 }
@@ -159,17 +158,16 @@ struct OptionOne {
   std::string rows(int first, int last) { return screenText(t.screen(), first, last); }
   std::string row(int n) { return rowText(t.screen(), n); }
   // The screen's rows from the first that holds `text` down to the last that
-  // is not blank, each without its trailing spaces.
+  // is not blank, whole and ending in "|".
   std::string from(const std::string& text) {
-    std::string out;
-    bool on = false;
+    int first = 0;
+    int last = 0;
     for (int r = 1; r <= Screen::kRows; ++r) {
-      std::string line = row(r);
-      if (!on && line.find(text) != std::string::npos) on = true;
-      if (on) out += line + "\n";
+      const std::string line = row(r);
+      if (!first && line.find(text) != std::string::npos) first = r;
+      if (first && !line.empty()) last = r;
     }
-    while (out.size() >= 2 && out.ends_with("\n\n")) out.pop_back();  // blank rows below the text
-    return out;
+    return first ? rows(first, last) : std::string();
   }
 
   PropertyFileFolder folder;
@@ -199,30 +197,30 @@ TEST(GasCompositionScreen, EntryWarningMenuAndGravity) {
   OptionOne o("n2\rC1,40\rC2, 40\r1x\r");
   o.run();
   EXPECT_EQ(o.from(" Enter name and mol % of component # 1"),
-            " Enter name and mol % of component # 1\n"
-            "? C1,40\n"
-            " Enter name and mol % of component # 2\n"
-            "? C2, 40\n"
-            "\n"
-            "WARNING: sum of mol %= 80 , not equal to 100.  Mol fraction being normalized.\n"
-            "\n"
-            "         O P T I O N   M E N U\n"
-            "\n"
-            "  1  Specific Gravity\n"
-            "  2  Net Heating Value\n"
-            "  3  Gross Heating Value\n"
-            "  4  Specific heats, Cp, Cv, & Cp/Cv\n"
-            "  5  Critical T and P\n"
-            "  6  Return to Main menu\n"
-            "\n"
-            " Hit option number\n"
-            " For a gas composed of\n"
-            "0.50000 C1\n"
-            "0.50000 C2\n"
-            "\n"
-            "Gas Gravity=0.80000\n"
-            "\n"
-            " Hit enter to try another property, Enter x to return to Main Menu? x\n");
+            " Enter name and mol % of component # 1                                          |\n"
+            "? C1,40                                                                         |\n"
+            " Enter name and mol % of component # 2                                          |\n"
+            "? C2, 40                                                                        |\n"
+            "                                                                                |\n"
+            "WARNING: sum of mol %= 80 , not equal to 100.  Mol fraction being normalized.   |\n"
+            "                                                                                |\n"
+            "         O P T I O N   M E N U                                                  |\n"
+            "                                                                                |\n"
+            "  1  Specific Gravity                                                           |\n"
+            "  2  Net Heating Value                                                          |\n"
+            "  3  Gross Heating Value                                                        |\n"
+            "  4  Specific heats, Cp, Cv, & Cp/Cv                                            |\n"
+            "  5  Critical T and P                                                           |\n"
+            "  6  Return to Main menu                                                        |\n"
+            "                                                                                |\n"
+            " Hit option number                                                              |\n"
+            " For a gas composed of                                                          |\n"
+            "0.50000 C1                                                                      |\n"
+            "0.50000 C2                                                                      |\n"
+            "                                                                                |\n"
+            "Gas Gravity=0.80000                                                             |\n"
+            "                                                                                |\n"
+            " Hit enter to try another property, Enter x to return to Main Menu? x           |\n");
   EXPECT_EQ(o.t.session.work.gasGravity, 0.8f);
   EXPECT_EQ(o.t.session.composition.totalMolPercent, 80.0f);
   // The names in use are the file's five-character fields now.
@@ -254,24 +252,26 @@ TEST(GasCompositionScreen, Colours) {
   }
 }
 
+// The message that ends the option waits for Enter before the menu wipes it.
 TEST(GasCompositionScreen, ThreeWrongNamesEndTheOption) {
-  OptionOne o("n2\rC1,60\rc1,40\rC2 ,40\r C,40\r");
+  OptionOne o("n2\rC1,60\rc1,40\rC2 ,40\r C,40\r\r");
   o.run();
   EXPECT_EQ(o.from(" Enter name and mol % of component # 2"),
-            " Enter name and mol % of component # 2\n"
-            "? c1,40\n"
-            "\n"
-            "ERROR: component name not in list.  Please try again.\n"
-            " Enter name and mol % of component # 2\n"
-            "? C2 ,40\n"
-            "\n"
-            "ERROR: component name not in list.  Please try again.\n"
-            " Enter name and mol % of component # 2\n"
-            "?  C,40\n"
-            "\n"
-            "ERROR: component name not in list.  Please try again.\n"
-            "\n"
-            "ERROR: leaving Gas Properties routine.\n");
+            " Enter name and mol % of component # 2                                          |\n"
+            "? c1,40                                                                         |\n"
+            "                                                                                |\n"
+            "ERROR: component name not in list.  Please try again.                           |\n"
+            " Enter name and mol % of component # 2                                          |\n"
+            "? C2 ,40                                                                        |\n"
+            "                                                                                |\n"
+            "ERROR: component name not in list.  Please try again.                           |\n"
+            " Enter name and mol % of component # 2                                          |\n"
+            "?  C,40                                                                         |\n"
+            "                                                                                |\n"
+            "ERROR: component name not in list.  Please try again.                           |\n"
+            "                                                                                |\n"
+            "ERROR: leaving Gas Properties routine.                                          |\n"
+            " hit ENTER to continue.?                                                        |\n");
   const Composition& held = o.t.session.composition;
   EXPECT_EQ(held.componentCount, 2.0f);
   EXPECT_EQ(held.componentNumber[1], 4);
@@ -286,62 +286,75 @@ TEST(GasCompositionScreen, RepeatedNameAndNegativePercentAreWrongAttempts) {
   OptionOne o("n3\rC1,50\rC1,20\rC2,-5\rC2,50\rN2\r6");
   o.run();
   EXPECT_EQ(o.from(" Enter name and mol % of component # 2"),
-            " Enter name and mol % of component # 2\n"
-            "? C1,20\n"
-            "\n"
-            "ERROR: component already entered.  Please try again.\n"
-            " Enter name and mol % of component # 2\n"
-            "? C2,-5\n"
-            "\n"
-            "ERROR: mol % must not be negative.  Please try again.\n"
-            " Enter name and mol % of component # 2\n"
-            "? C2,50\n"
-            " Enter name and mol % of component # 3\n"
-            "? N2\n"
-            "\n"
-            "         O P T I O N   M E N U\n"
-            "\n"
-            "  1  Specific Gravity\n"
-            "  2  Net Heating Value\n"
-            "  3  Gross Heating Value\n"
-            "  4  Specific heats, Cp, Cv, & Cp/Cv\n"
-            "  5  Critical T and P\n"
-            "  6  Return to Main menu\n"
-            "\n"
-            " Hit option number\n");
+            " Enter name and mol % of component # 2                                          |\n"
+            "? C1,20                                                                         |\n"
+            "                                                                                |\n"
+            "ERROR: component already entered.  Please try again.                            |\n"
+            " Enter name and mol % of component # 2                                          |\n"
+            "? C2,-5                                                                         |\n"
+            "                                                                                |\n"
+            "ERROR: mol % must not be negative.  Please try again.                           |\n"
+            " Enter name and mol % of component # 2                                          |\n"
+            "? C2,50                                                                         |\n"
+            " Enter name and mol % of component # 3                                          |\n"
+            "? N2                                                                            |\n"
+            "                                                                                |\n"
+            "         O P T I O N   M E N U                                                  |\n"
+            "                                                                                |\n"
+            "  1  Specific Gravity                                                           |\n"
+            "  2  Net Heating Value                                                          |\n"
+            "  3  Gross Heating Value                                                        |\n"
+            "  4  Specific heats, Cp, Cv, & Cp/Cv                                            |\n"
+            "  5  Critical T and P                                                           |\n"
+            "  6  Return to Main menu                                                        |\n"
+            "                                                                                |\n"
+            " Hit option number                                                              |\n");
   EXPECT_EQ(o.t.session.composition.totalMolPercent, 100.0f);
   EXPECT_EQ(o.t.session.components[1].moleFraction, 0.0f);
   EXPECT_TRUE(o.t.terminal.finished());
 }
 
 TEST(GasCompositionScreen, CountOutsideOneToTwentyIsRejectedBeforeAnythingIsAsked) {
-  for (const char* count : {"0", "21", "2.5", "-1", "abc", ""}) {
+  for (const char* count : {"0", "21", "2.5", "-1", ""}) {
     SCOPED_TRACE(count);
     OptionOne o(std::string("n") + count + "\r\r");
     Composition held = gasOf({{4, 100}}).composition;
     o.t.session.composition = held;
     o.run();
+    std::string typed = std::string(" Enter total number of components ?") + (*count ? " " : "") + count;
     EXPECT_EQ(o.from(" Enter total number of components"),
-              (*count ? std::string(" Enter total number of components ? ") + count
-                      : std::string(" Enter total number of components ?")) +
-                  "\n"
-                  "\n"
-                  "ERROR: number of components must be a whole number from 1 to 20.\n"
-                  " hit ENTER to continue.?\n");
+              typed + std::string(80 - typed.size(), ' ') + "|\n" +
+                  "                                                                                |\n"
+                  "ERROR: number of components must be a whole number from 1 to 20.                |\n"
+                  " hit ENTER to continue.?                                                        |\n");
     EXPECT_EQ(o.t.session.composition.componentCount, 1.0f);
     EXPECT_EQ(o.t.session.composition.componentNumber[1], 4);
     EXPECT_TRUE(o.t.terminal.finished());
   }
 }
 
+// A count that is not a number is refused and asked for again.
+TEST(GasCompositionScreen, CountThatIsNotANumberIsAskedAgain) {
+  OptionOne o("nabc\r0\r\r");
+  o.run();
+  EXPECT_EQ(o.from(" Enter total number of components"),
+            " Enter total number of components ? abc                                         |\n"
+            "Not a number: \"abc\". Type digits, e.g. 1500 or 1.5E3.                           |\n"
+            " Enter total number of components ? 0                                           |\n"
+            "                                                                                |\n"
+            "ERROR: number of components must be a whole number from 1 to 20.                |\n"
+            " hit ENTER to continue.?                                                        |\n");
+  EXPECT_TRUE(o.t.terminal.finished());
+}
+
 TEST(GasCompositionScreen, ZeroTotalIsRejectedBeforeNormalising) {
   OptionOne o("n2\rC1,0\rC2\r\r");
   o.run();
   EXPECT_EQ(o.from("? C2"),
-            "? C2\n"
-            "\n"
-            "ERROR: sum of mol %= 0 , no mol fractions can be formed.\n"
-            " hit ENTER to continue.?\n");
+            "? C2                                                                            |\n"
+            "                                                                                |\n"
+            "ERROR: sum of mol %= 0 , no mol fractions can be formed.                        |\n"
+            " hit ENTER to continue.?                                                        |\n");
   EXPECT_TRUE(o.t.terminal.finished());
 }
 
@@ -349,30 +362,30 @@ TEST(GasCompositionScreen, HeldCompositionWithY) {
   OptionOne none("y\r");
   none.run();
   EXPECT_EQ(none.from("Have you read"),
-            "Have you read data from the disk (y/n)?\n"
-            "y\n"
-            "\n"
-            "ERROR: no gas composition in memory.  Please enter one.\n"
-            " hit ENTER to continue.?\n");
+            "Have you read data from the disk (y/n)?                                         |\n"
+            "y                                                                               |\n"
+            "                                                                                |\n"
+            "ERROR: no gas composition in memory.  Please enter one.                         |\n"
+            " hit ENTER to continue.?                                                        |\n");
   EXPECT_TRUE(none.t.terminal.finished());
 
   OptionOne held("Y6");
   held.t.session.composition = gasOf({{4, 30}, {5, 30}}).composition;
   held.run();
   EXPECT_EQ(held.from("Have you read"),
-            "Have you read data from the disk (y/n)?\n"
-            "Y\n"
-            "\n"
-            "         O P T I O N   M E N U\n"
-            "\n"
-            "  1  Specific Gravity\n"
-            "  2  Net Heating Value\n"
-            "  3  Gross Heating Value\n"
-            "  4  Specific heats, Cp, Cv, & Cp/Cv\n"
-            "  5  Critical T and P\n"
-            "  6  Return to Main menu\n"
-            "\n"
-            " Hit option number\n");
+            "Have you read data from the disk (y/n)?                                         |\n"
+            "Y                                                                               |\n"
+            "                                                                                |\n"
+            "         O P T I O N   M E N U                                                  |\n"
+            "                                                                                |\n"
+            "  1  Specific Gravity                                                           |\n"
+            "  2  Net Heating Value                                                          |\n"
+            "  3  Gross Heating Value                                                        |\n"
+            "  4  Specific heats, Cp, Cv, & Cp/Cv                                            |\n"
+            "  5  Critical T and P                                                           |\n"
+            "  6  Return to Main menu                                                        |\n"
+            "                                                                                |\n"
+            " Hit option number                                                              |\n");
   EXPECT_EQ(held.t.session.components[4].moleFraction, 0.5f);
   EXPECT_EQ(held.t.session.components[5].name, "C2   ");  // read at key 6 too
   EXPECT_TRUE(held.t.terminal.finished());
@@ -382,33 +395,33 @@ TEST(GasCompositionScreen, HeatingValues) {
   OptionOne net("n2\rC1,50\rC2,50\r2x\r");
   net.run();
   EXPECT_EQ(net.from("0.50000 C1"),
-            "0.50000 C1\n"
-            "0.50000 C2\n"
-            "\n"
-            "Net Heating Value=1.25000E+03 (BTU/scf)\n"
-            "\n"
-            " Hit enter to try another property, Enter x to return to Main Menu? x\n");
+            "0.50000 C1                                                                      |\n"
+            "0.50000 C2                                                                      |\n"
+            "                                                                                |\n"
+            "Net Heating Value=1.25000E+03 (BTU/scf)                                         |\n"
+            "                                                                                |\n"
+            " Hit enter to try another property, Enter x to return to Main Menu? x           |\n");
   EXPECT_EQ(net.t.session.work.netHeatingValue, 1250.0f);
 
   OptionOne o("n2\rC1,50\rC2,50\r3x\r");
   o.run();
   EXPECT_EQ(o.from("0.50000 C1"),
-            "0.50000 C1\n"
-            "0.50000 C2\n"
-            "\n"
-            "Gross Heating Value, dry =1.38500E+03 (BTU/scf)\n"
-            "                   , wet =1.36090E+03\n"
-            "\n"
-            " Hit enter to try another property, Enter x to return to Main Menu? x\n");
+            "0.50000 C1                                                                      |\n"
+            "0.50000 C2                                                                      |\n"
+            "                                                                                |\n"
+            "Gross Heating Value, dry =1.38500E+03 (BTU/scf)                                 |\n"
+            "                   , wet =1.36090E+03                                           |\n"
+            "                                                                                |\n"
+            " Hit enter to try another property, Enter x to return to Main Menu? x           |\n");
   EXPECT_EQ(o.t.session.work.grossHeatingValueDry, 1385.0f);
 
   OptionOne methane("n1\rC1,100\r3x\r");
   methane.run();
   EXPECT_EQ(methane.from("Gross Heating Value, dry"),
-            "Gross Heating Value, dry =1.00000E+03 (BTU/scf)\n"
-            "                   , wet =9.82600E+02\n"
-            "\n"
-            " Hit enter to try another property, Enter x to return to Main Menu? x\n");
+            "Gross Heating Value, dry =1.00000E+03 (BTU/scf)                                 |\n"
+            "                   , wet =9.82600E+02                                           |\n"
+            "                                                                                |\n"
+            " Hit enter to try another property, Enter x to return to Main Menu? x           |\n");
 }
 
 TEST(GasCompositionScreen, SpecificHeatsAskAgainOutsideZeroTo300) {
@@ -416,14 +429,14 @@ TEST(GasCompositionScreen, SpecificHeatsAskAgainOutsideZeroTo300) {
   o.run();
   std::string screen = o.from("0.50000 N2");
   EXPECT_EQ(screen.substr(screen.rfind("0.50000 N2")),
-            "0.50000 N2\n"
-            "0.50000 C1\n"
-            "\n"
-            " Enter temperature,degF ? 100\n"
-            "\n"
-            "Cp= 0.3451 (BTU/LbMol degF), Cv= 0.2575,  Cp/Cv=  1.340\n"
-            "\n"
-            " Hit enter to try another property, Enter x to return to Main Menu? x\n");
+            "0.50000 N2                                                                      |\n"
+            "0.50000 C1                                                                      |\n"
+            "                                                                                |\n"
+            " Enter temperature,degF ? 100                                                   |\n"
+            "                                                                                |\n"
+            "Cp= 0.3451 (BTU/Lb degF), Cv= 0.2575,  Cp/Cv=  1.340                            |\n"
+            "                                                                                |\n"
+            " Hit enter to try another property, Enter x to return to Main Menu? x           |\n");
   const WorkingVariables& w = o.t.session.work;
   EXPECT_EQ(w.temperatureF, 100.0f);
   EXPECT_EQ(w.temperatureR, 559.7f);
@@ -434,21 +447,21 @@ TEST(GasCompositionScreen, SpecificHeatsAskAgainOutsideZeroTo300) {
   OptionOne range("n2\rN2,50\rC1,50\r4-1\r300.5\r300\rx\r");
   range.run();
   EXPECT_EQ(range.from(" Enter temperature,degF ? -1"),
-            " Enter temperature,degF ? -1\n"
-            "\n"
-            "ERROR in sub1: T=-1 , outside range 0 to 300.  Please reenter.\n"
-            "\n"
-            "\n"
-            " Enter temperature,degF ? 300.5\n"
-            "\n"
-            "ERROR in sub1: T= 300.5 , outside range 0 to 300.  Please reenter.\n"
-            "\n"
-            "\n"
-            " Enter temperature,degF ? 300\n"
-            "\n"
-            "Cp= 0.3721 (BTU/LbMol degF), Cv= 0.2845,  Cp/Cv=  1.308\n"
-            "\n"
-            " Hit enter to try another property, Enter x to return to Main Menu? x\n");
+            " Enter temperature,degF ? -1                                                    |\n"
+            "                                                                                |\n"
+            "ERROR in sub1: T=-1 , outside range 0 to 300.  Please reenter.                  |\n"
+            "                                                                                |\n"
+            "                                                                                |\n"
+            " Enter temperature,degF ? 300.5                                                 |\n"
+            "                                                                                |\n"
+            "ERROR in sub1: T= 300.5 , outside range 0 to 300.  Please reenter.              |\n"
+            "                                                                                |\n"
+            "                                                                                |\n"
+            " Enter temperature,degF ? 300                                                   |\n"
+            "                                                                                |\n"
+            "Cp= 0.3721 (BTU/Lb degF), Cv= 0.2845,  Cp/Cv=  1.308                            |\n"
+            "                                                                                |\n"
+            " Hit enter to try another property, Enter x to return to Main Menu? x           |\n");
 }
 
 TEST(GasCompositionScreen, SpecificHeatsOfAGasWithoutGravity) {
@@ -460,11 +473,11 @@ TEST(GasCompositionScreen, SpecificHeatsOfAGasWithoutGravity) {
   PropertyFileFolder::write(o.folder.install() / "gasprop", 5, table);
   o.run();
   EXPECT_EQ(o.from(" Hit option number"),
-            " Hit option number\n"
-            "\n" +
+            " Hit option number                                                              |\n"
+            "                                                                                |\n" +
                 wrapped("ERROR: component #4 (C1) in " + (o.folder.install() / "gasprop").string() +
                         ": S.G. = 0, must be above 0.") +
-                "  HIT ENTER TO TRY AGAIN.?\n");
+                "  HIT ENTER TO TRY AGAIN.?                                                      |\n");
   EXPECT_TRUE(o.t.terminal.finished());
 }
 
@@ -472,23 +485,23 @@ TEST(GasCompositionScreen, CriticalConstantsLayouts) {
   OptionOne sweet("n2\rC1,50\rC2,50\r5x\r");
   sweet.run();
   EXPECT_EQ(sweet.from("0.50000 C1"),
-            "0.50000 C1\n"
-            "0.50000 C2\n"
-            " Tc= 446.50 degR, Tc with Wichert-Aziz =  446.50\n"
-            " Pc=6.87000E+02 psia,   Pc with Wichert-Aziz =  687\n"
-            "\n"
-            " Hit enter to try another property, Enter x to return to Main Menu? x\n");
+            "0.50000 C1                                                                      |\n"
+            "0.50000 C2                                                                      |\n"
+            " Tc= 446.50 degR, Tc with Wichert-Aziz =  446.50                                |\n"
+            " Pc=6.87000E+02 psia,   Pc with Wichert-Aziz =  687                             |\n"
+            "                                                                                |\n"
+            " Hit enter to try another property, Enter x to return to Main Menu? x           |\n");
   EXPECT_EQ(sweet.t.session.work.gasGravity, 0.8f);
   EXPECT_EQ(sweet.t.session.showResults, 1);
 
   OptionOne co2("n1\rCO2,100\r5x\r");
   co2.run();
   EXPECT_EQ(co2.from("1.00000 CO2"),
-            "1.00000 CO2\n"
-            "  Tc= 547.60 degR\n"
-            "  Pc= 1071  psia\n"
-            "\n"
-            " Hit enter to try another property, Enter x to return to Main Menu? x\n");
+            "1.00000 CO2                                                                     |\n"
+            "  Tc= 547.60 degR                                                               |\n"
+            "  Pc= 1071  psia                                                                |\n"
+            "                                                                                |\n"
+            " Hit enter to try another property, Enter x to return to Main Menu? x           |\n");
   EXPECT_EQ(co2.t.session.work.co2Fraction, 1.0f);
   EXPECT_EQ(co2.t.session.showResults, 1);
 }
@@ -499,12 +512,12 @@ TEST(GasCompositionScreen, SourGasTakesTheGravityCorrelation) {
   OptionOne o("n2\rCO2,10\rC1,90\r5x\r");
   o.run();
   EXPECT_EQ(o.from("0.10000 CO2"),
-            "0.10000 CO2\n"
-            "0.90000 C1\n"
-            " Tc= 378.09 degR, Tc with Wichert-Aziz =  366.00\n"
-            " Pc=7.07746E+02 psia,   Pc with Wichert-Aziz =  685.1093\n"
-            "\n"
-            " Hit enter to try another property, Enter x to return to Main Menu? x\n");
+            "0.10000 CO2                                                                     |\n"
+            "0.90000 C1                                                                      |\n"
+            " Tc= 378.09 degR, Tc with Wichert-Aziz =  366.00                                |\n"
+            " Pc=7.07746E+02 psia,   Pc with Wichert-Aziz =  685.1093                        |\n"
+            "                                                                                |\n"
+            " Hit enter to try another property, Enter x to return to Main Menu? x           |\n");
   const WorkingVariables& w = o.t.session.work;
   EXPECT_FLOAT_EQ(w.gasGravity, 0.69195f);
   EXPECT_FLOAT_EQ(w.co2Fraction, 0.1f);
@@ -518,22 +531,22 @@ TEST(GasCompositionScreen, KeysWithoutAProperty) {
   OptionOne o("n1\rC1,100\r7\r6");
   o.run();
   EXPECT_EQ(o.from(" Hit option number"),
-            " Hit option number\n"
-            " For a gas composed of\n"
-            "1.00000 C1\n"
-            "\n"
-            " Hit enter to try another property, Enter x to return to Main Menu?\n"
-            "\n"
-            "         O P T I O N   M E N U\n"
-            "\n"
-            "  1  Specific Gravity\n"
-            "  2  Net Heating Value\n"
-            "  3  Gross Heating Value\n"
-            "  4  Specific heats, Cp, Cv, & Cp/Cv\n"
-            "  5  Critical T and P\n"
-            "  6  Return to Main menu\n"
-            "\n"
-            " Hit option number\n");
+            " Hit option number                                                              |\n"
+            " For a gas composed of                                                          |\n"
+            "1.00000 C1                                                                      |\n"
+            "                                                                                |\n"
+            " Hit enter to try another property, Enter x to return to Main Menu?             |\n"
+            "                                                                                |\n"
+            "         O P T I O N   M E N U                                                  |\n"
+            "                                                                                |\n"
+            "  1  Specific Gravity                                                           |\n"
+            "  2  Net Heating Value                                                          |\n"
+            "  3  Gross Heating Value                                                        |\n"
+            "  4  Specific heats, Cp, Cv, & Cp/Cv                                            |\n"
+            "  5  Critical T and P                                                           |\n"
+            "  6  Return to Main menu                                                        |\n"
+            "                                                                                |\n"
+            " Hit option number                                                              |\n");
   EXPECT_TRUE(o.t.terminal.finished());
 }
 
@@ -541,12 +554,12 @@ TEST(GasCompositionScreen, WrongReplyAsksForEnter) {
   OptionOne o("n1\rC1,100\r1X\r");
   EXPECT_THROW(o.run(), ScriptExhausted);
   EXPECT_EQ(o.from("Gas Gravity="),
-            "Gas Gravity=0.60000\n"
-            "\n"
-            " Hit enter to try another property, Enter x to return to Main Menu? X\n"
-            "\n"
-            "ERROR: You entered X.  Please hit Enter or x\n"
-            "  HIT ENTER TO TRY AGAIN.?\n");
+            "Gas Gravity=0.60000                                                             |\n"
+            "                                                                                |\n"
+            " Hit enter to try another property, Enter x to return to Main Menu? X           |\n"
+            "                                                                                |\n"
+            "ERROR: You entered X.  Please hit Enter or x                                    |\n"
+            "  HIT ENTER TO TRY AGAIN.?                                                      |\n");
   EXPECT_EQ(o.t.screen().at(o.t.session.console.row() - 1, 1).fg, 12);  // error foreground
 }
 
@@ -589,11 +602,11 @@ TEST(GasCompositionScreen, MissingPropertyFileComputesNothing) {
   // Key 1: the message and a fresh menu; key 6 reads the file again, and
   // leaves after the message.
   EXPECT_EQ(o.from(" Hit option number"),
-            " Hit option number\n"
-            "\n" +
+            " Hit option number                                                              |\n"
+            "                                                                                |\n" +
                 wrapped("ERROR: property file gasprop not found in the current directory or in " +
                         o.folder.install().string() + ".") +
-                "  HIT ENTER TO TRY AGAIN.?\n");
+                "  HIT ENTER TO TRY AGAIN.?                                                      |\n");
   EXPECT_EQ(o.row(2), "         O P T I O N   M E N U");
   EXPECT_EQ(o.t.session.work.gasGravity, 0.0f);
   EXPECT_EQ(o.t.session.components[4].name, "C1");
@@ -606,11 +619,11 @@ TEST(GasCompositionScreen, ShortPropertyFileNamesTheRecord) {
   OptionOne o("n2\rC1,50\rC2,50\r1", 4);
   EXPECT_THROW(o.run(), ScriptExhausted);
   EXPECT_EQ(o.from(" Hit option number"),
-            " Hit option number\n"
-            "\n" +
+            " Hit option number                                                              |\n"
+            "                                                                                |\n" +
                 wrapped("ERROR: no record for component #5 (C2) in " + (o.folder.install() / "gasprop").string() +
                         ".") +
-                "  HIT ENTER TO TRY AGAIN.?\n");
+                "  HIT ENTER TO TRY AGAIN.?                                                      |\n");
   EXPECT_EQ(o.t.session.components[4].name, "C1");
 }
 

@@ -34,7 +34,7 @@ TEST(GasCompressibility, AgreesWithTheSlopeOfZ) {
     const double slope = (zPlus - zMinus) / ((c.pr + h) - (c.pr - h));
     const double expected = 1 / static_cast<double>(c.pr) - slope / z;
     GasCompressibilityResult r = fromSolve(c.tr, c.pr, 700);
-    ASSERT_TRUE(r.error.empty());
+    ASSERT_TRUE(r.ok());
     EXPECT_NEAR(r.reducedCompressibility, expected, 2e-3 * std::fabs(expected)) << c.tr << " " << c.pr;
     EXPECT_EQ(r.gasCompressibility, static_cast<float>(static_cast<double>(r.reducedCompressibility) / 700));
   }
@@ -43,19 +43,20 @@ TEST(GasCompressibility, AgreesWithTheSlopeOfZ) {
 TEST(GasCompressibility, ApproachesOneOverPAtLowReducedPressure) {
   // Pc 700, Pr 0.001: P = 0.7 psia.
   GasCompressibilityResult r = fromSolve(2.0f, 0.001f, 700);
-  ASSERT_TRUE(r.error.empty());
+  ASSERT_TRUE(r.ok());
   EXPECT_NEAR(r.gasCompressibility * 0.7, 1.0, 1e-4);
   EXPECT_NEAR(fromSolve(1.5f, 0.01f, 700).gasCompressibility * 7, 1.0, 2e-3);
 }
 
 TEST(GasCompressibility, ZeroDensityOrZIsRefused) {
   ZSolve z = solveZ(1.5f, 2.0f);
-  EXPECT_EQ(gasCompressibility(z.coefficients, z.last, 0, 1.5f, 2.0f, z.zFactor, 700).error,
-            "ERROR: in gas compressibility, reduced density or Z is 0");
-  EXPECT_EQ(gasCompressibility(z.coefficients, z.last, z.reducedDensity, 1.5f, 2.0f, 0, 700).error,
-            "ERROR: in gas compressibility, reduced density or Z is 0");
-  EXPECT_EQ(gasCompressibility(z.coefficients, z.last, z.reducedDensity, 1.5f, 0, z.zFactor, 700).error,
-            "ERROR: in gas compressibility, Pr (1 + dZ/dr r/Z) is 0");
+  EXPECT_EQ(gasCompressibility(z.coefficients, z.last, 0, 1.5f, 2.0f, z.zFactor, 700).fault, Fault::zeroDivisor);
+  EXPECT_EQ(gasCompressibility(z.coefficients, z.last, z.reducedDensity, 1.5f, 2.0f, 0, 700).fault,
+            Fault::zeroDivisor);
+  EXPECT_EQ(gasCompressibility(z.coefficients, z.last, z.reducedDensity, 1.5f, 0, z.zFactor, 700).fault,
+            Fault::zeroDivisor);
+  EXPECT_EQ(gasCompressibility(z.coefficients, z.last, z.reducedDensity, 1.5f, 2.0f, z.zFactor, 0).fault,
+            Fault::zeroDivisor);
 }
 
 // The four entries of option 3 on an empty table, then Esc.

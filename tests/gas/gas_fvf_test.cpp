@@ -26,7 +26,9 @@ TEST(GasFvf, RealGasLaw) {
       {609.7f, 0.8f, -14.65f, 520, 2000, -14.65 * 0.8 * 609.7 / (520 * 2000.0)},
   };
   for (const Case& c : cases) {
-    EXPECT_FLOAT_EQ(gasFvf(c.temperatureR, c.z, c.standardPressure, c.standardTemperature, c.pressure), static_cast<float>(c.bg));
+    const Computed<float> bg = gasFvf(c.temperatureR, c.z, c.standardPressure, c.standardTemperature, c.pressure);
+    ASSERT_TRUE(bg.ok());
+    EXPECT_FLOAT_EQ(bg.value, static_cast<float>(c.bg));
   }
 }
 
@@ -61,7 +63,7 @@ TEST(GasFvfScreen, ResultWithTheDefaultStandardPressure) {
   EXPECT_EQ(w.reducedTemperature, static_cast<float>(609.7f / 400.0));
   EXPECT_EQ(w.reducedPressure, static_cast<float>(2000 / 700.0));
   EXPECT_EQ(w.zFactor, solveZ(w.reducedTemperature, w.reducedPressure).zFactor);
-  EXPECT_EQ(w.gasFvf, gasFvf(609.7f, w.zFactor, 14.65f, 520, 2000));
+  EXPECT_FLOAT_EQ(w.gasFvf, static_cast<float>(14.65 * w.zFactor * 609.7 / (520 * 2000.0)));
   EXPECT_TRUE(t.terminal.finished());
 }
 
@@ -71,7 +73,7 @@ TEST(GasFvfScreen, EnteredStandardPressureIsUsedAsEntered) {
   s.showResults = 1;
   gasFvfScreen(s);
   EXPECT_EQ(s.work.standardPressure, 15.025f);
-  EXPECT_EQ(s.work.gasFvf, gasFvf(609.7f, s.work.zFactor, 15.025f, 520, 2000));
+  EXPECT_FLOAT_EQ(s.work.gasFvf, static_cast<float>(15.025 * s.work.zFactor * 609.7 / (520 * 2000.0)));
   EXPECT_EQ(rowText(t.screen(), 2),
             "Gas Formation Volume Factor=   " + formatMasked(s.work.gasFvf, "+#.#######^^^^") + " cu ft/scf");
 }
@@ -99,6 +101,19 @@ TEST(GasFvfScreen, ZFactorErrorOnlyPrintsItsLine) {
   EXPECT_EQ(rowText(t.screen(), 2), "");
   EXPECT_EQ(s.work.gasFvf, 0.25f);
   EXPECT_EQ(s.showResults, 0);  // left for the caller to restore
+  EXPECT_TRUE(t.terminal.finished());
+}
+
+TEST(GasFvfScreen, TinyPressureIsReportedByTheZSolve) {
+  ScriptedSession t(fvfForm("1E-15", "670", "200", "390", ""));
+  Session& s = t.session;
+  s.showResults = 1;
+  gasFvfScreen(s);
+  EXPECT_EQ(s.errorFlag, 1);
+  EXPECT_EQ(rowText(t.screen(), 1),
+            "ERROR: in zfac, Pr=  1.492537E-18 , too small for the solve (below .00001)");
+  EXPECT_EQ(rowText(t.screen(), 2), "");
+  EXPECT_EQ(s.work.gasFvf, 0);
   EXPECT_TRUE(t.terminal.finished());
 }
 

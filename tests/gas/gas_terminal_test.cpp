@@ -60,11 +60,9 @@ TEST(GasRealTerminal, GasFormationVolumeFactorEndToEnd) {
   fillForm(tm, {"2000", "700", "150", "400", ""});
   ASSERT_TRUE(tm.waitFor(" Hit x to Exit, any other key to try again!")) << tm.capture();
   std::string screen = tm.capture();
-  const float tr = static_cast<float>(609.7f / 400.0);
-  const float pr = static_cast<float>(2000 / 700.0);
-  const float bg = gasFvf(609.7f, solveZ(tr, pr).zFactor, 14.65f, 520, 2000);
-  EXPECT_EQ(after(screen, "Gas Formation Volume Factor=   "), formatMasked(bg, "+#.#######^^^^") + " cu ft/scf")
-      << screen;
+  // Tr 1.52425, Pr 2.857: Z 0.79339 (the Standing-Katz chart reads about
+  // 0.79 there); Bg = 14.65 x 0.79339 x 609.7 / (520 x 2000).
+  EXPECT_EQ(after(screen, "Gas Formation Volume Factor=   "), "+6.8140920E-03 cu ft/scf") << screen;
   EXPECT_NE(screen.find("         at P= 2000  psia"), std::string::npos) << screen;
   EXPECT_NE(screen.find("            T= 150  degF"), std::string::npos) << screen;
   EXPECT_NE(screen.find(" Normal exit from gas formation vol. factor"), std::string::npos) << screen;
@@ -85,9 +83,8 @@ TEST(GasRealTerminal, GasFormationVolumeFactorEndToEnd) {
   EXPECT_NE(tm.capture().find("    Pressure       psia      2.00000E+03"), std::string::npos) << tm.capture();
   tm.press("Escape");
   ASSERT_TRUE(tm.waitFor(" Hit x to Exit")) << tm.capture();
-  const float scaled = gasFvf(609.7f, solveZ(tr, pr).zFactor, 15.025f, 520, 2000);
-  EXPECT_EQ(after(tm.capture(), "Gas Formation Volume Factor=   "),
-            formatMasked(scaled, "+#.#######^^^^") + " cu ft/scf");
+  // The same Z at a base pressure of 15.025 psia.
+  EXPECT_EQ(after(tm.capture(), "Gas Formation Volume Factor=   "), "+6.9885140E-03 cu ft/scf");
   tm.type("x");
   ASSERT_TRUE(tm.waitFor("[marola exited 0]")) << tm.capture();
 }

@@ -6,6 +6,7 @@
 
 #include "console/number_format.hpp"
 #include "support/screen_text.hpp"
+#include "support/z_domain_grid.hpp"
 
 namespace marola {
 namespace {
@@ -28,7 +29,7 @@ TEST(ZSolve, ChartPoints) {
   };
   for (const Case& c : cases) {
     ZSolve z = solveZ(c.tr, c.pr);
-    ASSERT_TRUE(z.converged) << c.tr << " " << c.pr;
+    ASSERT_TRUE(z.ok()) << c.tr << " " << c.pr;
     EXPECT_EQ(formatMasked(z.zFactor, "#.#####"), c.z) << c.tr << " " << c.pr;
     if (c.steps) {
       EXPECT_EQ(z.iterationCount, c.steps);
@@ -111,7 +112,7 @@ TEST(ZSolve, EveryPointOfTheValidGridConverges) {
       const float pr = ZDomainGrid::pr(j);
       ASSERT_TRUE(reducedPressureInRange(pr)) << pr;
       ZSolve z = solveZ(tr, pr);
-      if (!z.converged || !(z.zFactor > 0) || z.iterationCount > 15) {
+      if (!z.ok() || !(z.zFactor > 0) || z.iterationCount > 15) {
         if (++failures < 10) ADD_FAILURE() << "Tr " << tr << " Pr " << pr << " steps " << z.iterationCount;
       }
       if (z.iterationCount > most) most = z.iterationCount;
@@ -167,6 +168,9 @@ TEST(Zfac, RangeErrorsPrintEvenWhenSilentAndKeepTheEarlierSolve) {
       {3.01f, 2.0f, "ERROR: in zfac, tr=  3.01 , not between 1.05 & 3"},
       {1.5f, 0.0f, " Pr=  0 , not bewteen 0 & 30"},
       {1.5f, 30.0f, " Pr=  30 , not bewteen 0 & 30"},
+      // Too small for the solve's absolute tolerance: no Z from it.
+      {2.0f, 1e-11f, "ERROR: in zfac, Pr=  .00000000001 , too small for the solve (below .00001)"},
+      {1.5f, 9.99e-6f, "ERROR: in zfac, Pr=  .00000999 , too small for the solve (below .00001)"},
   };
   for (const Case& c : cases) {
     ScriptedSession t;
@@ -254,7 +258,7 @@ TEST(Zfac, NonConvergenceBlockPrintsEvenWhenSilent) {
   s.work.reducedTemperature = 1.5f;
   s.work.reducedPressure = 2.0f;
   ZSolve failed;
-  failed.converged = false;
+  failed.fault = Fault::notConverged;
   failed.reducedDensity = 0.25f;
   failed.iterationCount = 60;
   failed.last.residual = 0.125f;
@@ -302,6 +306,20 @@ TEST(ZFactorScreen, ResultOfTheFormValues) {
   EXPECT_EQ(rowText(t.screen(), 1), "    You entered Tr=1.50000");
   EXPECT_EQ(rowText(t.screen(), 8), "         Z =0.82066");
   EXPECT_EQ(s.errorFlag, 0);
+}
+
+// A pressure far below what the solve resolves gives a message, not a Z
+// (the solve would accept its starting density: Z 0.37669).
+TEST(ZFactorScreen, TinyPressureIsReportedInsteadOfSolved) {
+  ScriptedSession t(zForm("1E-15", "670", "200", "390"));
+  Session& s = t.session;
+  s.showResults = 1;
+  zFactorScreen(s);
+  EXPECT_EQ(s.errorFlag, 1);
+  EXPECT_EQ(rowText(t.screen(), 1),
+            "ERROR: in zfac, Pr=  1.492537E-18 , too small for the solve (below .00001)");
+  EXPECT_EQ(s.work.zFactor, 0);
+  EXPECT_TRUE(t.terminal.finished());
 }
 
 TEST(ZFactorScreen, LowerCaseNShowsTheFormAgain) {

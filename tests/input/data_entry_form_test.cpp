@@ -65,6 +65,54 @@ TEST(DataEntryForm, EscAfterTheLineInputsLeavesWithAClearedScreen) {
   EXPECT_TRUE(t.terminal.finished());
 }
 
+TEST(DataEntryForm, ALineReplyThatIsNotANumberIsRefusedAndAskedAgain) {
+  struct Case {
+    const char* reply;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"3,000", "Not a number: \"3,000\". Type it without separators: 3000"},
+      {"3000xyz", "Not a number: \"3000xyz\". Type digits, e.g. 1500 or 1.5E3."},
+      {"abc", "Not a number: \"abc\". Type digits, e.g. 1500 or 1.5E3."},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession t(std::string(c.reply) + "\r");
+    runUntilKeysRunOut(t.session, {field::pressure, field::temperature});
+    EXPECT_EQ(screenText(t.screen(), 1, 4),
+              "    Input the following data:                                                   |\n"
+              "______________________                                                          |\n"
+              "    Pressure       psia               ?                                         |\n"
+              "    T              deg F                                                        |\n")
+        << c.reply;
+    EXPECT_EQ(rowText(t.screen(), 22), c.message);
+    EXPECT_EQ(t.session.console.row(), 3);  // the same question again
+    EXPECT_EQ(t.session.console.column(), 41);
+    EXPECT_EQ(t.session.inputs.value(field::pressure), 0);
+  }
+}
+
+TEST(DataEntryForm, AfterARefusedReplyTheNumberTypedIsTakenAndTheMessageGoes) {
+  ScriptedSession t("3,000\r3000\r\r");
+  runUntilKeysRunOut(t.session, {field::pressure, field::temperature});
+  EXPECT_EQ(t.session.inputs.value(field::pressure), 3000);
+  EXPECT_EQ(t.session.inputs.value(field::temperature), 0);  // an empty reply: not given
+  EXPECT_EQ(screenText(t.screen(), 3, 4),
+            "    Pressure       psia               ? 3000                                    |\n"
+            "    T              deg F              ?                                         |\n");
+  EXPECT_EQ(rowText(t.screen(), 20), "     If all values are as desired, hit ESC");
+  EXPECT_EQ(rowText(t.screen(), 22), "");
+}
+
+TEST(DataEntryForm, AnUndecodedEndKeyTypesNothing) {
+  // End from a terminal whose description curses lacks: Esc [ 4 ~ at once.
+  ScriptedSession t("\x1b[4~12\r\x1b[4~");
+  runUntilKeysRunOut(t.session, {field::pressure, field::temperature});
+  EXPECT_EQ(t.session.inputs.value(field::pressure), 12);
+  EXPECT_EQ(rowText(t.screen(), 3), "    Pressure       psia               ? 12");
+  EXPECT_EQ(rowText(t.screen(), 4), "    T              deg F              ?");
+  EXPECT_EQ(rowText(t.screen(), 22), "");
+}
+
 TEST(DataEntryForm, AllSetRequestStartsTheSecondSectionOnRow4InTheCallersColours) {
   ScriptedSession t("<Down>");
   Session& s = t.session;

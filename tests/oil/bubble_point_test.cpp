@@ -72,7 +72,7 @@ TEST(VazquezBeggsBubblePoint, Cases) {
   for (const auto& c : cases) {
     const float tR = static_cast<float>(459.7 + c.temperatureF);
     const BubblePointResult r = vazquezBeggsBubblePoint(c.initialGasOilRatio, c.correctedGasGravity, c.oilGravity, tR);
-    EXPECT_TRUE(r.valid);
+    EXPECT_TRUE(r.ok());
     EXPECT_FLOAT_EQ(r.x, c.x) << c.initialGasOilRatio;
     EXPECT_FLOAT_EQ(r.bubblePointPressure, c.pb) << c.initialGasOilRatio;
   }
@@ -83,7 +83,7 @@ TEST(VazquezBeggsBubblePoint, Cases) {
 TEST(VazquezBeggsBubblePoint, ReciprocalOfC2IsASingle) {
   const float tR = static_cast<float>(459.7 + 200.0f);
   const BubblePointResult r = vazquezBeggsBubblePoint(1050, 0.7407563328742981f, 35, tR);
-  ASSERT_TRUE(r.valid);
+  ASSERT_TRUE(r.ok());
   EXPECT_EQ(r.x, 22371.443359375f);
   EXPECT_EQ(r.bubblePointPressure, 4617.884765625f);
 }
@@ -102,7 +102,7 @@ TEST(VazquezBeggsGasOilRatio, Cases) {
   for (const auto& c : cases) {
     const float tR = static_cast<float>(459.7 + c.temperatureF);
     const GasOilRatioResult r = vazquezBeggsGasOilRatio(c.correctedGasGravity, c.oilGravity, c.pressure, tR);
-    EXPECT_TRUE(r.valid);
+    EXPECT_TRUE(r.ok());
     EXPECT_FLOAT_EQ(r.solutionGasOilRatio, c.rs) << c.pressure;
     EXPECT_FLOAT_EQ(r.gasOilRatioSlope, c.slope) << c.pressure;
   }
@@ -110,14 +110,14 @@ TEST(VazquezBeggsGasOilRatio, Cases) {
 
 TEST(VazquezBeggs, NoResultRatherThanInfinityOrNaN) {
   const float big = std::numeric_limits<float>::max();
-  EXPECT_FALSE(vazquezBeggsBubblePoint(500, 0.75f, 35, 0).valid);
-  EXPECT_FALSE(vazquezBeggsBubblePoint(500, 0.75f, 35, -40).valid);
-  EXPECT_FALSE(vazquezBeggsBubblePoint(500, 0, 35, 660).valid);
-  EXPECT_FALSE(vazquezBeggsBubblePoint(big, 0.75f, 35, 660).valid);
-  EXPECT_FALSE(vazquezBeggsBubblePoint(500, 0.75f, 35, 1e-5f).valid);  // exp overflows
-  EXPECT_FALSE(vazquezBeggsGasOilRatio(0.75f, 35, 2000, 0).valid);
-  EXPECT_FALSE(vazquezBeggsGasOilRatio(0.75f, 35, 0, 660).valid);
-  EXPECT_FALSE(vazquezBeggsGasOilRatio(0.75f, 35, 2000, 5).valid);  // beyond single precision
+  EXPECT_FALSE(vazquezBeggsBubblePoint(500, 0.75f, 35, 0).ok());
+  EXPECT_FALSE(vazquezBeggsBubblePoint(500, 0.75f, 35, -40).ok());
+  EXPECT_FALSE(vazquezBeggsBubblePoint(500, 0, 35, 660).ok());
+  EXPECT_FALSE(vazquezBeggsBubblePoint(big, 0.75f, 35, 660).ok());
+  EXPECT_FALSE(vazquezBeggsBubblePoint(500, 0.75f, 35, 1e-5f).ok());  // exp overflows
+  EXPECT_FALSE(vazquezBeggsGasOilRatio(0.75f, 35, 2000, 0).ok());
+  EXPECT_FALSE(vazquezBeggsGasOilRatio(0.75f, 35, 0, 660).ok());
+  EXPECT_FALSE(vazquezBeggsGasOilRatio(0.75f, 35, 2000, 5).ok());  // beyond single precision
 }
 
 // Option 11's inputs in range: Pb 2471.65 psia.

@@ -15,12 +15,6 @@ using testing::rowText;
 using testing::screenText;
 using testing::ScriptedSession;
 
-// The main menu's question after an option, as it follows the option's
-// last line.
-const char* const kBackQuestion = "Back in Main Menu.  Would you like to try another option?";
-
-std::string padded(const std::string& row) { return row + std::string(80 - row.size(), ' ') + "|\n"; }
-
 // Option 11 from the main menu on a fresh table: the form asks for the six
 // entries line by line (gas grav., sep. P, sep. T, oil grav., T, initial
 // gas/oil ratio), Esc calculates, the result waits for Enter, and the menu
@@ -30,9 +24,15 @@ TEST(BubblePointScreen, FromTheMenu) {
   Session& s = t.session;
   EXPECT_TRUE(mainMenuPass(s));
   EXPECT_EQ(screenText(t.screen(), 1, 9),
-            padded("") + padded(" Bubble Point P = 2452.95 psia") + padded("           at T =  200 degF") +
-                padded("") + padded("hit ENTER to continue.?") + padded("") + padded(kBackQuestion) + padded("") +
-                padded(" Hit x to Exit, any other key to try again!"));
+            "                                                                                |\n"
+            " Bubble Point P = 2452.95 psia                                                  |\n"
+            "           at T =  200 degF                                                     |\n"
+            "                                                                                |\n"
+            "hit ENTER to continue.?                                                         |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n"
+            "                                                                                |\n"
+            " Hit x to Exit, any other key to try again!                                     |\n");
   EXPECT_TRUE(t.terminal.finished());
 
   // Each working variable from its own entry.
@@ -75,9 +75,11 @@ TEST(BubblePointScreen, RangeFailureThenHalted) {
   s.work.bubblePointPressure = 1234;
   EXPECT_TRUE(mainMenuPass(s));
   EXPECT_EQ(screenText(t.screen(), 1, 5),
-            padded("ERROR in Prop.  11 ,   Sep T= 200   Not in range 76 to 150.") +
-                padded(" hit ENTER to continue.?") + padded("Error in sub16: calculation halted.") + padded("") +
-                padded(kBackQuestion));
+            "ERROR in Prop.  11 ,   Sep T= 200   Not in range 76 to 150.                     |\n"
+            " hit ENTER to continue.?                                                        |\n"
+            "Error in sub16: calculation halted.                                             |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
   EXPECT_EQ(s.work.bubblePointPressure, 1234);
   EXPECT_TRUE(t.terminal.finished());
 }
@@ -88,8 +90,11 @@ TEST(BubblePointScreen, ZeroInitialGasOilRatio) {
   Session& s = t.session;
   EXPECT_TRUE(mainMenuPass(s));
   EXPECT_EQ(screenText(t.screen(), 1, 5),
-            padded("") + padded("ERROR in sub18: Initial gas/oil ratio = 0 , must be > 0.") +
-                padded("hit ENTER to continue.?") + padded("") + padded(kBackQuestion));
+            "                                                                                |\n"
+            "ERROR in sub18: Initial gas/oil ratio = 0 , must be > 0.                        |\n"
+            "hit ENTER to continue.?                                                         |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
   EXPECT_EQ(s.errorFlag, 1);
   EXPECT_TRUE(t.terminal.finished());
 }
@@ -101,9 +106,15 @@ TEST(GasOilRatioScreen, FromTheMenu) {
   Session& s = t.session;
   EXPECT_TRUE(mainMenuPass(s));
   EXPECT_EQ(screenText(t.screen(), 1, 9),
-            padded("") + padded("  Gas/Oil Ratio = 3.92402E+02 (scf/STB)") + padded("           at T =  200  degF") +
-                padded("              P =  2000  psia") + padded("") + padded(kBackQuestion) + padded("") +
-                padded(" Hit x to Exit, any other key to try again!") + padded(""));
+            "                                                                                |\n"
+            "  Gas/Oil Ratio = 3.92402E+02 (scf/STB)                                         |\n"
+            "           at T =  200  degF                                                    |\n"
+            "              P =  2000  psia                                                   |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n"
+            "                                                                                |\n"
+            " Hit x to Exit, any other key to try again!                                     |\n"
+            "                                                                                |\n");
   const WorkingVariables& w = s.work;
   EXPECT_EQ(w.gasGravity, 0.75f);
   EXPECT_EQ(w.oilGravity, 35);
@@ -126,8 +137,10 @@ TEST(GasOilRatioScreen, RangeFailureShowsOnlyTheCheck) {
   Session& s = t.session;
   EXPECT_TRUE(mainMenuPass(s));
   EXPECT_EQ(screenText(t.screen(), 1, 4),
-            padded("ERROR in Prop.  12 ,   Gas grav. = .52   Not in range .53 to 1.259") +
-                padded(" hit ENTER to continue.?") + padded("") + padded(kBackQuestion));
+            "ERROR in Prop.  12 ,   Gas grav. = .52   Not in range .53 to 1.259              |\n"
+            " hit ENTER to continue.?                                                        |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
   EXPECT_EQ(s.errorFlag, 1);
   EXPECT_TRUE(t.terminal.finished());
 }

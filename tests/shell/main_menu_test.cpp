@@ -74,7 +74,7 @@ TEST(MainMenu, MonochromeHeadingsAreWhiteOnBlack) {
 }
 
 TEST(MainMenu, NumbersThatSelectNothingAskTheQuestion) {
-  for (const char* typed : {"2.5", "0", "21", "-3", "abc", ""}) {
+  for (const char* typed : {"2.5", "0", "21", "-3", ""}) {
     ScriptedSession t(std::string(typed) + "\r|n");
     EXPECT_TRUE(mainMenuPass(t.session)) << typed;
     std::string row16 = std::string("select option & hit enter         ? ") + typed;
@@ -86,6 +86,27 @@ TEST(MainMenu, NumbersThatSelectNothingAskTheQuestion) {
     EXPECT_EQ(t.session.showResults, 1);
     EXPECT_TRUE(t.terminal.finished());
   }
+}
+
+TEST(MainMenu, AReplyThatIsNotANumberIsRefusedAndAskedAgain) {
+  for (const char* typed : {"abc", "2x", "1,5"}) {
+    ScriptedSession t(std::string(typed) + "\r");
+    EXPECT_THROW(mainMenuPass(t.session), ScriptExhausted) << typed;
+    EXPECT_EQ(screenText(t.screen(), 16, 18),
+              "select option & hit enter         ?                                             |\n"
+              "                                                                                |\n" +
+                  (std::string("Not a number: \"") + typed + "\". Type digits, e.g. 1500 or 1.5E3.")
+                      .append(80 - 50 - std::string(typed).size(), ' ') +
+                  "|\n")
+        << typed;
+    EXPECT_EQ(t.session.console.row(), 16);
+    EXPECT_EQ(t.session.console.column(), 37);
+  }
+  // The number typed next selects as usual; the message goes.
+  ScriptedSession t("abc\r0\r|n");
+  EXPECT_TRUE(mainMenuPass(t.session));
+  EXPECT_EQ(rowText(t.screen(), 16), "select option & hit enter         ? 0");
+  EXPECT_EQ(rowText(t.screen(), 18), "Back in Main Menu.  Would you like to try another option?");
 }
 
 TEST(MainMenu, QuestionAnswers) {

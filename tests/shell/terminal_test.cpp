@@ -1,9 +1,12 @@
 // The built program in a real terminal under tmux.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <stdlib.h>
 
 #include <chrono>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "support/tmux_session.hpp"
@@ -102,6 +105,117 @@ TEST(RealTerminal, TooSmallATerminalIsNamed) {
   ASSERT_TRUE(tm.waitFor("[marola exited 1]")) << tm.capture();
   EXPECT_NE(tm.capture().find("marola needs a terminal of at least 80 columns by 25 rows"), std::string::npos)
       << tm.capture();
+}
+
+// The pid of a marola started as `sh -c 'echo $$ > pid; exec marola'`.
+pid_t startedPid(const TmuxSession& tm) {
+  std::ifstream pidFile(tm.directory() + "/pid");
+  pid_t pid = 0;
+  pidFile >> pid;
+  return pid;
+}
+
+TEST(RealTerminal, TerminatingSignalsRestoreTheTerminalAndEndTheProgram) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  struct Case {
+    int signal;
+    const char* exited;
+  };
+  for (Case c : {Case{SIGTERM, "[marola exited 143]"}, Case{SIGHUP, "[marola exited 129]"}}) {
+    // After marola, the shell saves the terminal's modes for the test to read.
+    TmuxSession tm({}, std::string("sh -c 'echo $$ > pid; exec ") + MAROLA_EXE +
+                           "'; s=$?; stty -a > stty.txt; (exit $s)");
+    ASSERT_TRUE(tm.reachMainMenu()) << tm.capture();
+    pid_t pid = startedPid(tm);
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(kill(pid, c.signal), 0);
+    ASSERT_TRUE(tm.waitFor(c.exited)) << c.signal << "\n" << tm.capture();
+    // The menu went with the program's screen; line input and echo are back.
+    EXPECT_EQ(tm.capture().find("select option & hit enter"), std::string::npos) << tm.capture();
+    std::ifstream file(tm.directory() + "/stty.txt");
+    std::stringstream modes;
+    modes << file.rdbuf();
+    std::string stty = " " + modes.str();
+    for (const char* mode : {" icanon", " echo ", " icrnl"}) EXPECT_NE(stty.find(mode), std::string::npos) << mode << stty;
+    for (const char* mode : {"-icanon", "-echo ", "-icrnl"}) EXPECT_EQ(stty.find(mode), std::string::npos) << mode << stty;
+  }
+}
+
+// With TERM naming another terminal than the one in use, curses knows
+// neither tmux's Home (Esc [ 1 ~) nor its End (Esc [ 4 ~): the keys are
+// dropped whole instead of arriving as Esc, "[", "1", "~".
+TEST(RealTerminal, KeysUnknownToAMismatchedTermAreDroppedWhole) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession tm({}, std::string("TERM=xterm-256color ") + MAROLA_EXE);
+  ASSERT_TRUE(tm.waitFor("Hit any key to continue")) << tm.capture();
+  tm.type(" ");
+  ASSERT_TRUE(tm.waitFor(" Select option")) << tm.capture();
+  tm.press("Home");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(tm.capture().find("PLEASE HIT"), std::string::npos) << tm.capture();
+  EXPECT_EQ(tm.capture().find("select option & hit enter"), std::string::npos) << tm.capture();
+  tm.type("2");
+  ASSERT_TRUE(tm.waitFor("select option & hit enter         ?")) << tm.capture();
+  tm.press("End");
+  tm.press("Home");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_NE(tm.capture().find("select option & hit enter         ?\n"), std::string::npos) << tm.capture();
+  tm.enter("6");
+  ASSERT_TRUE(tm.waitFor("Input the following data:")) << tm.capture();
+  tm.press("End");
+  tm.enter("2000");
+  ASSERT_TRUE(tm.waitFor("? 2000")) << tm.capture();
+  std::string screen = tm.capture();
+  EXPECT_NE(screen.find("    Pressure       psia               ? 2000\n"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find('~'), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("Not a number"), std::string::npos) << screen;
+}
+
+TEST(RealTerminal, ShrinkingShowsTheWholeSizeMessageAndGrowingBackRedraws) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession tm;
+  ASSERT_TRUE(tm.reachMainMenu()) << tm.capture();
+  for (int columns : {60, 23}) {
+    tm.resize(columns, 25);
+    ASSERT_TRUE(tm.waitFor("marola needs")) << columns << "\n" << tm.capture();
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // The message, its lines joined, is whole; no line is wider than the terminal.
+    std::istringstream rows(tm.capture());
+    std::string line, joined;
+    while (std::getline(rows, line)) {
+      line.erase(line.find_last_not_of(' ') + 1);
+      EXPECT_LE(line.size(), static_cast<std::size_t>(columns)) << line;
+      if (line.empty()) continue;
+      joined += (joined.empty() ? "" : " ") + line;
+    }
+    EXPECT_EQ(joined, "marola needs a terminal of at least 80 columns by 25 rows; this one is " +
+                          std::to_string(columns) + " by 25.")
+        << tm.capture();
+  }
+  tm.resize(80, 25);
+  ASSERT_TRUE(tm.waitFor("select option & hit enter         ?")) << tm.capture();
+  EXPECT_NE(tm.capture().find("  1  Gas Properties from composition        11  Bubble Pt. Pressure"), std::string::npos);
+  tm.enter("20");
+  ASSERT_TRUE(tm.waitFor("[marola exited 0]")) << tm.capture();
+}
+
+// In CI a missing tmux fails the real-terminal tests instead of skipping them.
+TEST(RealTerminalSupport, MissingTmuxFailsUnderCi) {
+  struct Environment {
+    std::string path = getenv("PATH") ? getenv("PATH") : "";
+    std::string ci = getenv("CI") ? getenv("CI") : "";
+    bool hadCi = getenv("CI") != nullptr;
+    ~Environment() {
+      setenv("PATH", path.c_str(), 1);
+      if (hadCi) setenv("CI", ci.c_str(), 1);
+      else unsetenv("CI");
+    }
+  } saved;
+  setenv("PATH", "/nonexistent", 1);
+  setenv("CI", "true", 1);
+  EXPECT_NONFATAL_FAILURE(EXPECT_FALSE(TmuxSession::available()), "tmux is not installed, and CI is set");
+  unsetenv("CI");
+  EXPECT_FALSE(TmuxSession::available());  // a skip, no failure, outside CI
 }
 
 }  // namespace

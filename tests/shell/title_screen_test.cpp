@@ -118,6 +118,32 @@ TEST(DisplayOptions, OwnColoursPrompts) {
   EXPECT_EQ(rowText(t.screen(), 25), "Enter warning background ?");
 }
 
+TEST(DisplayOptions, AColourNumberThatIsNotANumberIsAskedAgain) {
+  ScriptedSession t("a3" "1\r" "fifteen\r" "15\r" "3\r" "4\r" "5\r" "6\r" "7\r" "8\r");
+  titleAndDisplayOptions(t.session);
+  EXPECT_EQ(t.session.scheme.standardForeground2, 15);
+  EXPECT_EQ(t.session.scheme.errorForeground, 3);
+
+  ScriptedSession u("a3" "1\r" "fifteen\r");
+  EXPECT_THROW(titleAndDisplayOptions(u.session), ScriptExhausted);
+  EXPECT_EQ(screenText(u.screen(), 19, 22),
+            "Enter std. foreground 1 ? 1                                                     |\n"
+            "      std. foreground 2 ? fifteen                                               |\n"
+            "Not a number: \"fifteen\". Type digits, e.g. 1500 or 1.5E3.                       |\n"
+            "      std. foreground 2 ?                                                       |\n");
+}
+
+TEST(DisplayOptions, AnUndecodedHomeKeyChoosesNothing) {
+  // Home as Esc [ 1 ~, arriving at once: no "PLEASE HIT", no monochrome.
+  ScriptedSession t("a\x1b[1~|2");
+  titleAndDisplayOptions(t.session);
+  EXPECT_EQ(t.session.scheme.standardBackground2, 6);  // the preset, from the 2
+  ScriptedSession u("a\x1b[1~");
+  EXPECT_THROW(titleAndDisplayOptions(u.session), ScriptExhausted);
+  EXPECT_EQ(rowText(u.screen(), 15), "");
+  EXPECT_EQ(rowText(u.screen(), 16), "");
+}
+
 // Colour numbers the console cannot show never reach it: they are rounded,
 // and a number out of range takes the entry's monochrome value.
 TEST(DisplayOptions, UnshowableColourNumbersFallBack) {

@@ -1,5 +1,6 @@
 #include "support/tmux_session.hpp"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <array>
@@ -8,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 #include <thread>
 
 namespace marola::testing {
@@ -36,7 +38,14 @@ std::string run(const std::string& command) {
 
 }  // namespace
 
-bool TmuxSession::available() { return std::system("command -v tmux >/dev/null 2>&1") == 0; }
+bool TmuxSession::available() {
+  if (std::system("command -v tmux >/dev/null 2>&1") == 0) return true;
+  const char* ci = std::getenv("CI");
+  if (ci && *ci && std::string_view(ci) != "false") {
+    ADD_FAILURE() << "tmux is not installed, and CI is set: the real-terminal tests must run here";
+  }
+  return false;
+}
 
 TmuxSession::TmuxSession(const std::string& directory, const std::string& command) {
   static int counter = 0;
@@ -58,6 +67,10 @@ TmuxSession::TmuxSession(const std::string& directory, const std::string& comman
 }
 
 void TmuxSession::close() { tmux("kill-server"); }
+
+void TmuxSession::resize(int columns, int rows) {
+  tmux("resize-window -t main -x " + std::to_string(columns) + " -y " + std::to_string(rows));
+}
 
 TmuxSession::~TmuxSession() {
   close();
@@ -99,6 +112,14 @@ bool TmuxSession::waitFor(const std::string& text, int timeoutMs) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   return false;
+}
+
+std::string formPrompt(const std::string& name, const std::string& unit) {
+  std::string row = "    " + name;
+  row.resize(19, ' ');
+  row += unit;
+  row.resize(38, ' ');
+  return row + "?";
 }
 
 }  // namespace marola::testing

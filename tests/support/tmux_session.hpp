@@ -17,6 +17,10 @@ class TmuxSession {
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
 
+  // Whether tmux is installed. When it is not and the environment variable
+  // CI is set (to anything but "" or "false"), the running test is also
+  // marked failed: in CI the real-terminal tests must run, never skip.
+  // Use as: if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
   static bool available();
 
   // Types text literally.
@@ -36,6 +40,9 @@ class TmuxSession {
   // Waits until the screen shows `text`; false after the timeout.
   bool waitFor(const std::string& text, int timeoutMs = 5000);
 
+  // Resizes the window, as a user dragging the terminal's corner does.
+  void resize(int columns, int rows);
+
   // Closes the terminal: the tmux server and its window go away.
   void close();
 
@@ -47,5 +54,9 @@ class TmuxSession {
   std::string directory_;
   bool ownsDirectory_ = false;
 };
+
+// A first-section line of the data-entry form with its prompt, as a real
+// terminal shows it: name at column 5, unit at column 20, "?" at column 39.
+std::string formPrompt(const std::string& name, const std::string& unit);
 
 }  // namespace marola::testing

@@ -1,0 +1,126 @@
+#include "gas/mixing_rules.hpp"
+
+#include <cfloat>
+#include <cmath>
+
+#include "input/working_variables.hpp"
+
+namespace marola {
+
+namespace {
+
+constexpr double kAirMolecularWeight = 28.964;  // lb/lb-mol
+constexpr double kGasConstant = 1.987;          // BTU/(lb-mol deg R)
+constexpr double kWetToDryGross = 0.9826;       // water-saturated / dry gross heating value
+
+// Sum over the entries of y times what `term` gives for the entry's
+// component, in double.
+template <typename Term>
+double weightedSum(const ComponentTable& table, const Composition& composition, Term term) {
+  double sum = 0;
+  const int count = entryCount(composition);
+  for (int k = 1; k <= count; ++k) {
+    int number = composition.componentNumber[static_cast<std::size_t>(k)];
+    if (number < 1 || number > ComponentTable::kComponents) continue;
+    const Component& c = table[number];
+    sum += static_cast<double>(c.moleFraction) * term(number, c);
+  }
+  return sum;
+}
+
+}  // namespace
+
+float mixtureGravity(const ComponentTable& table, const Composition& composition) {
+  return toSingle(
+      weightedSum(table, composition, [](int, const Component& c) { return static_cast<double>(c.specificGravity); }));
+}
+
+float mixtureNetHeatingValue(const ComponentTable& table, const Composition& composition) {
+  return toSingle(
+      weightedSum(table, composition, [](int, const Component& c) { return static_cast<double>(c.netHeatingValue); }));
+}
+
+GrossHeatingValues mixtureGrossHeatingValues(const ComponentTable& table, const Composition& composition) {
+  GrossHeatingValues values;
+  values.dry = toSingle(weightedSum(
+      table, composition, [](int, const Component& c) { return static_cast<double>(c.grossHeatingValueDry); }));
+  values.wet = toSingle(values.dry * kWetToDryGross);
+  return values;
+}
+
+SpecificHeats mixtureSpecificHeats(const ComponentTable& table, const Composition& composition, float gasGravity,
+                                   float temperatureR) {
+  SpecificHeats heats;
+  heats.molecularWeight = toSingle(gasGravity * kAirMolecularWeight);
+  if (heats.molecularWeight == 0) {
+    heats.fault = Fault::zeroDivisor;
+    return heats;
+  }
+  const double t = temperatureR;
+  const double molarCp = weightedSum(table, composition, [t](int number, const Component& c) {
+    const double tau = number == kNitrogen ? std::log(t) : t;
+    return c.cpA + c.cpB * tau;
+  });
+  const double m = heats.molecularWeight;
+  heats.cp = toSingle(molarCp / m);
+  heats.cv = toSingle(heats.cp - kGasConstant / m);
+  if (heats.cv == 0) return withFault(heats, Fault::zeroDivisor);
+  const double ratio = static_cast<double>(heats.cp) / heats.cv;
+  if (!(std::fabs(ratio) <= FLT_MAX)) return withFault(heats, Fault::notComputable);
+  heats.ratio = static_cast<float>(ratio);
+  return heats;
+}
+
+PseudoCriticalSums mixturePseudoCritical(const ComponentTable& table, const Composition& composition) {
+  PseudoCriticalSums sums;
+  sums.temperature = toSingle(weightedSum(
+      table, composition, [](int, const Component& c) { return static_cast<double>(c.criticalTemperature); }));
+  sums.pressure = toSingle(weightedSum(
+      table, composition, [](int, const Component& c) { return static_cast<double>(c.criticalPressure); }));
+  return sums;
+}
+
+NonHydrocarbonFractions mixtureNonHydrocarbons(const ComponentTable& table, const Composition& composition) {
+  NonHydrocarbonFractions f;
+  const int count = entryCount(composition);
+  for (int k = 1; k <= count; ++k) {
+    int number = composition.componentNumber[static_cast<std::size_t>(k)];
+    if (number < 1 || number > ComponentTable::kComponents) continue;
+    const Component& c = table[number];
+    switch (nonHydrocarbonOf(c.name)) {
+      case NonHydrocarbon::carbonDioxide: f.co2 = c.moleFraction; break;
+      case NonHydrocarbon::hydrogenSulphide: f.h2s = c.moleFraction; break;
+      case NonHydrocarbon::nitrogen: f.n2 = c.moleFraction; break;
+      case NonHydrocarbon::none: break;
+    }
+  }
+  return f;
+}
+
+bool isUsableComposition(const Composition& composition) {
+  if (!isWholeComponentCount(composition.componentCount)) return false;
+  const float total = composition.totalMolPercent;
+  if (!(total > 0 && total <= FLT_MAX)) return false;
+  const int count = entryCount(composition);
+  for (int k = 1; k <= count; ++k) {
+    const std::size_t slot = static_cast<std::size_t>(k);
+    int number = composition.componentNumber[slot];
+    if (number < 1 || number > ComponentTable::kComponents) return false;
+    if (!(0 <= composition.molPercent[slot] && composition.molPercent[slot] <= total)) return false;
+  }
+  return true;
+}
+
+void normaliseComposition(ComponentTable& table, const Composition& composition) {
+  const double total = composition.totalMolPercent;
+  if (total == 0) return;
+  const int count = entryCount(composition);
+  for (int k = 1; k <= count; ++k) {
+    const std::size_t slot = static_cast<std::size_t>(k);
+    int number = composition.componentNumber[slot];
+    if (number < 1 || number > ComponentTable::kComponents) continue;
+    table[number].moleFraction = static_cast<float>(composition.molPercent[slot] / total);
+  }
+}
+
+}  // namespace marola

@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "multiphase/total_compressibility.hpp"
+#include "shell/main_menu.hpp"
+#include "support/screen_text.hpp"
+
+namespace marola {
+namespace {
+
+using testing::rowText;
+using testing::screenText;
+using testing::ScriptedSession;
+
+TEST(TotalCompressibility, SaturationsAreNormalizedByTheirSum) {
+  const struct {
+    float sg, so, sw;
+    float sum;
+    double gas, oil, water;
+  } cases[] = {
+      {20, 30, 50, 100, 0.2, 0.3, 0.5},
+      {20, 30, 40, 90, 2.0 / 9, 3.0 / 9, 4.0 / 9},  // 0.2222, 0.3333, 0.4444
+      {0.2f, 0.3f, 0.5f, 1, 0.2, 0.3, 0.5},         // fractions give the same
+      {0, 80, 20, 100, 0, 0.8, 0.2},
+  };
+  for (const auto& c : cases) {
+    const SaturationFractions r = normalizedSaturations(c.sg, c.so, c.sw);
+    EXPECT_TRUE(r.ok()) << c.sum;
+    EXPECT_FLOAT_EQ(r.saturationSum, c.sum);
+    EXPECT_NEAR(r.gasFraction, c.gas, 1e-7) << c.sum;
+    EXPECT_NEAR(r.oilFraction, c.oil, 1e-7) << c.sum;
+    EXPECT_NEAR(r.waterFraction, c.water, 1e-7) << c.sum;
+  }
+}
+
+TEST(TotalCompressibility, SaturationsThatCannotBeNormalized) {
+  EXPECT_EQ(normalizedSaturations(0, 0, 0).fault, Fault::zeroDivisor);
+  EXPECT_EQ(normalizedSaturations(-30, 10, 20).fault, Fault::zeroDivisor);
+  EXPECT_EQ(normalizedSaturations(3e38f, 3e38f, 0).fault, Fault::notComputable);
+}
+
+TEST(TotalCompressibility, SumsOfTheWeightedCompressibilities) {
+  // co So + cw Sw + cf
+  const Computed<float> without = totalCompressibilityWithoutFreeGas(1e-05f, 0.5f, 3e-06f, 0.5f, 4e-06f);
+  EXPECT_TRUE(without.ok());
+  EXPECT_NEAR(without.value, 1.05e-05, 1e-12);
+  // cg Sg + co So + cw Sw + cf
+  const Computed<float> with = totalCompressibilityWithFreeGas(5e-04f, 0.2f, 1.7e-04f, 0.3f, 3e-06f, 0.5f, 4e-06f);
+  EXPECT_TRUE(with.ok());
+  EXPECT_NEAR(with.value, 1e-04 + 5.1e-05 + 1.5e-06 + 4e-06, 1e-10);
+  EXPECT_EQ(totalCompressibilityWithFreeGas(3e38f, 1, 3e38f, 1, 0, 0, 0).fault, Fault::notComputable);
+}
+
+// Option 15 on a fresh table: the form asks line by line for CO2, H2S, N2,
+// gas grav., oil grav., pressure, init. gas/oil, sep. P, sep. T, gas sat.,
+// oil sat., water sat., T, porosity and salt concen.; Esc calculates.
+struct Entries {
+  std::string co2, h2s, n2;  // left at 0
+  std::string gasGravity = ".75";
+  std::string oilGravity = "35";
+  std::string pressure = "3000";
+  std::string initialGasOilRatio = "500";
+  std::string separatorPressure = "110";
+  std::string separatorTemperature = "90";
+  std::string gasSaturation = "20";
+  std::string oilSaturation = "30";
+  std::string waterSaturation = "50";
+  std::string temperature = "200";
+  std::string porosity = "20";
+  std::string saltConcentration = "10000";
+
+  std::string keys() const {
+    std::string k = "15\r";
+    for (const std::string* v : {&co2, &h2s, &n2, &gasGravity, &oilGravity, &pressure, &initialGasOilRatio,
+                                 &separatorPressure, &separatorTemperature, &gasSaturation, &oilSaturation,
+                                 &waterSaturation, &temperature, &porosity, &saltConcentration}) {
+      k += *v + "\r";
+    }
+    return k + "<Esc>";
+  }
+};
+
+// The values behind the expectations, at 200 deg F, 10000 ppm (1 wt %) and
+// 20 % porosity, gas gravity .75, 35 deg API, Rsb 500, separator at 110 psia
+// and 90 deg F (Pb = 2452.95 psia):
+//   cf = 1.87e-06 / 0.2^0.415 = 3.646819e-06
+//   brine factor 1 - 0.052 + 0.054 - 0.0456 + 0.008968 = 0.965368
+//   cw(3000 psia) = (3.4526 - 0.009089 200 + 3.6627e-05 200^2) 1e-06 = 3.09988e-06
+//   co(3000 psia) = (-1433 + 2500 + 3440 - 1180 0.747462 + 441.35) / 3e8
+//                 = 1.355448e-05
+
+TEST(TotalCompressibilityScreen, AboveTheBubblePointWithTheWarning) {
+  Entries e;
+  e.waterSaturation = "40";
+  ScriptedSession t(e.keys() + "\r|n");
+  Session& s = t.session;
+  EXPECT_TRUE(mainMenuPass(s));
+  // ct = 1.355448e-05 / 3 + 0.965368 3.09988e-06 4 / 9 + 3.646819e-06
+  EXPECT_EQ(screenText(t.screen(), 1, 8),
+            "                                                                                |\n"
+            "     C o m p u t i n g ...                                                      |\n"
+            "Warning! saturations not equal 100. Being normalized.                           |\n"
+            "hit ENTER to continue.?                                                         |\n"
+            "                                                                                |\n"
+            "Total Isotherm. Compressibility=9.49499E-06 (1/psi)                             |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
+  const WorkingVariables& w = s.work;
+  EXPECT_EQ(w.saturationSum, 90);
+  EXPECT_NEAR(w.gasFraction, 0.2222222, 1e-7);
+  EXPECT_NEAR(w.oilFraction, 0.3333333, 1e-7);
+  EXPECT_NEAR(w.waterFraction, 0.4444444, 1e-7);
+  EXPECT_NEAR(w.rockCompressibility, 3.646819e-06, 1e-12);
+  EXPECT_NEAR(w.brineCompressibility, 2.992525e-06, 1e-12);
+  EXPECT_NEAR(w.undersaturatedOilCompressibility, 1.355448e-05, 1e-11);
+  EXPECT_NEAR(w.totalCompressibility, 9.494991e-06, 1e-11);
+  EXPECT_EQ(s.waterOption, 3);
+  EXPECT_EQ(w.saltWeightPercent, 1);
+  EXPECT_NEAR(w.bubblePointPressure, 2452.952, 0.01);
+  EXPECT_EQ(s.showResults, 1);
+  EXPECT_TRUE(t.terminal.finished());
+
+  EXPECT_EQ(s.fieldCount, 15);
+  const std::array<int, 15> order = {
+      field::co2,           field::h2s,           field::n2,
+      field::gasGravity,    field::oilGravity,    field::pressure,
+      field::initialGasOilRatio, field::separatorPressure, field::separatorTemperature,
+      field::gasSaturation, field::oilSaturation, field::waterSaturation,
+      field::temperature,   field::porosity,      field::saltConcentration};
+  for (std::size_t k = 0; k < order.size(); ++k) EXPECT_EQ(s.requestedFields[k + 1], order[k]) << k;
+}
+
+TEST(TotalCompressibilityScreen, SaturationsOfOneHundredGiveNoWarningAndFractionsTheSameResult) {
+  float results[2] = {0, 0};
+  int k = 0;
+  for (const auto& [sg, so, sw, warning] : {std::tuple{"20", "30", "50", false}, std::tuple{".2", ".3", ".5", true}}) {
+    Entries e;
+    e.gasSaturation = sg;
+    e.oilSaturation = so;
+    e.waterSaturation = sw;
+    ScriptedSession t(e.keys() + (warning ? "\r|n" : "|n"));
+    Session& s = t.session;
+    EXPECT_TRUE(mainMenuPass(s));
+    EXPECT_EQ(rowText(t.screen(), 3), warning ? "Warning! saturations not equal 100. Being normalized." : "");
+    // ct = 1.355448e-05 0.3 + 0.965368 3.09988e-06 0.5 + 3.646819e-06
+    //    = 4.066344e-06 + 1.496265e-06 + 3.646819e-06
+    EXPECT_EQ(rowText(t.screen(), warning ? 6 : 4), "Total Isotherm. Compressibility=9.20943E-06 (1/psi)");
+    EXPECT_TRUE(t.terminal.finished());
+    results[k++] = s.work.totalCompressibility;
+  }
+  EXPECT_EQ(results[0], results[1]);
+}
+
+TEST(TotalCompressibilityScreen, BelowTheBubblePoint) {
+  Entries e;
+  e.pressure = "2000";
+  // The critical values asked for below the bubble point are not used.
+  ScriptedSession t(e.keys() + "670\r400\r<Esc>|n");
+  Session& s = t.session;
+  EXPECT_TRUE(mainMenuPass(s));
+  // cg 5.21666e-04 (Z 0.85595 at Pr 3.0465, Tr 1.6732 from the condensate
+  // pseudo-criticals 656.481 psia and 394.281 deg R), co 1.73925e-04 (Bg
+  // 14.65 Z 659.7 / (520 2000) bbl, Rs 392.4025, Bo 1.258802), cw 3.063769e-06:
+  // ct = 0.2 cg + 0.3 co + 0.5 cw + cf = 1.61689e-04.
+  EXPECT_EQ(screenText(t.screen(), 1, 4), "                                                                                |\n"
+            "Total Isotherm. Compressibility=1.61689E-04 (1/psi)                             |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
+  const WorkingVariables& w = s.work;
+  EXPECT_NEAR(w.totalCompressibility, 1.616894e-04, 2e-9);
+  EXPECT_NEAR(w.gasCompressibility, 5.21666e-04, 5e-8);
+  EXPECT_NEAR(w.viscosityX, 1.739248e-04, 2e-8);
+  EXPECT_NEAR(w.brineCompressibility, 3.063769e-06, 1e-12);
+  EXPECT_NEAR(w.criticalPressure, 656.4813, 0.001);
+  EXPECT_NEAR(w.criticalTemperature, 394.2813, 0.001);
+  EXPECT_EQ(s.inputs.value(field::criticalPressure), 670);
+  EXPECT_EQ(s.inputs.value(field::criticalTemperature), 400);
+  EXPECT_EQ(s.fieldCount, 2);
+  EXPECT_EQ(s.requestedFields[1], field::criticalPressure);
+  EXPECT_EQ(s.requestedFields[2], field::criticalTemperature);
+  EXPECT_EQ(s.showResults, 1);
+  EXPECT_TRUE(t.terminal.finished());
+}
+
+TEST(TotalCompressibilityScreen, PressureEqualToTheBubblePointAsksNoCriticalValues) {
+  Entries e;
+  e.pressure = "2452.9519";  // the computed Pb as single precision holds it
+  ScriptedSession t(e.keys() + "|n");
+  Session& s = t.session;
+  EXPECT_TRUE(mainMenuPass(s));
+  ASSERT_EQ(s.work.pressure, s.work.bubblePointPressure);
+  EXPECT_EQ(rowText(t.screen(), 4).substr(0, 32), "Total Isotherm. Compressibility=");
+  EXPECT_EQ(s.fieldCount, 15);
+  EXPECT_EQ(s.work.gasCompressibility, 0);
+  EXPECT_TRUE(t.terminal.finished());
+}
+
+TEST(TotalCompressibilityScreen, SaturationsAddingUpToZeroGiveNoResult) {
+  Entries e;
+  e.gasSaturation = e.oilSaturation = e.waterSaturation = "";
+  ScriptedSession t(e.keys() + "\r|n");
+  Session& s = t.session;
+  EXPECT_TRUE(mainMenuPass(s));
+  EXPECT_EQ(screenText(t.screen(), 1, 6),
+            "                                                                                |\n"
+            "     C o m p u t i n g ...                                                      |\n"
+            "ERROR in Prop.  15 ,   Sw + So + Sg= 0   cannot be normalized.                  |\n"
+            " hit ENTER to continue.?                                                        |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
+  EXPECT_EQ(s.errorFlag, 1);
+  EXPECT_EQ(s.work.totalCompressibility, 0);
+  EXPECT_EQ(s.showResults, 1);
+  EXPECT_TRUE(t.terminal.finished());
+}
+
+TEST(TotalCompressibilityScreen, OilRangeFailureNamesProperty15) {
+  Entries e;
+  e.separatorTemperature = "200";
+  ScriptedSession t(e.keys() + "\r|n");
+  Session& s = t.session;
+  EXPECT_TRUE(mainMenuPass(s));
+  EXPECT_EQ(screenText(t.screen(), 3, 7),
+            "ERROR in Prop.  15 ,   Sep T= 200   Not in range 76 to 150.                     |\n"
+            " hit ENTER to continue.?                                                        |\n"
+            "Error in sub16: calculation halted.                                             |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
+  EXPECT_EQ(s.work.totalCompressibility, 0);
+  EXPECT_EQ(s.showResults, 1);
+  EXPECT_TRUE(t.terminal.finished());
+}
+
+// With no bubble point held since start-up (0), the check applies the
+// undersaturated ranges: gas gravity .52 passes (and at 3500 psia the new
+// Pb, 3339 psia, is below the pressure); with a held bubble point above the
+// pressure it fails the light-oil range .53 to 1.259.
+TEST(TotalCompressibilityScreen, NoBubblePointHeldSinceStartUp) {
+  {
+    Entries e;
+    e.gasGravity = ".52";
+    e.pressure = "3500";
+    ScriptedSession t(e.keys() + "|n");
+    Session& s = t.session;
+    EXPECT_TRUE(mainMenuPass(s));
+    EXPECT_EQ(rowText(t.screen(), 4).substr(0, 32), "Total Isotherm. Compressibility=");
+    EXPECT_EQ(s.errorFlag, 0);
+  }
+  {
+    Entries e;
+    e.gasGravity = ".52";
+    e.pressure = "3500";
+    ScriptedSession t(e.keys() + "\r|n");
+    Session& s = t.session;
+    s.work.bubblePointPressure = 4000;
+    EXPECT_TRUE(mainMenuPass(s));
+    EXPECT_EQ(rowText(t.screen(), 3), "ERROR in Prop.  15 ,   Gas grav. = .52   Not in range .53 to 1.259");
+    EXPECT_EQ(s.errorFlag, 1);
+  }
+  {
+    // 100 psia is below the undersaturated range.
+    Entries e;
+    e.pressure = "100";
+    ScriptedSession t(e.keys() + "\r|n");
+    EXPECT_TRUE(mainMenuPass(t.session));
+    EXPECT_EQ(rowText(t.screen(), 3), "ERROR in Prop.  15 ,   P= 100   not in range 111. to 9485.");
+  }
+}
+
+TEST(TotalCompressibilityScreen, SaltOutOfRangeEndsWithoutAWaitOfItsOwn) {
+  Entries e;
+  e.saltConcentration = "250001";
+  ScriptedSession t(e.keys() + "|n");
+  Session& s = t.session;
+  EXPECT_TRUE(mainMenuPass(s));
+  EXPECT_EQ(screenText(t.screen(), 3, 7),
+            "                                                                                |\n"
+            "ERROR in prop.  15                                                              |\n"
+            "ppm NaCl= 250001  not in range 0 to  250000                                     |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
+  EXPECT_EQ(s.errorFlag, 1);
+  EXPECT_EQ(s.showResults, 1);
+  EXPECT_TRUE(t.terminal.finished());
+}
+
+TEST(TotalCompressibilityScreen, ZeroInitialGasOilRatio) {
+  Entries e;
+  e.initialGasOilRatio = "";
+  ScriptedSession t(e.keys() + "\r|n");
+  EXPECT_TRUE(mainMenuPass(t.session));
+  EXPECT_EQ(screenText(t.screen(), 3, 7),
+            "                                                                                |\n"
+            "ERROR in sub18: Initial gas/oil ratio = 0 , must be > 0.                        |\n"
+            "hit ENTER to continue.?                                                         |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
+  EXPECT_TRUE(t.terminal.finished());
+}
+
+TEST(TotalCompressibilityScreen, PorosityOutOfRangeIsAskedAgainInside) {
+  Entries e;
+  e.porosity = "30";
+  ScriptedSession t(e.keys() + "\r<Down>20\r<Esc>|n");
+  Session& s = t.session;
+  EXPECT_TRUE(mainMenuPass(s));
+  // The porosity form cleared the screen; the calculation went on with 20 %.
+  EXPECT_EQ(screenText(t.screen(), 1, 2), "                                                                                |\n"
+            "Total Isotherm. Compressibility=9.20943E-06 (1/psi)                             |\n");
+  EXPECT_EQ(s.work.porosity, 20);
+  EXPECT_TRUE(t.terminal.finished());
+}
+
+// Below the new bubble point the oil core's gas/oil ratio check (property
+// 12) takes the heavy-oil pressure range that the undersaturated check of
+// this option did not: 25 deg API, Rsb 900 (Pb 5585 psia) at 5000 psia.
+TEST(TotalCompressibilityScreen, RangeFailureInsideTheOilCompressibilityCore) {
+  Entries e;
+  e.oilGravity = "25";
+  e.initialGasOilRatio = "900";
+  e.pressure = "5000";
+  ScriptedSession t(e.keys() + "670\r400\r<Esc>\r|n");
+  Session& s = t.session;
+  EXPECT_TRUE(mainMenuPass(s));
+  EXPECT_EQ(screenText(t.screen(), 1, 4),
+            "ERROR in Prop.  12 ,   P= 5000   Not in range 14.7 to 4542.                     |\n"
+            " hit ENTER to continue.?                                                        |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
+  EXPECT_EQ(s.work.totalCompressibility, 0);
+  EXPECT_EQ(s.showResults, 1);
+  EXPECT_TRUE(t.terminal.finished());
+}
+
+}  // namespace
+}  // namespace marola
