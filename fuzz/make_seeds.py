@@ -110,8 +110,25 @@ def main_menu():
         "huge_inputs": start + "6\r1e38\r1e-38\r3.4e38\r-1e30\r" + ESC + "\ry\r\rn",
         "every_option": start + "".join("%d\r" % n + numbers + ESC + "\r\r\r" for n in range(1, 20)) + "x",
     }
+    # The options without a seed of their own: the usual numbers, then Esc
+    # and Enters through whatever the screen asks.
+    for n in range(7, 20):
+        scripts.setdefault("opt%d" % n, start + "%d\r" % n + numbers + ESC + "\r\r\r" + LATER + "x")
     for name, script in scripts.items():
         write("main_menu", name, script)
+
+
+def data_file_loader():
+    lengths = [10, 15, 7, 5, 10, 8, 9, 8, 6, 10, 2]
+    values = iter(["1.5", "-2", ".7", "1000", "14.65", "3.4E+38", "1E-30", "0", "659.7", "2452.95"] * 10)
+    work = "".join(",".join(next(values) for _ in range(n)) + "\r\n" for n in lengths)
+    write("data_file_loader", "two_components", '2\r\n100\r\n"C1   ",60,4\r\n"C2   ",40,5\r\n' + work)
+    write("data_file_loader", "no_composition", "0\r\n" + work)
+    write("data_file_loader", "lf_and_blanks", ' 1 \n 100 \n "N2, with comma" , 100 , 1 \n' + work.replace("\r\n", "\n"))
+    write("data_file_loader", "eof_mark", "0\r\n" + work + "\x1a garbage after the mark")
+    write("data_file_loader", "short", '3\r\n100\r\n"C1",50,4\r\n')
+    write("data_file_loader", "bad_count", "25\r\n" + work)
+    write("data_file_loader", "fraction_count", '2.5\r\n100\r\nC1,50,4\r\nC2,50,5\r\n' + work)
 
 
 if __name__ == "__main__":
@@ -122,3 +139,4 @@ if __name__ == "__main__":
     data_entry_form()
     gasprop_reader(build)
     main_menu()
+    data_file_loader()

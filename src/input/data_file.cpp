@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -202,6 +203,15 @@ DataFileParse parseDataFile(std::string_view bytes) {
   if (!count) return endsEarly(reader, expected);
   if (!inClosedRange(*count, 0, Composition::kMaxEntries))
     return fault("component count " + formatNumberBare(*count) + " is outside 0 to 20");
+  // A count is whole: one that is not (19.999998) would be saved as another
+  // (20) over fewer entries, a file that would not read back.
+  // (Its shortest exact form, as the seven digits of the default format
+  // would show the 20 it is not.)
+  if (std::trunc(*count) != *count) {
+    char shortest[32];
+    const auto end = std::to_chars(shortest, shortest + sizeof shortest, *count).ptr;
+    return fault("component count " + std::string(shortest, end) + " is not a whole number");
+  }
   contents.componentCount = *count;
 
   if (*count != 0) {

@@ -457,6 +457,11 @@ TEST(DataFileLoad, FaultsAreReportedAndChangeNothing) {
   const std::string number0 = "2\r\n100\r\n\"C1\",50,4\r\n\"C2\",50,0\r\n" + zeros(90);
   const std::string number20 = "1\r\n100\r\n\"C1\",100,20\r\n" + zeros(90);
   const std::string numberHalf = "1\r\n100\r\n\"C1\",100,2.5\r\n" + zeros(90);
+  // Counts that are not whole: 19.999998 would be saved as 20 over 19 entries.
+  const std::string countHalf = "2.5\r\n100\r\n\"C1\",50,4\r\n\"C2\",50,5\r\n" + zeros(90);
+  std::string countNear20 = "19.999998\r\n100\r\n";
+  for (int i = 1; i <= 19; ++i) countNear20 += "\"x\",5," + std::to_string(i) + "\r\n";
+  countNear20 += zeros(90);
   const std::vector<LoadFault> faults = {
       {"missing.dat", nullptr, " No such file or directory."},
       {"folder", "/", " Is a directory."},
@@ -470,6 +475,8 @@ TEST(DataFileLoad, FaultsAreReportedAndChangeNothing) {
       {"number0.dat", number0.c_str(), " component number 0 of entry 2 is not one of 1 to 19."},
       {"number20.dat", number20.c_str(), " component number 20 of entry 1 is not one of 1 to 19."},
       {"half.dat", numberHalf.c_str(), " component number 2.5 of entry 1 is not one of 1 to 19."},
+      {"count_half.dat", countHalf.c_str(), " component count 2.5 is not a whole number."},
+      {"count_near20.dat", countNear20.c_str(), " component count 19.999998 is not a whole number."},
   };
   for (const LoadFault& f : faults) {
     DataFolder folder;
