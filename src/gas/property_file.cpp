@@ -73,7 +73,6 @@ float csvNumber(const std::string& field, int lineNumber, const char* column) {
 // The record number field is 16 bits wide.
 constexpr float kLargestRecordNumber = 65535;
 
-
 }  // namespace
 
 std::optional<std::string> constantsFault(const ComponentConstants& c) {
