@@ -365,6 +365,20 @@ TEST(PvtTablesRows, TheBubblePointRowCarriesTheBranch) {
   ASSERT_TRUE(heavy.tables);
   EXPECT_EQ(heavy.tables->saturated.back().pressure, 2000);
   EXPECT_EQ(heavy.tables->undersaturated.front().pressure, 2100);
+
+  // A bubble point on a table pressure is one row, not two.
+  PvtTableInputs onGrid = heavyOil();
+  onGrid.pressureMin = 500;
+  onGrid.pressureMax = 4000;
+  const PvtTablesOutcome grid = computePvtTables(onGrid);
+  ASSERT_TRUE(grid.tables);
+  std::vector<float> saturated;
+  for (const SaturatedOilRow& r : grid.tables->saturated) saturated.push_back(r.pressure);
+  EXPECT_EQ(saturated, (std::vector<float>{500, 750, 1000, 1250, 1500, 1750, 2000}));
+  std::vector<float> branch;
+  for (const UndersaturatedOilRow& r : grid.tables->undersaturated) branch.push_back(r.pressure);
+  EXPECT_EQ(branch, (std::vector<float>{2250, 2500, 2750, 3000, 3250, 3500, 3750, 4000}));
+  EXPECT_EQ(grid.tables->gas.size(), 15u);
 }
 
 // ---- The command: refusals, arguments, output -------------------------------------
