@@ -14,10 +14,6 @@ using testing::rowText;
 using testing::screenText;
 using testing::ScriptedSession;
 
-const char* const kBackQuestion = "Back in Main Menu.  Would you like to try another option?";
-
-std::string padded(const std::string& row) { return row + std::string(80 - row.size(), ' ') + "|\n"; }
-
 TEST(RockCompressibility, FallsWithPorosity) {
   const struct {
     float porosity;
@@ -47,8 +43,10 @@ TEST(RockCompressibilityScreen, FromTheMenu) {
   ScriptedSession t("10\r20\r<Esc>|n");
   Session& s = t.session;
   EXPECT_TRUE(mainMenuPass(s));
-  EXPECT_EQ(screenText(t.screen(), 1, 4), padded("") + padded("Rock Compressibility=3.64682E-06, 1/psi") +
-                                              padded("") + padded(kBackQuestion));
+  EXPECT_EQ(screenText(t.screen(), 1, 4), "                                                                                |\n"
+            "Rock Compressibility=3.64682E-06, 1/psi                                         |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
   EXPECT_EQ(s.work.porosity, 20);
   EXPECT_NEAR(s.work.rockCompressibility, 3.64682e-06, 1e-11);
   EXPECT_EQ(s.fieldCount, 1);
@@ -60,14 +58,18 @@ TEST(RockCompressibilityScreen, FromTheMenu) {
 TEST(RockCompressibilityScreen, OutOfRangeIsReported) {
   const struct {
     const char* typed;
-    const char* shown;
-  } cases[] = {{"1.99", " 1.99 "}, {"26.01", " 26.01 "}, {".2", " .2 "}};
+    const char* row;
+  } cases[] = {
+      {"1.99", "ERROR in Sub 23: % Porosity= 1.99 , not in range 2 to 26                        |\n"},
+      {"26.01", "ERROR in Sub 23: % Porosity= 26.01 , not in range 2 to 26                       |\n"},
+      {".2", "ERROR in Sub 23: % Porosity= .2 , not in range 2 to 26                          |\n"},
+  };
   for (const auto& c : cases) {
     ScriptedSession t(std::string("10\r") + c.typed + "\r<Esc>");
     EXPECT_THROW(mainMenuPass(t.session), ScriptExhausted);
     EXPECT_EQ(screenText(t.screen(), 1, 3),
-              padded("") + padded(std::string("ERROR in Sub 23: % Porosity=") + c.shown + ", not in range 2 to 26") +
-                  padded(" hit ENTER to try again.?"))
+              std::string("                                                                                |\n") + c.row +
+                  " hit ENTER to try again.?                                                       |\n")
         << c.typed;
   }
 }
@@ -78,8 +80,10 @@ TEST(RockCompressibilityScreen, OutOfRangeAsksAgainUntilItPasses) {
   ScriptedSession t("10\r1.99\r<Esc>\r<Down>30\r<Esc>\r<Down>20\r<Esc>|n");
   Session& s = t.session;
   EXPECT_TRUE(mainMenuPass(s));
-  EXPECT_EQ(screenText(t.screen(), 1, 4), padded("") + padded("Rock Compressibility=3.64682E-06, 1/psi") +
-                                              padded("") + padded(kBackQuestion));
+  EXPECT_EQ(screenText(t.screen(), 1, 4), "                                                                                |\n"
+            "Rock Compressibility=3.64682E-06, 1/psi                                         |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
   EXPECT_EQ(s.inputs.value(field::porosity), 20);
   EXPECT_EQ(s.fieldCount, 1);
   EXPECT_EQ(s.requestedFields[1], field::porosity);

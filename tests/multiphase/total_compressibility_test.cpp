@@ -14,10 +14,6 @@ using testing::rowText;
 using testing::screenText;
 using testing::ScriptedSession;
 
-const char* const kBackQuestion = "Back in Main Menu.  Would you like to try another option?";
-
-std::string padded(const std::string& row) { return row + std::string(80 - row.size(), ' ') + "|\n"; }
-
 TEST(TotalCompressibility, SaturationsAreNormalizedByTheirSum) {
   const struct {
     float sg, so, sw;
@@ -103,10 +99,14 @@ TEST(TotalCompressibilityScreen, AboveTheBubblePointWithTheWarning) {
   EXPECT_TRUE(mainMenuPass(s));
   // ct = 1.355448e-05 / 3 + 0.965368 3.09988e-06 4 / 9 + 3.646819e-06
   EXPECT_EQ(screenText(t.screen(), 1, 8),
-            padded("") + padded("     C o m p u t i n g ... ") +
-                padded("Warning! saturations not equal 100. Being normalized.") + padded("hit ENTER to continue.?") +
-                padded("") + padded("Total Isotherm. Compressibility=9.49499E-06 (1/psi)") + padded("") +
-                padded(kBackQuestion));
+            "                                                                                |\n"
+            "     C o m p u t i n g ...                                                      |\n"
+            "Warning! saturations not equal 100. Being normalized.                           |\n"
+            "hit ENTER to continue.?                                                         |\n"
+            "                                                                                |\n"
+            "Total Isotherm. Compressibility=9.49499E-06 (1/psi)                             |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
   const WorkingVariables& w = s.work;
   EXPECT_EQ(w.saturationSum, 90);
   EXPECT_NEAR(w.gasFraction, 0.2222222, 1e-7);
@@ -164,8 +164,10 @@ TEST(TotalCompressibilityScreen, BelowTheBubblePoint) {
   // pseudo-criticals 656.481 psia and 394.281 deg R), co 1.73925e-04 (Bg
   // 14.65 Z 659.7 / (520 2000) bbl, Rs 392.4025, Bo 1.258802), cw 3.063769e-06:
   // ct = 0.2 cg + 0.3 co + 0.5 cw + cf = 1.61689e-04.
-  EXPECT_EQ(screenText(t.screen(), 1, 4), padded("") + padded("Total Isotherm. Compressibility=1.61689E-04 (1/psi)") +
-                                              padded("") + padded(kBackQuestion));
+  EXPECT_EQ(screenText(t.screen(), 1, 4), "                                                                                |\n"
+            "Total Isotherm. Compressibility=1.61689E-04 (1/psi)                             |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
   const WorkingVariables& w = s.work;
   EXPECT_NEAR(w.totalCompressibility, 1.616894e-04, 2e-9);
   EXPECT_NEAR(w.gasCompressibility, 5.21666e-04, 5e-8);
@@ -202,9 +204,12 @@ TEST(TotalCompressibilityScreen, SaturationsAddingUpToZeroGiveNoResult) {
   Session& s = t.session;
   EXPECT_TRUE(mainMenuPass(s));
   EXPECT_EQ(screenText(t.screen(), 1, 6),
-            padded("") + padded("     C o m p u t i n g ... ") +
-                padded("ERROR in Prop.  15 ,   Sw + So + Sg= 0   cannot be normalized.") +
-                padded(" hit ENTER to continue.?") + padded("") + padded(kBackQuestion));
+            "                                                                                |\n"
+            "     C o m p u t i n g ...                                                      |\n"
+            "ERROR in Prop.  15 ,   Sw + So + Sg= 0   cannot be normalized.                  |\n"
+            " hit ENTER to continue.?                                                        |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
   EXPECT_EQ(s.errorFlag, 1);
   EXPECT_EQ(s.work.totalCompressibility, 0);
   EXPECT_EQ(s.showResults, 1);
@@ -218,9 +223,11 @@ TEST(TotalCompressibilityScreen, OilRangeFailureNamesProperty15) {
   Session& s = t.session;
   EXPECT_TRUE(mainMenuPass(s));
   EXPECT_EQ(screenText(t.screen(), 3, 7),
-            padded("ERROR in Prop.  15 ,   Sep T= 200   Not in range 76 to 150.") +
-                padded(" hit ENTER to continue.?") + padded("Error in sub16: calculation halted.") + padded("") +
-                padded(kBackQuestion));
+            "ERROR in Prop.  15 ,   Sep T= 200   Not in range 76 to 150.                     |\n"
+            " hit ENTER to continue.?                                                        |\n"
+            "Error in sub16: calculation halted.                                             |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
   EXPECT_EQ(s.work.totalCompressibility, 0);
   EXPECT_EQ(s.showResults, 1);
   EXPECT_TRUE(t.terminal.finished());
@@ -269,8 +276,11 @@ TEST(TotalCompressibilityScreen, SaltOutOfRangeEndsWithoutAWaitOfItsOwn) {
   Session& s = t.session;
   EXPECT_TRUE(mainMenuPass(s));
   EXPECT_EQ(screenText(t.screen(), 3, 7),
-            padded("") + padded("ERROR in prop.  15 ") + padded("ppm NaCl= 250001  not in range 0 to  250000 ") +
-                padded("") + padded(kBackQuestion));
+            "                                                                                |\n"
+            "ERROR in prop.  15                                                              |\n"
+            "ppm NaCl= 250001  not in range 0 to  250000                                     |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
   EXPECT_EQ(s.errorFlag, 1);
   EXPECT_EQ(s.showResults, 1);
   EXPECT_TRUE(t.terminal.finished());
@@ -282,8 +292,11 @@ TEST(TotalCompressibilityScreen, ZeroInitialGasOilRatio) {
   ScriptedSession t(e.keys() + "\r|n");
   EXPECT_TRUE(mainMenuPass(t.session));
   EXPECT_EQ(screenText(t.screen(), 3, 7),
-            padded("") + padded("ERROR in sub18: Initial gas/oil ratio = 0 , must be > 0.") +
-                padded("hit ENTER to continue.?") + padded("") + padded(kBackQuestion));
+            "                                                                                |\n"
+            "ERROR in sub18: Initial gas/oil ratio = 0 , must be > 0.                        |\n"
+            "hit ENTER to continue.?                                                         |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
   EXPECT_TRUE(t.terminal.finished());
 }
 
@@ -294,7 +307,8 @@ TEST(TotalCompressibilityScreen, PorosityOutOfRangeIsAskedAgainInside) {
   Session& s = t.session;
   EXPECT_TRUE(mainMenuPass(s));
   // The porosity form cleared the screen; the calculation went on with 20 %.
-  EXPECT_EQ(screenText(t.screen(), 1, 2), padded("") + padded("Total Isotherm. Compressibility=9.20943E-06 (1/psi)"));
+  EXPECT_EQ(screenText(t.screen(), 1, 2), "                                                                                |\n"
+            "Total Isotherm. Compressibility=9.20943E-06 (1/psi)                             |\n");
   EXPECT_EQ(s.work.porosity, 20);
   EXPECT_TRUE(t.terminal.finished());
 }
@@ -311,8 +325,10 @@ TEST(TotalCompressibilityScreen, RangeFailureInsideTheOilCompressibilityCore) {
   Session& s = t.session;
   EXPECT_TRUE(mainMenuPass(s));
   EXPECT_EQ(screenText(t.screen(), 1, 4),
-            padded("ERROR in Prop.  12 ,   P= 5000   Not in range 14.7 to 4542.") +
-                padded(" hit ENTER to continue.?") + padded("") + padded(kBackQuestion));
+            "ERROR in Prop.  12 ,   P= 5000   Not in range 14.7 to 4542.                     |\n"
+            " hit ENTER to continue.?                                                        |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
   EXPECT_EQ(s.work.totalCompressibility, 0);
   EXPECT_EQ(s.showResults, 1);
   EXPECT_TRUE(t.terminal.finished());

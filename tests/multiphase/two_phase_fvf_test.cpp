@@ -14,10 +14,6 @@ namespace {
 using testing::screenText;
 using testing::ScriptedSession;
 
-const char* const kBackQuestion = "Back in Main Menu.  Would you like to try another option?";
-
-std::string padded(const std::string& row) { return row + std::string(80 - row.size(), ' ') + "|\n"; }
-
 // Option 14 on a fresh table: the form asks line by line for gas grav., oil
 // grav., pressure, crit. P, init. gas/oil, sep. P, sep. T, std. P, T and
 // crit. T; Esc calculates.
@@ -92,8 +88,10 @@ TEST(TwoPhaseFvfScreen, BelowTheBubblePoint) {
   // Bt = 0.178 Bg (500 - 392.4025) + 1.258802 with Bg = 14.65 Z 659.7 /
   // (520 2000), Z = 0.8478 at Pr 2.985, Tr 1.649: 1.40970.
   EXPECT_EQ(screenText(t.screen(), 1, 4),
-            padded("") + padded("Two Phase Formation Vol. Factor (below bub. pt)=1.40970E+00 (bbl/STB)") +
-                padded("") + padded(kBackQuestion));
+            "                                                                                |\n"
+            "Two Phase Formation Vol. Factor (below bub. pt)=1.40970E+00 (bbl/STB)           |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
   const WorkingVariables& w = s.work;
   EXPECT_NEAR(w.bubblePointPressure, 2452.952, 0.01);
   EXPECT_NEAR(w.solutionGasOilRatio, 392.4025, 0.001);
@@ -136,8 +134,10 @@ TEST(TwoPhaseFvfScreen, AboveTheBubblePoint) {
   // Btb = Bo(Pb) = 1.309993 (Rs = Rsb there); co = (-1433 + 2500 + 3440 -
   // 1180 x 0.747462 + 441.35) / 3e8 = 1.355448e-05; Bt = Btb exp(co (Pb - P)).
   EXPECT_EQ(screenText(t.screen(), 1, 4),
-            padded("") + padded(" Two Phase Formation Vol. Factor (above bub. pt)=1.30032E+00 (bbl/STB)") +
-                padded("") + padded(kBackQuestion));
+            "                                                                                |\n"
+            " Two Phase Formation Vol. Factor (above bub. pt)=1.30032E+00 (bbl/STB)          |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
   const WorkingVariables& w = s.work;
   EXPECT_NEAR(w.twoPhaseFvf, 1.309993, 2e-6);
   EXPECT_NEAR(w.undersaturatedOilCompressibility, 1.355448e-05, 1e-10);
@@ -155,7 +155,8 @@ TEST(TwoPhaseFvfScreen, PressureEqualToTheBubblePointTakesTheLowerPath) {
   EXPECT_TRUE(mainMenuPass(s));
   ASSERT_EQ(s.work.pressure, s.work.bubblePointPressure);
   EXPECT_EQ(screenText(t.screen(), 1, 2),
-            padded("") + padded("Two Phase Formation Vol. Factor (below bub. pt)=1.30999E+00 (bbl/STB)"));
+            "                                                                                |\n"
+            "Two Phase Formation Vol. Factor (below bub. pt)=1.30999E+00 (bbl/STB)           |\n");
   EXPECT_NEAR(s.work.twoPhaseFvf, s.work.saturatedOilFvf, 1e-5);
 }
 
@@ -178,8 +179,10 @@ TEST(TwoPhaseFvfScreen, TwoPhasePressureLimitWhateverTheOilGravity) {
     ScriptedSession t(e.keys() + "\r|n");
     EXPECT_TRUE(mainMenuPass(t.session));
     EXPECT_EQ(screenText(t.screen(), 1, 4),
-              padded("ERROR in Prop.  11 ,   P= 6026   Not in range 14.7 to 6025.") +
-                  padded(" hit ENTER to continue.?") + padded("") + padded(kBackQuestion))
+              "ERROR in Prop.  11 ,   P= 6026   Not in range 14.7 to 6025.                     |\n"
+            " hit ENTER to continue.?                                                        |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n")
         << oilGravity;
     EXPECT_EQ(t.session.errorFlag, 1);
     EXPECT_TRUE(t.terminal.finished());
@@ -193,9 +196,11 @@ TEST(TwoPhaseFvfScreen, BubblePointFailuresEndTheOption) {
     ScriptedSession t(e.keys() + "\r|n");
     EXPECT_TRUE(mainMenuPass(t.session));
     EXPECT_EQ(screenText(t.screen(), 1, 5),
-              padded("ERROR in Prop.  11 ,   Sep T= 200   Not in range 76 to 150.") +
-                  padded(" hit ENTER to continue.?") + padded("Error in sub16: calculation halted.") + padded("") +
-                  padded(kBackQuestion));
+              "ERROR in Prop.  11 ,   Sep T= 200   Not in range 76 to 150.                     |\n"
+            " hit ENTER to continue.?                                                        |\n"
+            "Error in sub16: calculation halted.                                             |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
     EXPECT_EQ(t.session.showResults, 1);
     EXPECT_TRUE(t.terminal.finished());
   }
@@ -205,8 +210,11 @@ TEST(TwoPhaseFvfScreen, BubblePointFailuresEndTheOption) {
     ScriptedSession t(e.keys() + "\r|n");
     EXPECT_TRUE(mainMenuPass(t.session));
     EXPECT_EQ(screenText(t.screen(), 1, 5),
-              padded("") + padded("ERROR in sub18: Initial gas/oil ratio = 0 , must be > 0.") +
-                  padded("hit ENTER to continue.?") + padded("") + padded(kBackQuestion));
+              "                                                                                |\n"
+            "ERROR in sub18: Initial gas/oil ratio = 0 , must be > 0.                        |\n"
+            "hit ENTER to continue.?                                                         |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
     EXPECT_EQ(t.session.showResults, 1);
     EXPECT_TRUE(t.terminal.finished());
   }
@@ -220,8 +228,10 @@ TEST(TwoPhaseFvfScreen, UndersaturatedPressureBelow111) {
   ScriptedSession t(e.keys() + "\r|n");
   EXPECT_TRUE(mainMenuPass(t.session));
   EXPECT_EQ(screenText(t.screen(), 1, 4),
-            padded("ERROR in Prop.  11 ,   P= 100   not in range 111. to 9485.") +
-                padded(" hit ENTER to continue.?") + padded("") + padded(kBackQuestion));
+            "ERROR in Prop.  11 ,   P= 100   not in range 111. to 9485.                      |\n"
+            " hit ENTER to continue.?                                                        |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
   EXPECT_TRUE(t.terminal.finished());
 }
 
@@ -237,7 +247,9 @@ TEST(TwoPhaseFvfScreen, ZFactorFailureInTheSaturatedStep) {
     Session& s = t.session;
     EXPECT_TRUE(mainMenuPass(s)) << pressure;
     const std::string screen = screenText(t.screen());
-    EXPECT_NE(screen.find(padded(" hit ENTER to continue?") + padded("") + padded(kBackQuestion)), std::string::npos)
+    EXPECT_NE(screen.find(" hit ENTER to continue?                                                         |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n"), std::string::npos)
         << screen;
     EXPECT_EQ(screen.find("Two Phase Formation Vol. Factor"), std::string::npos) << screen;
     EXPECT_EQ(s.errorFlag, 1);
@@ -260,8 +272,11 @@ TEST(TwoPhaseFvfScreen, BubblePointAboveTheHeavyOilRangeFailsInsideTheOilFactor)
   EXPECT_EQ(first.substr(0, 26), "ERROR in Prop.  7 ,   P= 5");
   EXPECT_NE(first.find("   Not in range 14.7 to 4542."), std::string::npos) << first;
   EXPECT_EQ(screenText(t.screen(), 2, 6),
-            padded(" hit ENTER to continue.?") + padded("Error in sub16: calculation halted.") +
-                padded(" hit ENTER to continue?") + padded("") + padded(kBackQuestion));
+            " hit ENTER to continue.?                                                        |\n"
+            "Error in sub16: calculation halted.                                             |\n"
+            " hit ENTER to continue?                                                         |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
   EXPECT_EQ(s.work.pressure, 6000);
   EXPECT_TRUE(t.terminal.finished());
 }

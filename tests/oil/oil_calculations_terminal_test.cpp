@@ -8,6 +8,7 @@
 namespace marola {
 namespace {
 
+using testing::formPrompt;
 using testing::TmuxSession;
 
 struct Entry {
@@ -15,16 +16,6 @@ struct Entry {
   const char* unit;
   const char* value;
 };
-
-// A first-section line of the form with its prompt: name at column 5, unit
-// at column 20, "?" at column 39.
-std::string formPrompt(const std::string& name, const std::string& unit) {
-  std::string row = "    " + name;
-  row.resize(19, ' ');
-  row += unit;
-  row.resize(38, ' ');
-  return row + "?";
-}
 
 // Answers the form's line-by-line questions and leaves the section with Esc;
 // then, when the request also holds entries already set, leaves their

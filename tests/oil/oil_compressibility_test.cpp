@@ -22,10 +22,6 @@ using testing::ScriptedSession;
 // Dranchuk-Purvis-Robinson equation for Z, each stored value rounded to
 // single precision as the program stores it.
 
-const char* const kBackQuestion = "Back in Main Menu.  Would you like to try another option?";
-
-std::string padded(const std::string& row) { return row + std::string(80 - row.size(), ' ') + "|\n"; }
-
 TEST(UndersaturatedOilCompressibility, Cases) {
   const struct {
     float rsb, temperatureF, correctedGasGravity, api, pressure;
@@ -68,10 +64,14 @@ TEST(OilCompressibilityScreen, AboveTheBubblePoint) {
   Session& s = t.session;
   EXPECT_TRUE(mainMenuPass(s));
   EXPECT_EQ(screenText(t.screen(), 1, 8),
-            padded("") + padded(" Isothermal Compressibility of Oil = 1.35545E-05 (1/psi)") +
-                padded("                              at T =  200.00 degF") +
-                padded("                                 P =  3000 (psia)") + padded("") + padded(kBackQuestion) +
-                padded("") + padded(" Hit x to Exit, any other key to try again!"));
+            "                                                                                |\n"
+            " Isothermal Compressibility of Oil = 1.35545E-05 (1/psi)                        |\n"
+            "                              at T =  200.00 degF                               |\n"
+            "                                 P =  3000 (psia)                               |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n"
+            "                                                                                |\n"
+            " Hit x to Exit, any other key to try again!                                     |\n");
   EXPECT_TRUE(t.terminal.finished());
   EXPECT_EQ(s.fieldCount, 8);
   expectEightEntryForm(s);
@@ -96,8 +96,9 @@ TEST(OilCompressibilityScreen, AtTheBubblePointTheRangesGoByOilGravity) {
   ScriptedSession at("8\r.52\r110\r90\r35\r200\r3000\r500\r3000\r<Esc>\r|n");
   EXPECT_TRUE(mainMenuPass(at.session));
   EXPECT_EQ(screenText(at.screen(), 1, 3),
-            padded("ERROR in Prop.  8 ,   Gas grav. = .52   Not in range .53 to 1.259") +
-                padded(" hit ENTER to continue.?") + padded("Error in sub16: calculation halted."));
+            "ERROR in Prop.  8 ,   Gas grav. = .52   Not in range .53 to 1.259               |\n"
+            " hit ENTER to continue.?                                                        |\n"
+            "Error in sub16: calculation halted.                                             |\n");
   EXPECT_TRUE(at.terminal.finished());
 
   ScriptedSession ok("8\r.75\r110\r90\r35\r200\r3000\r500\r3000\r<Esc>|n");
@@ -112,8 +113,9 @@ TEST(OilCompressibilityScreen, UndersaturatedPressureRange) {
   ScriptedSession t("8\r.75\r110\r90\r35\r200\r10000\r500\r2000\r<Esc>\r|n");
   EXPECT_TRUE(mainMenuPass(t.session));
   EXPECT_EQ(screenText(t.screen(), 1, 3),
-            padded("ERROR in Prop.  8 ,   P= 10000   not in range 111. to 9485.") +
-                padded(" hit ENTER to continue.?") + padded("Error in sub16: calculation halted."));
+            "ERROR in Prop.  8 ,   P= 10000   not in range 111. to 9485.                     |\n"
+            " hit ENTER to continue.?                                                        |\n"
+            "Error in sub16: calculation halted.                                             |\n");
   EXPECT_TRUE(t.terminal.finished());
 }
 
@@ -124,9 +126,15 @@ TEST(OilCompressibilityScreen, BelowTheBubblePoint) {
   Session& s = t.session;
   EXPECT_TRUE(mainMenuPass(s));
   EXPECT_EQ(screenText(t.screen(), 1, 9),
-            padded("") + padded(" Oil Compressibility= 1.79088E-04 (1/psi)") + padded("                at T= 200.00") +
-                padded("                   P=2000.00 (psia)") + padded("        Bubble Pt. P= 3000") + padded("") +
-                padded(kBackQuestion) + padded("") + padded(" Hit x to Exit, any other key to try again!"));
+            "                                                                                |\n"
+            " Oil Compressibility= 1.79088E-04 (1/psi)                                       |\n"
+            "                at T= 200.00                                                    |\n"
+            "                   P=2000.00 (psia)                                             |\n"
+            "        Bubble Pt. P= 3000                                                      |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n"
+            "                                                                                |\n"
+            " Hit x to Exit, any other key to try again!                                     |\n");
   EXPECT_TRUE(t.terminal.finished());
   EXPECT_EQ(s.fieldCount, 3);
   EXPECT_EQ(s.requestedFields[1], field::co2);
@@ -165,8 +173,9 @@ TEST(OilCompressibilityScreen, BadGravityGoesThroughOptionFoursForm) {
   ScriptedSession stop(keys);
   EXPECT_THROW(mainMenuPass(stop.session), ScriptExhausted);
   EXPECT_EQ(screenText(stop.screen(), 1, 3),
-            padded("ERROR in Prop. 4; gas grav. = 1.32   not in range 0.56 to 1.3") + padded("") +
-                padded(" hit ENTER to try again. ?"));
+            "ERROR in Prop. 4; gas grav. = 1.32   not in range 0.56 to 1.3                   |\n"
+            "                                                                                |\n"
+            " hit ENTER to try again. ?                                                      |\n");
 
   ScriptedSession t(keys + "\r<Up>x.75\r<Esc>|n");
   Session& s = t.session;
@@ -182,9 +191,11 @@ TEST(OilCompressibilityScreen, RangeFailureHalts) {
   Session& s = t.session;
   EXPECT_TRUE(mainMenuPass(s));
   EXPECT_EQ(screenText(t.screen(), 1, 5),
-            padded("ERROR in Prop.  8 ,   Oil grav. = 60   Not in range 15.3 to 59.5") +
-                padded(" hit ENTER to continue.?") + padded("Error in sub16: calculation halted.") + padded("") +
-                padded(kBackQuestion));
+            "ERROR in Prop.  8 ,   Oil grav. = 60   Not in range 15.3 to 59.5                |\n"
+            " hit ENTER to continue.?                                                        |\n"
+            "Error in sub16: calculation halted.                                             |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
   EXPECT_EQ(s.fieldCount, 8);  // the mole fractions were not asked for
   EXPECT_TRUE(t.terminal.finished());
 }
@@ -197,7 +208,9 @@ TEST(OilCompressibilityScreen, ZFactorFailureEndsWithoutAResult) {
   s.work.viscosityX = 7;
   EXPECT_TRUE(mainMenuPass(s));
   EXPECT_EQ(screenText(t.screen(), 1, 3),
-            padded("ERROR: in zfac, tr=  .9787286 , not between 1.05 & 3") + padded("") + padded(kBackQuestion));
+            "ERROR: in zfac, tr=  .9787286 , not between 1.05 & 3                            |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
   EXPECT_EQ(s.errorFlag, 1);
   EXPECT_EQ(s.showResults, 1);
   EXPECT_EQ(s.work.saturatedOilCompressibility(), 7);
@@ -249,7 +262,8 @@ TEST(UndersaturatedCompressibilityCore, SilentAndAZeroPressure) {
   u.session.work.pressure = 0;
   EXPECT_FALSE(undersaturatedCompressibilityCore(u.session));
   EXPECT_EQ(screenText(u.screen(), 1, 2),
-            padded("ERROR: in oil compressibility, Pressure must not be 0") + padded(" hit ENTER to continue.?"));
+            "ERROR: in oil compressibility, Pressure must not be 0                           |\n"
+            " hit ENTER to continue.?                                                        |\n");
   EXPECT_EQ(u.session.errorFlag, 1);
   EXPECT_FLOAT_EQ(u.session.work.undersaturatedOilCompressibility, 1.3347833e-05f);
   EXPECT_TRUE(u.terminal.finished());

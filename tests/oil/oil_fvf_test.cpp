@@ -22,8 +22,6 @@ using testing::ScriptedSession;
 
 const char* const kBackQuestion = "Back in Main Menu.  Would you like to try another option?";
 
-std::string padded(const std::string& row) { return row + std::string(80 - row.size(), ' ') + "|\n"; }
-
 TEST(OilFvfCoefficients, ThirtyApiTakesTheFirstColumn) {
   const struct {
     float api;
@@ -98,9 +96,13 @@ TEST(OilFvfScreen, BelowTheBubblePoint) {
   Session& s = t.session;
   EXPECT_TRUE(mainMenuPass(s));
   EXPECT_EQ(screenText(t.screen(), 1, 7),
-            padded("") + padded("  Oil Formation Volume Factor=1.25880E+00(bbl/STB)") +
-                padded("                         at P=2000.00(psia)") + padded("") + padded(kBackQuestion) +
-                padded("") + padded(" Hit x to Exit, any other key to try again!"));
+            "                                                                                |\n"
+            "  Oil Formation Volume Factor=1.25880E+00(bbl/STB)                              |\n"
+            "                         at P=2000.00(psia)                                     |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n"
+            "                                                                                |\n"
+            " Hit x to Exit, any other key to try again!                                     |\n");
   EXPECT_TRUE(t.terminal.finished());
   EXPECT_EQ(s.fieldCount, 7);
   expectSevenEntryForm(s);
@@ -139,12 +141,16 @@ TEST(OilFvfScreen, AboveTheBubblePoint) {
   Session& s = t.session;
   EXPECT_TRUE(mainMenuPass(s));
   EXPECT_EQ(screenText(t.screen(), 1, 10),
-            padded("  Oil Formation Vol. Factor  =1.25880E+00,(bbl/STB)") +
-                padded("                        at T = 200.00 degF") +
-                padded("      at bubble pt. pressure =2000.00 psia") + padded("") +
-                padded("  Oil Formation Volume Factor=1.24185E+00(bbl/STB)") +
-                padded("                         at P=3000.00(psia)") + padded("") + padded(kBackQuestion) +
-                padded("") + padded(" Hit x to Exit, any other key to try again!"));
+            "  Oil Formation Vol. Factor  =1.25880E+00,(bbl/STB)                             |\n"
+            "                        at T = 200.00 degF                                      |\n"
+            "      at bubble pt. pressure =2000.00 psia                                      |\n"
+            "                                                                                |\n"
+            "  Oil Formation Volume Factor=1.24185E+00(bbl/STB)                              |\n"
+            "                         at P=3000.00(psia)                                     |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n"
+            "                                                                                |\n"
+            " Hit x to Exit, any other key to try again!                                     |\n");
   // Bob and the conditions in standard foreground 1 (14), Bo in standard
   // foreground 2 (15), its pressure line in 1 again.
   EXPECT_EQ(screenColours(t.screen(), 1, 6),
@@ -177,8 +183,10 @@ TEST(OilFvfScreen, UndersaturatedPressureOutOfRange) {
   s.work.oilFvf = 7;
   EXPECT_TRUE(mainMenuPass(s));
   EXPECT_EQ(screenText(t.screen(), 1, 4),
-            padded("ERROR in Prop.  7 ,   P= 10000   not in range 111. to 9485.") +
-                padded(" hit ENTER to continue.?") + padded("") + padded(kBackQuestion));
+            "ERROR in Prop.  7 ,   P= 10000   not in range 111. to 9485.                     |\n"
+            " hit ENTER to continue.?                                                        |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
   EXPECT_EQ(s.errorFlag, 1);
   EXPECT_EQ(s.work.oilFvf, 7);
   EXPECT_TRUE(t.terminal.finished());
@@ -191,9 +199,11 @@ TEST(OilFvfScreen, RangeFailureHaltsWithThePressureLowered) {
   Session& s = t.session;
   EXPECT_TRUE(mainMenuPass(s));
   EXPECT_EQ(screenText(t.screen(), 1, 5),
-            padded("ERROR in Prop.  7 ,   Sep T= 200   Not in range 76 to 150.") +
-                padded(" hit ENTER to continue.?") + padded("Error in sub16: calculation halted.") + padded("") +
-                padded(kBackQuestion));
+            "ERROR in Prop.  7 ,   Sep T= 200   Not in range 76 to 150.                      |\n"
+            " hit ENTER to continue.?                                                        |\n"
+            "Error in sub16: calculation halted.                                             |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
   EXPECT_EQ(s.errorFlag, 1);
   EXPECT_EQ(s.work.pressure, 2000);
   EXPECT_EQ(s.inputs.value(field::initialGasOilRatio), 0);  // never asked
@@ -216,8 +226,11 @@ TEST(OilFvfScreen, GasOilRatioStepFailure) {
   Session& s = t.session;
   EXPECT_TRUE(mainMenuPass(s));
   EXPECT_EQ(screenText(t.screen(), 1, 5),
-            padded("") + padded("ERROR in sub19: Temperature =-500 , must be > -459.7 deg F.") +
-                padded("hit ENTER to continue.?") + padded("") + padded(kBackQuestion));
+            "                                                                                |\n"
+            "ERROR in sub19: Temperature =-500 , must be > -459.7 deg F.                     |\n"
+            "hit ENTER to continue.?                                                         |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
   EXPECT_EQ(s.errorFlag, 1);
   EXPECT_TRUE(t.terminal.finished());
 }
@@ -265,8 +278,10 @@ TEST(OilFvfScreen, BoBeyondSinglePrecisionIsReported) {
   s.work.oilFvf = 7;
   EXPECT_TRUE(mainMenuPass(s));
   EXPECT_EQ(screenText(t.screen(), 1, 4),
-            padded("ERROR: in oil formation vol. factor, Bo cannot be computed for these inputs") +
-                padded(" hit ENTER to continue.?") + padded("") + padded(kBackQuestion));
+            "ERROR: in oil formation vol. factor, Bo cannot be computed for these inputs     |\n"
+            " hit ENTER to continue.?                                                        |\n"
+            "                                                                                |\n"
+            "Back in Main Menu.  Would you like to try another option?                       |\n");
   EXPECT_EQ(s.errorFlag, 1);
   EXPECT_EQ(s.work.oilFvf, 7);
   EXPECT_TRUE(t.terminal.finished());

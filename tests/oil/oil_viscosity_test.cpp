@@ -20,12 +20,15 @@ using testing::ScriptedSession;
 // published Beggs-Robinson and Vazquez-Beggs formulas, each stored value
 // rounded to single precision as the program stores it.
 
-std::string padded(const std::string& row) { return row + std::string(80 - row.size(), ' ') + "|\n"; }
-
-const std::string kSubMenu = padded("       O I L   V I S C O S I T Y") + padded("") +
-                             padded("  1  Live Oil at or below Bubble Pt.") + padded("  2  Dead Oil") +
-                             padded("  3  Live Oil above Bubble Pt.") + padded("  4  Return to Main Menu") +
-                             padded("") + padded("Hit Option Number ") + padded("");
+const std::string kSubMenu = "       O I L   V I S C O S I T Y                                                |\n"
+            "                                                                                |\n"
+            "  1  Live Oil at or below Bubble Pt.                                            |\n"
+            "  2  Dead Oil                                                                   |\n"
+            "  3  Live Oil above Bubble Pt.                                                  |\n"
+            "  4  Return to Main Menu                                                        |\n"
+            "                                                                                |\n"
+            "Hit Option Number                                                               |\n"
+            "                                                                                |\n";
 
 // Option 9 on a fresh session with the main menu's print flag.
 struct Viscosity {
@@ -124,8 +127,10 @@ TEST(OilViscosityScreen, AnInvalidKeyRedrawsTheSubMenu) {
 TEST(OilViscosityScreen, DeadOil) {
   Viscosity wait("230\r150\r<Esc>");
   EXPECT_FALSE(wait.run());
-  EXPECT_EQ(screenText(wait.t.screen(), 1, 4), padded("") + padded(" Dead Oil Viscosity=5.09121E+00 cp") +
-                                                   padded("") + padded(" Hit Enter to continue ?"));
+  EXPECT_EQ(screenText(wait.t.screen(), 1, 4), "                                                                                |\n"
+            " Dead Oil Viscosity=5.09121E+00 cp                                              |\n"
+            "                                                                                |\n"
+            " Hit Enter to continue ?                                                        |\n");
   EXPECT_EQ(wait.s().fieldCount, 2);
   EXPECT_EQ(wait.s().requestedFields[1], field::oilGravity);
   EXPECT_EQ(wait.s().requestedFields[2], field::temperature);
@@ -205,8 +210,12 @@ TEST(OilViscosityScreen, LiveOilAtOrBelowTheBubblePoint) {
   Viscosity v("130\r150\r3000\r<Esc>.75\r2000\r110\r90\r<Esc><Esc>");
   EXPECT_FALSE(v.run());
   EXPECT_EQ(screenText(v.t.screen(), 1, 6),
-            padded("") + padded("Live Oil Viscosity= 1.26495E+00 cp") + padded("              at T= 150  degF") +
-                padded("                 P= 2000  psia") + padded("") + padded(" Hit Enter to continue ?"));
+            "                                                                                |\n"
+            "Live Oil Viscosity= 1.26495E+00 cp                                              |\n"
+            "              at T= 150  degF                                                   |\n"
+            "                 P= 2000  psia                                                  |\n"
+            "                                                                                |\n"
+            " Hit Enter to continue ?                                                        |\n");
   EXPECT_FLOAT_EQ(v.w().deadOilViscosity, 5.091213703155518f);
   EXPECT_FLOAT_EQ(v.w().solutionGasOilRatio, 391.3339538574219f);
   EXPECT_FLOAT_EQ(v.w().liveOilViscosity, 1.264946460723877f);
@@ -226,7 +235,8 @@ TEST(OilViscosityScreen, LiveOilAboveTheGivenBubblePointLeavesTheOption) {
   Viscosity v("130\r150\r1500\r<Esc>.75\r2000\r110\r90\r<Esc><Esc>\r");
   EXPECT_TRUE(v.run());
   EXPECT_EQ(screenText(v.t.screen(), 1, 2),
-            padded("ERROR in Prop.  9 ,  P= 2000   greater than bubble point P.") + padded(" hit ENTER to continue.?"));
+            "ERROR in Prop.  9 ,  P= 2000   greater than bubble point P.                     |\n"
+            " hit ENTER to continue.?                                                        |\n");
   EXPECT_EQ(v.s().errorFlag, 1);
   EXPECT_EQ(v.s().showResults, 1);
   EXPECT_TRUE(v.t.terminal.finished());
@@ -262,10 +272,12 @@ TEST(OilViscosityScreen, LiveOilAboveTheBubblePoint) {
   Viscosity v("34000\r500\r<Esc>.75\r35\r110\r90\r200\r<Esc><Esc>");
   EXPECT_FALSE(v.run());
   EXPECT_EQ(screenText(v.t.screen(), 1, 6),
-            padded("") + padded(" Live Oil Viscosity above bubble pt.=6.68890E-01 cp") +
-                padded("                                at T= 200 degF") +
-                padded("                                   P= 4000 psia") + padded("") +
-                padded(" Hit Enter to continue ?"));
+            "                                                                                |\n"
+            " Live Oil Viscosity above bubble pt.=6.68890E-01 cp                             |\n"
+            "                                at T= 200 degF                                  |\n"
+            "                                   P= 4000 psia                                 |\n"
+            "                                                                                |\n"
+            " Hit Enter to continue ?                                                        |\n");
   const WorkingVariables& w = v.w();
   EXPECT_EQ(v.s().requestedFields[1], field::gasGravity);  // the gas/oil-ratio form came last
   EXPECT_FLOAT_EQ(w.bubblePointPressure, 2452.951904296875f);
@@ -296,11 +308,15 @@ TEST(OilViscosityScreen, ItemThreeAtOrBelowTheBubblePoint) {
     const char* pressure;
     std::string lines;
   } cases[] = {
-      {"2000", padded("ERROR in sub17, Bubble Pt. P =  2452.952 , You entered P=  2000  below Bub. Pt.") +
-                   padded(" Please try again.") + padded("") + padded(" Hit Enter to continue ?")},
-      {"2452.952", padded("ERROR in sub17, Bubble Pt. P =  2452.952 , You entered P=  2452.952 ") +
-                       padded(" below Bub. Pt.") + padded(" Please try again.") + padded("") +
-                       padded(" Hit Enter to continue ?")},
+      {"2000", "ERROR in sub17, Bubble Pt. P =  2452.952 , You entered P=  2000  below Bub. Pt. |\n"
+            " Please try again.                                                              |\n"
+            "                                                                                |\n"
+            " Hit Enter to continue ?                                                        |\n"},
+      {"2452.952", "ERROR in sub17, Bubble Pt. P =  2452.952 , You entered P=  2452.952             |\n"
+            " below Bub. Pt.                                                                 |\n"
+            " Please try again.                                                              |\n"
+            "                                                                                |\n"
+            " Hit Enter to continue ?                                                        |\n"},
   };
   for (const auto& c : cases) {
     const std::string keys = std::string("3") + c.pressure + "\r500\r<Esc>.75\r35\r110\r90\r200\r<Esc><Esc>";

@@ -114,4 +114,12 @@ bool TmuxSession::waitFor(const std::string& text, int timeoutMs) {
   return false;
 }
 
+std::string formPrompt(const std::string& name, const std::string& unit) {
+  std::string row = "    " + name;
+  row.resize(19, ' ');
+  row += unit;
+  row.resize(38, ' ');
+  return row + "?";
+}
+
 }  // namespace marola::testing

@@ -55,4 +55,8 @@ class TmuxSession {
   bool ownsDirectory_ = false;
 };
 
+// A first-section line of the data-entry form with its prompt, as a real
+// terminal shows it: name at column 5, unit at column 20, "?" at column 39.
+std::string formPrompt(const std::string& name, const std::string& unit);
+
 }  // namespace marola::testing

@@ -7,17 +7,8 @@
 namespace marola {
 namespace {
 
+using testing::formPrompt;
 using testing::TmuxSession;
-
-// A first-section line of the form with its prompt: name at column 5, unit
-// at column 20, "?" at column 39.
-std::string formPrompt(const std::string& name, const std::string& unit) {
-  std::string row = "    " + name;
-  row.resize(19, ' ');
-  row += unit;
-  row.resize(38, ' ');
-  return row + "?";
-}
 
 void typeEntry(TmuxSession& tm, const std::string& name, const std::string& unit, const std::string& value) {
   const std::string prompt = formPrompt(name, unit);

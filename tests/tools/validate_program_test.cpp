@@ -1,0 +1,52 @@
+// The program's Z and water properties as the validation measures them.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "validate_program.hpp"
+
+namespace marola::validation {
+namespace {
+
+TEST(ProgramZ, SolvesInsideTheOptionsRangeAndNothingOutside) {
+  // Tr 1.5, Pr 2 gives Z 0.82066 as option 6 prints it.
+  const auto z = programZ(1.5, 2.0);
+  ASSERT_TRUE(z.has_value());
+  EXPECT_NEAR(*z, 0.82066, 0.000005);
+  // The chart's lowest Tr: 1.05 rounds below the bound in single precision,
+  // and is measured at the nearest Tr the option accepts.
+  const auto atBound = programZ(1.05, 1.0);
+  ASSERT_TRUE(atBound.has_value());
+  EXPECT_GT(*atBound, 0.5);
+  EXPECT_LT(*atBound, 0.7);
+  EXPECT_TRUE(programZ(3.0, 1.0).has_value());
+  EXPECT_FALSE(programZ(1.04, 1.0).has_value());
+  EXPECT_FALSE(programZ(3.01, 1.0).has_value());
+  EXPECT_FALSE(programZ(1.5, 30.0).has_value());
+  EXPECT_FALSE(programZ(1.5, 0.0).has_value());
+}
+
+TEST(ProgramWater, MeasuredOnlyInsideOption18sChecks) {
+  const WaterModels water = programWaterModels();
+  // Boiling at one atmosphere.
+  const auto boiling = water.saturationPressure(212);
+  ASSERT_TRUE(boiling.has_value());
+  EXPECT_NEAR(*boiling, 14.7, 0.05);
+  EXPECT_TRUE(water.saturationPressure(705).has_value());
+  EXPECT_FALSE(water.saturationPressure(705.5).has_value());
+  EXPECT_FALSE(water.saturationPressure(31.5).has_value());
+
+  // 0.02414 x 10^(247.8 / (T - 140)) cp at 100 deg F (310.944 K), where the
+  // pressure correction is small: 0.6797 cp at the saturation pressure.
+  const auto warm = water.viscosity(100, 1000);
+  ASSERT_TRUE(warm.has_value());
+  EXPECT_NEAR(*warm, 0.02414 * std::pow(10.0, 247.8 / ((100 + 459.7) / 1.8 - 140)), 0.001);
+  EXPECT_FALSE(water.viscosity(573, 3000).has_value());
+  EXPECT_FALSE(water.viscosity(300, 11601).has_value());
+  EXPECT_FALSE(water.viscosity(300, 60).has_value());  // below the saturation pressure, about 67 psia
+  EXPECT_TRUE(water.viscosity(572, 11600).has_value());
+}
+
+}  // namespace
+}  // namespace marola::validation

@@ -1,0 +1,54 @@
+#include "validate_program.hpp"
+
+#include <cmath>
+
+#include "gas/z_factor.hpp"
+#include "input/ranges.hpp"
+#include "water/water_viscosity.hpp"
+
+namespace marola::validation {
+
+std::optional<double> programZ(double reducedTemperature, double reducedPressure) {
+  float tr = static_cast<float>(reducedTemperature);
+  if (!reducedTemperatureInRange(tr) && reducedTemperature >= kMinReducedTemperature) tr = std::nextafter(tr, 4.0f);
+  const float pr = static_cast<float>(reducedPressure);
+  if (!reducedTemperatureInRange(tr) || !reducedPressureInRange(pr)) return std::nullopt;
+  const ZSolve z = solveZ(tr, pr);
+  if (!z.ok()) return std::nullopt;
+  return z.zFactor;
+}
+
+namespace {
+
+// Option 18's checks: 32 to 705 deg F, and for the viscosity 32 to 572 deg F
+// and the saturation pressure to 11600 psia.
+constexpr double kMinTemperatureF = 32;
+constexpr double kMaxTemperatureF = 705;
+constexpr double kMaxViscosityTemperatureF = 572;
+constexpr double kMaxViscosityPressure = 11600;
+
+std::optional<double> value(const Computed<float>& c) {
+  if (!c.ok()) return std::nullopt;
+  return c.value;
+}
+
+std::optional<double> saturationPressure(double temperatureF) {
+  const float t = static_cast<float>(temperatureF);
+  if (!inClosedRange(t, kMinTemperatureF, kMaxTemperatureF)) return std::nullopt;
+  return value(waterSaturationPressure(t));
+}
+
+std::optional<double> viscosity(double temperatureF, double pressure) {
+  const float t = static_cast<float>(temperatureF);
+  const float p = static_cast<float>(pressure);
+  if (!inClosedRange(t, kMinTemperatureF, kMaxViscosityTemperatureF)) return std::nullopt;
+  const Computed<float> saturation = waterSaturationPressure(t);
+  if (!saturation.ok() || !inClosedRange(p, saturation.value, kMaxViscosityPressure)) return std::nullopt;
+  return value(waterViscosityAt(t, p));
+}
+
+}  // namespace
+
+WaterModels programWaterModels() { return {saturationPressure, viscosity}; }
+
+}  // namespace marola::validation
