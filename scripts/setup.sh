@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Makes sure this machine has what marola needs to build and test:
-# a C++20 compiler, CMake, ncurses, GoogleTest, Google Benchmark and tmux.
-# With the argument "fuzz" also clang and its sanitizer and libFuzzer
-# runtimes, for the fuzz targets (scripts/fuzz.sh).
-# As root it installs what is missing from Debian's packages; otherwise it
-# names the packages to install.
+# a C++20 compiler, CMake, ncurses, GoogleTest, Google Benchmark and tmux,
+# and OPM Flow (flow and convertECL), which the test of the pvt-tables
+# command runs. With the argument "fuzz" also clang and its sanitizer and
+# libFuzzer runtimes, for the fuzz targets (scripts/fuzz.sh). As root it
+# installs what is missing from Debian's packages; otherwise it names the
+# packages to install (OPM Flow's only as a note: the build does not need it,
+# and that test is skipped without it outside CI).
 set -euo pipefail
 
 need=()
@@ -20,6 +22,15 @@ if [ "${1:-}" = fuzz ]; then
   command -v clang++ >/dev/null 2>&1 || need+=(clang)
   have_pkg libclang-rt-14-dev || need+=(libclang-rt-14-dev)
 fi
+
+optional=()
+command -v flow >/dev/null 2>&1 || optional+=(libopm-simulators-bin)
+command -v convertECL >/dev/null 2>&1 || optional+=(libopm-common-bin)
+
+if [ "$(id -u)" -ne 0 ] && [ ${#optional[@]} -ne 0 ]; then
+  echo "setup: note: OPM Flow is missing; to run its test: sudo apt-get install ${optional[*]}" >&2
+fi
+if [ "$(id -u)" -eq 0 ]; then need+=("${optional[@]}"); fi
 
 [ ${#need[@]} -eq 0 ] && exit 0
 

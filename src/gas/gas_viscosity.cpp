@@ -4,6 +4,7 @@
 
 #include "gas/z_factor.hpp"
 #include "input/form_bindings.hpp"
+#include "input/messages.hpp"
 #include "input/units.hpp"
 
 namespace marola {
@@ -18,67 +19,29 @@ constexpr double kMinMolecularWeight = 2;
 constexpr double kMaxMolecularWeight = 200;
 constexpr const char* kRoutine = "gas viscosity";
 
-enum class Inputs { passed, retry, failed };
-
-// Reads the five entries and runs the checks up to Z; `retry` sends the
-// user back to the form.
-Inputs inputsAndZ(Session& s) {
-  WorkingVariables& w = s.work;
-  Console& c = s.console;
+// The entries of option 5, in form order.
+void readInputs(Session& s) {
   formInto(s, {field::molecularWeight, field::pressure, field::criticalPressure, field::temperature,
-                    field::criticalTemperature});
-  w.temperatureR = static_cast<float>(units::kViscosityRankineOffset + w.temperatureF);  // T + 460 here
+               field::criticalTemperature});
+}
 
-  bool failed = false;
-  if (!(kMinTemperature <= w.temperatureF && w.temperatureF <= kMaxTemperature)) {
-    s.errorForeground();
-    c.print(" T=");
-    c.printNumber(w.temperatureF);
-    c.printLine("  Not in range 40 to 460 degF");
-    failed = true;
-  } else if (!(kMinPressure <= w.pressure && w.pressure <= kMaxPressure)) {
-    s.errorForeground();
-    c.print(" P=");
-    c.printNumber(w.pressure);
-    c.printLine("  Not in range 14.7 to 10000 psia");
-    s.standardForeground2();
-    failed = true;
-  }
-  if (failed) {
-    c.readLine("Hit enter to try again");
-    return Inputs::retry;
-  }
-
-  // Pr and Tr divide by these.
-  if (w.criticalPressure == 0) {
-    reportZeroDivisor(s, kRoutine, "Crit. P");
-    return Inputs::failed;
-  }
-  if (w.criticalTemperature == 0) {
-    reportZeroDivisor(s, kRoutine, "Crit. T");
-    return Inputs::failed;
-  }
-  w.reducedPressure = toSingle(static_cast<double>(w.pressure) / w.criticalPressure);
-  w.reducedTemperature = toSingle(static_cast<double>(w.temperatureR) / w.criticalTemperature);
-
-  {
-    SilentResults silent(s);
-    zfac(s);
-  }
-  if (s.errorFlag != 0) return Inputs::failed;
-
-  // The molecular weight is checked only once Z is known.
-  if (!(kMinMolecularWeight <= w.molecularWeight && w.molecularWeight <= kMaxMolecularWeight)) {
-    s.errorForeground();
-    c.print(" Mol Wt=");
-    c.printNumber(w.molecularWeight);
-    c.printLine("  out of range 2 to 200");
-    s.standardForeground2();
-    c.printLine(" Please reenter.");
-    c.readLine(" Hit ENTER to continue. ");
-    return Inputs::retry;
-  }
-  return Inputs::passed;
+void printViscosity(Session& s) {
+  Console& c = s.console;
+  const WorkingVariables& w = s.work;
+  c.endLine();
+  s.standardForeground1();
+  c.print(" gas viscosity =");
+  c.printMasked(w.gasViscosity, "#.#####^^^^");
+  c.printLine(" cp");
+  c.tab(12);
+  c.print("at P=");
+  c.printMasked(w.pressure, "####.##");
+  c.printLine(" psia");
+  c.tab(15);
+  c.print("T=");
+  c.printMasked(w.temperatureF, "####.##");
+  c.printLine(" degF");
+  s.standardForeground2();
 }
 
 }  // namespace
@@ -101,43 +64,79 @@ GasViscosityResult gasViscosity(float molecularWeight, float pressure, float zFa
   return r;
 }
 
-void gasViscosityScreen(Session& s) {
-  Console& c = s.console;
+GasViscosityStep gasViscosityCore(Session& s) {
   WorkingVariables& w = s.work;
-  s.showTitle("  G a s   V i s c o s i t y");
-  const int savedShowResults = s.showResults;
+  Console& c = s.console;
+  w.temperatureR = static_cast<float>(units::kViscosityRankineOffset + w.temperatureF);  // T + 460 here
 
-  Inputs inputs;
-  while ((inputs = inputsAndZ(s)) == Inputs::retry) {
+  bool failed = false;
+  if (!(kMinTemperature <= w.temperatureF && w.temperatureF <= kMaxTemperature)) {
+    s.errorForeground();
+    c.print(" T=");
+    c.printNumber(w.temperatureF);
+    c.printLine("  Not in range 40 to 460 degF");
+    failed = true;
+  } else if (!(kMinPressure <= w.pressure && w.pressure <= kMaxPressure)) {
+    s.errorForeground();
+    c.print(" P=");
+    c.printNumber(w.pressure);
+    c.printLine("  Not in range 14.7 to 10000 psia");
+    s.standardForeground2();
+    failed = true;
   }
-  s.showResults = savedShowResults;
-  if (inputs == Inputs::failed) return;
+  if (failed) {
+    c.readLine("Hit enter to try again");
+    return GasViscosityStep::retry;
+  }
 
-  GasViscosityResult r = gasViscosity(w.molecularWeight, w.pressure, w.zFactor, w.temperatureR);
+  // Pr and Tr divide by these.
+  if (w.criticalPressure == 0) {
+    reportZeroDivisor(s, kRoutine, "Crit. P");
+    return GasViscosityStep::failed;
+  }
+  if (w.criticalTemperature == 0) {
+    reportZeroDivisor(s, kRoutine, "Crit. T");
+    return GasViscosityStep::failed;
+  }
+  w.reducedPressure = toSingle(static_cast<double>(w.pressure) / w.criticalPressure);
+  w.reducedTemperature = toSingle(static_cast<double>(w.temperatureR) / w.criticalTemperature);
+
+  {
+    SilentResults silent(s);
+    zfac(s);
+  }
+  if (s.errorFlag != 0) return GasViscosityStep::failed;
+
+  // The molecular weight is checked only once Z is known.
+  if (!(kMinMolecularWeight <= w.molecularWeight && w.molecularWeight <= kMaxMolecularWeight)) {
+    s.errorForeground();
+    c.print(" Mol Wt=");
+    c.printNumber(w.molecularWeight);
+    c.printLine("  out of range 2 to 200");
+    s.standardForeground2();
+    c.printLine(" Please reenter.");
+    c.readLine(" Hit ENTER to continue. ");
+    return GasViscosityStep::retry;
+  }
+
+  const GasViscosityResult r = gasViscosity(w.molecularWeight, w.pressure, w.zFactor, w.temperatureR);
   if (!r.ok()) {
     reportNotComputable(s, kRoutine, "the viscosity");
-    return;
+    return GasViscosityStep::failed;
   }
   w.gasDensity = r.gasDensity;
   w.viscosityX = r.viscosityX;
   w.viscosityY = r.viscosityY;
   w.gasViscosity = r.gasViscosity;
-  if (s.showResults == 0) return;
+  if (s.showResults != 0) printViscosity(s);
+  return GasViscosityStep::done;
+}
 
-  c.endLine();
-  s.standardForeground1();
-  c.print(" gas viscosity =");
-  c.printMasked(w.gasViscosity, "#.#####^^^^");
-  c.printLine(" cp");
-  c.tab(12);
-  c.print("at P=");
-  c.printMasked(w.pressure, "####.##");
-  c.printLine(" psia");
-  c.tab(15);
-  c.print("T=");
-  c.printMasked(w.temperatureF, "####.##");
-  c.printLine(" degF");
-  s.standardForeground2();
+void gasViscosityScreen(Session& s) {
+  s.showTitle("  G a s   V i s c o s i t y");
+  do {
+    readInputs(s);
+  } while (gasViscosityCore(s) == GasViscosityStep::retry);
 }
 
 }  // namespace marola

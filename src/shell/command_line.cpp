@@ -12,8 +12,10 @@ CommandLine parseCommandLine(std::span<const std::string_view> arguments) {
     command.action = CommandLine::Action::help;
   } else if (first == "-V" || first == "--version") {
     command.action = CommandLine::Action::version;
+  } else if (first == "pvt-tables") {
+    command.action = CommandLine::Action::pvtTables;
+    return command;  // the subcommand reads the rest
   } else {
-    // Subcommands join here, each with its own parser for the arguments after its name.
     command.action = CommandLine::Action::usageError;
     command.error = (first.starts_with('-') ? "unknown option '" : "unknown argument '") + std::string(first) + "'";
     return command;
@@ -29,6 +31,7 @@ std::string versionText() { return std::string("marola ") + MAROLA_VERSION + "\n
 
 std::string usageText() {
   return "Usage: marola [--help | --version]\n"
+         "       marola pvt-tables [options]\n"
          "\n"
          "An interactive calculator of reservoir fluid and rock properties: gas,\n"
          "oil, water and rock correlations in oilfield units, one screen at a time,\n"
@@ -38,6 +41,10 @@ std::string usageText() {
          "Options:\n"
          "  -h, --help      print this help and exit\n"
          "  -V, --version   print the version and exit\n"
+         "\n"
+         "Commands:\n"
+         "  pvt-tables      write black-oil tables for a reservoir simulator deck\n"
+         "                  (see 'marola pvt-tables --help')\n"
          "\n"
          "Keys: type a number and Enter at a prompt; in the data-entry form Up and\n"
          "Down move the marker, Enter takes a retyped value, Esc calculates.\n"

@@ -8,10 +8,11 @@ namespace marola {
 
 // What the command line asks for. The first argument decides, in
 // parseCommandLine alone: no argument runs the interactive program; an
-// option (--help, --version) or, later, a subcommand name ("marola
-// pvt-tables [options]") selects the rest; anything else is a usage error.
+// option (--help, --version) or a subcommand name ("marola pvt-tables
+// [options]", whose own parser reads the arguments after its name) selects
+// the rest; anything else is a usage error.
 struct CommandLine {
-  enum class Action { interactive, help, version, usageError };
+  enum class Action { interactive, help, version, pvtTables, usageError };
   Action action = Action::interactive;
   std::string error;  // usageError: what was wrong, for standard error
 };

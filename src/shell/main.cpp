@@ -3,6 +3,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
+#include <span>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "input/session.hpp"
 #include "shell/command_line.hpp"
 #include "shell/main_menu.hpp"
+#include "shell/pvt_tables.hpp"
 
 namespace {
 
@@ -80,6 +83,9 @@ int main(int argc, char** argv) {
     case marola::CommandLine::Action::version:
       std::fputs(marola::versionText().c_str(), stdout);
       return 0;
+    case marola::CommandLine::Action::pvtTables:
+      return marola::runPvtTablesCommand(std::span<const std::string_view>(arguments).subspan(1), std::cout,
+                                         std::cerr);
     case marola::CommandLine::Action::usageError:
       break;
   }

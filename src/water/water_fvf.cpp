@@ -34,12 +34,8 @@ void readCheckedInputs(Session& s) {
   const WorkingVariables& w = s.work;
   for (;;) {
     formInto(s, {field::pressure, field::temperature, field::saltConcentration});
-    std::string message;
-    if (!inClosedRange(w.temperatureF, kMinTemperature, kMaxTemperature)) {
-      message = "ERROR in Sub 24: T=" + numberText(w.temperatureF) + ", not in range 100 to 250";
-    } else if (!inClosedRange(w.pressure, kMinPressure, kMaxPressure)) {
-      message = "ERROR in Sub 24: P=" + numberText(w.pressure) + ", not in range 1000 to 5000";
-    } else {
+    const std::string message = waterFvfRangeMessage(w.pressure, w.temperatureF);
+    if (message.empty()) {
       s.errorFlag = 0;
       return;
     }
@@ -62,6 +58,16 @@ void drawSubMenu(Session& s) {
 }
 
 }  // namespace
+
+std::string waterFvfRangeMessage(float pressure, float temperatureF) {
+  if (!inClosedRange(temperatureF, kMinTemperature, kMaxTemperature)) {
+    return "ERROR in Sub 24: T=" + numberText(temperatureF) + ", not in range 100 to 250";
+  }
+  if (!inClosedRange(pressure, kMinPressure, kMaxPressure)) {
+    return "ERROR in Sub 24: P=" + numberText(pressure) + ", not in range 1000 to 5000";
+  }
+  return {};
+}
 
 WaterFvfCoefficients waterFvfCoefficients(WaterKind kind, float temperatureF) {
   const double t = temperatureF;

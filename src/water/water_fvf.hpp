@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "input/outcome.hpp"
 #include "input/session.hpp"
 
@@ -15,6 +17,12 @@ namespace marola {
 // ---- Pure correlations --------------------------------------------------
 
 enum class WaterKind { gasFree, gasSaturated };
+
+// The ranges of the correlation's data, temperature first: 100 to 250 deg F
+// and 1000 to 5000 psia, both ends included. The message of the first that
+// fails ("ERROR in Sub 24: T= 90 , not in range 100 to 250"), or an empty
+// string when both pass.
+std::string waterFvfRangeMessage(float pressure, float temperatureF);
 
 // A, B and C of Bw = A + B P + C P^2 at T, each stored in single precision:
 //   gas-free:      A = 0.9947 + 5.8e-06 T + 1.02e-06 T^2

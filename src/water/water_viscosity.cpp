@@ -65,12 +65,7 @@ double keyValue(const std::string& key) {
 
 // The viscosity sub-option after the first temperature test.
 void viscositySteps(Session& s) {
-  WorkingVariables& w = s.work;
-  if (!inClosedRange(w.temperatureF, kMinTemperature, kMaxViscosityTemperature)) {
-    s.console.endLine();
-    errorLine(s, " ERROR in prop. 18: T=" + numberText(w.temperatureF) + "  outside range 32 to 572. ");
-    return;
-  }
+  if (!checkViscosityTemperature(s)) return;
   formInto(s, {field::pressure, field::saltConcentration});
   waterViscosityCore(s);
 }
@@ -157,6 +152,21 @@ void waterSaturationPressure(Session& s) {
   s.console.printLine(" psia");
 }
 
+bool checkWaterTemperature(Session& s) {
+  const float t = s.work.temperatureF;
+  if (inClosedRange(t, kMinTemperature, kMaxTemperature)) return true;
+  errorLine(s, "ERROR in prop 18: T=" + numberText(t) + " not in range 32 to 705 degF.");
+  return false;
+}
+
+bool checkViscosityTemperature(Session& s) {
+  const float t = s.work.temperatureF;
+  if (inClosedRange(t, kMinTemperature, kMaxViscosityTemperature)) return true;
+  s.console.endLine();
+  errorLine(s, " ERROR in prop. 18: T=" + numberText(t) + "  outside range 32 to 572. ");
+  return false;
+}
+
 void waterViscosityCore(Session& s) {
   Console& c = s.console;
   WorkingVariables& w = s.work;
@@ -227,8 +237,7 @@ void waterViscosityScreen(Session& s) {
       w.temperatureC() = t.celsius;
 
       // The temperature is tested before the sub-option is looked at.
-      if (!inClosedRange(w.temperatureF, kMinTemperature, kMaxTemperature)) {
-        errorLine(s, "ERROR in prop 18: T=" + numberText(w.temperatureF) + " not in range 32 to 705 degF.");
+      if (!checkWaterTemperature(s)) {
       } else if (s.waterOption == kViscosity) {
         viscositySteps(s);
       } else if (s.waterOption == kSaturation) {

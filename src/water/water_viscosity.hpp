@@ -76,6 +76,13 @@ Computed<float> brineViscosity(float waterViscosity, float saltWeightPercent, fl
 // " Saturation P =" and the value when waterOption is 2.
 void waterSaturationPressure(Session& s);
 
+// The temperature tests of option 18 on temperatureF, each printing its
+// message as errorLine does (errorFlag 1) and returning false when it fails:
+// 32 to 705 deg F for either sub-option (the saturation pressure's range),
+// then 32 to 572 deg F for the viscosity. Both ends pass.
+bool checkWaterTemperature(Session& s);
+bool checkViscosityTemperature(Session& s);
+
 // Viscosity of water and brine from temperatureF, temperatureK, pressure and
 // saltConcentration (temperature already checked): the saturation pressure,
 // the pressure test (Psat to 11600 psia), pressureBar and waterViscosity,

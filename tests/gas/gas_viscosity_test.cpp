@@ -217,5 +217,44 @@ TEST(GasViscosityScreen, AViscosityBeyondSinglePrecisionIsReportedNotPrinted) {
   EXPECT_TRUE(t.terminal.finished());
 }
 
+// The core on the working variables alone, as a caller that runs it as a
+// step sets them: silent, it prints nothing and asks for nothing; a range
+// failure waits for Enter and gives retry.
+TEST(GasViscosityCore, SilentStepAndRetry) {
+  ScriptedSession t;
+  Session& s = t.session;
+  WorkingVariables& w = s.work;
+  w.molecularWeight = 20;
+  w.pressure = 2000;
+  w.criticalPressure = 670;
+  w.temperatureF = 200;
+  w.criticalTemperature = 380;
+  EXPECT_EQ(gasViscosityCore(s), GasViscosityStep::done);
+  EXPECT_EQ(s.showResults, 0);
+  EXPECT_EQ(w.temperatureR, 660);
+  EXPECT_NEAR(w.gasViscosity, gasViscosity(20, 2000, w.zFactor, 660).gasViscosity, 0);
+  EXPECT_EQ(screenText(t.screen(), 1, 1), std::string(80, ' ') + "|\n");
+
+  struct Case {
+    float m, p, t;
+    const char* row;
+  };
+  const Case cases[] = {
+      {20, 2000, 470, " T= 470   Not in range 40 to 460 degF"},
+      {20, 14.6f, 200, " P= 14.6   Not in range 14.7 to 10000 psia"},
+      {250, 2000, 200, " Mol Wt= 250   out of range 2 to 200"},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession r("\r");
+    r.session.work = w;
+    r.session.work.molecularWeight = c.m;
+    r.session.work.pressure = c.p;
+    r.session.work.temperatureF = c.t;
+    EXPECT_EQ(gasViscosityCore(r.session), GasViscosityStep::retry) << c.row;
+    EXPECT_EQ(rowText(r.screen(), 1), c.row);
+    EXPECT_TRUE(r.terminal.finished());
+  }
+}
+
 }  // namespace
 }  // namespace marola

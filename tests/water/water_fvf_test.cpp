@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "shell/main_menu.hpp"
@@ -12,6 +13,24 @@ namespace {
 
 using testing::screenText;
 using testing::ScriptedSession;
+
+TEST(WaterFvfRanges, TemperatureFirstThenPressureBothEndsIncluded) {
+  struct Case {
+    float p, t;
+    const char* message;
+  };
+  const Case cases[] = {
+      {1000, 100, ""},
+      {5000, 250, ""},
+      {999.9f, 100, "ERROR in Sub 24: P= 999.9 , not in range 1000 to 5000"},
+      {5001, 180, "ERROR in Sub 24: P= 5001 , not in range 1000 to 5000"},
+      {5001, 99, "ERROR in Sub 24: T= 99 , not in range 100 to 250"},
+      {3000, 250.1f, "ERROR in Sub 24: T= 250.1 , not in range 100 to 250"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(waterFvfRangeMessage(c.p, c.t), c.message) << c.p << " " << c.t;
+  EXPECT_NE(waterFvfRangeMessage(3000, NAN), "");
+  EXPECT_NE(waterFvfRangeMessage(NAN, 180), "");
+}
 
 // ---- Correlations --------------------------------------------------------
 

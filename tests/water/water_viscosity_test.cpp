@@ -14,6 +14,36 @@ namespace {
 using testing::screenText;
 using testing::ScriptedSession;
 
+// The temperature tests of option 18, as a step of another calculation
+// runs them: the message without a wait, errorFlag 1.
+TEST(WaterViscosityTemperature, BothTestsBothEndsIncluded) {
+  struct Case {
+    float t;
+    bool water, viscosity;
+    const char* message;
+  };
+  const Case cases[] = {
+      {32, true, true, ""},
+      {572, true, true, ""},
+      {600, true, false, " ERROR in prop. 18: T= 600   outside range 32 to 572."},
+      {705, true, false, " ERROR in prop. 18: T= 705   outside range 32 to 572."},
+      {31, false, false, "ERROR in prop 18: T= 31  not in range 32 to 705 degF."},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession t;
+    t.session.work.temperatureF = c.t;
+    EXPECT_EQ(checkWaterTemperature(t.session), c.water) << c.t;
+    std::string shown = testing::rowText(t.screen(), 1);
+    if (c.water) {
+      t.session.console.clear();
+      EXPECT_EQ(checkViscosityTemperature(t.session), c.viscosity) << c.t;
+      shown = testing::rowText(t.screen(), 2);
+    }
+    EXPECT_EQ(shown, c.message) << c.t;
+    EXPECT_EQ(t.session.errorFlag, c.viscosity ? 0 : 1) << c.t;
+  }
+}
+
 // ---- Correlations --------------------------------------------------------
 
 TEST(WaterTemperatures, KelvinAndCelsiusFromFahrenheit) {

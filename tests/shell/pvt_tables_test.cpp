@@ -1,0 +1,647 @@
+#include "shell/pvt_tables.hpp"
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "gas/gas_fvf.hpp"
+#include "gas/gas_viscosity.hpp"
+#include "gas/pseudo_critical.hpp"
+#include "multiphase/rock_compressibility.hpp"
+#include "oil/bubble_point.hpp"
+#include "oil/oil_fvf.hpp"
+#include "oil/oil_viscosity.hpp"
+#include "shell/command_line.hpp"
+#include "shell/pvt_table_file.hpp"
+#include "support/screen_text.hpp"
+#include "water/water_compressibility.hpp"
+#include "water/water_fvf.hpp"
+#include "water/water_viscosity.hpp"
+
+namespace marola {
+namespace {
+
+using testing::ScriptedSession;
+using testing::TableFile;
+
+// ---- Pure part ----------------------------------------------------------------
+
+TEST(PvtTablePressures, EvenlySpacedBothEndsIncluded) {
+  EXPECT_EQ(tablePressures(500, 4000, 15),
+            (std::vector<float>{500, 750, 1000, 1250, 1500, 1750, 2000, 2250, 2500, 2750, 3000, 3250, 3500, 3750,
+                                4000}));
+  EXPECT_EQ(tablePressures(100, 200, 2), (std::vector<float>{100, 200}));
+  const std::vector<float> thirds = tablePressures(1000, 2000, 4);
+  ASSERT_EQ(thirds.size(), 4u);
+  EXPECT_FLOAT_EQ(thirds[1], 1333.3333f);
+  EXPECT_FLOAT_EQ(thirds[2], 1666.6667f);
+  EXPECT_EQ(thirds[3], 2000);
+  EXPECT_TRUE(tablePressures(100, 200, 1).empty());
+}
+
+TEST(PvtTableUnits, ConversionsAndSurfaceDensities) {
+  EXPECT_DOUBLE_EQ(toMscfPerStb(500), 0.5);
+  EXPECT_NEAR(toRbPerMscf(1), 178.10761725, 1e-7);          // 1000 / 5.614583
+  EXPECT_NEAR(toRbPerMscf(0.005f), 0.89053808, 1e-7);
+  EXPECT_NEAR(stockTankOilDensity(35), 53.00173574, 1e-6);   // 62.366 x 141.5 / 166.5
+  EXPECT_NEAR(stockTankOilDensity(10), 62.366, 1e-9);        // water itself
+  EXPECT_NEAR(stockTankOilDensity(25), 56.38842812, 1e-6);
+  EXPECT_NEAR(surfaceGasDensity(0.75f), 0.0573, 1e-9);
+  EXPECT_NEAR(surfaceBrineDensity(0), 62.368, 1e-12);
+  EXPECT_NEAR(surfaceBrineDensity(3), 63.69821566, 1e-7);    // 62.368 + 0.438603 x 3 + 1.60074e-3 x 9
+  EXPECT_NEAR(surfaceBrineDensity(6), 65.05724464, 1e-7);
+}
+
+// A small table that a simulator takes, and the faults of one row each.
+PvtTables orderedTables() {
+  PvtTables t;
+  t.bubblePointPressure = 2000;
+  t.saturated = {{100, 1000, 1.10f, 1.0f}, {250, 1500, 1.15f, 0.9f}, {400, 2000, 1.20f, 0.8f}};
+  t.undersaturated = {{2500, 1.19f, 0.85f}, {3000, 1.18f, 0.9f}};
+  t.gas = {{1000, 0.01f, 0.013f}, {2000, 0.005f, 0.016f}, {3000, 0.004f, 0.02f}};
+  return t;
+}
+
+TEST(PvtTableOrder, NamesTheFirstRowThatASimulatorRefuses) {
+  EXPECT_EQ(tableOrderFault(orderedTables()), std::nullopt);
+  struct Case {
+    std::function<void(PvtTables&)> change;
+    const char* fault;
+  };
+  const Case cases[] = {
+      {[](PvtTables& t) { t.saturated[1].solutionGasOilRatio = 100; },
+       "PVTO: Rs does not rise from the saturated row at 1000 psia to the one at 1500 psia (0.1 to 0.1 Mscf/STB)"},
+      {[](PvtTables& t) { t.saturated[2].oilFvf = 1.15f; },
+       "PVTO: Bo does not rise from the saturated row at 1500 psia to the one at 2000 psia (1.15 to 1.15 rb/STB)"},
+      {[](PvtTables& t) { t.saturated[1].pressure = 1000; },
+       "PVTO: the pressure does not rise from the saturated row at 1000 psia to the one at 1000 psia"},
+      {[](PvtTables& t) { t.undersaturated[0].oilFvf = 1.2f; },
+       "PVTO: Bo does not fall along the undersaturated branch from 2000 psia to 2500 psia (1.2 to 1.2 rb/STB)"},
+      {[](PvtTables& t) { t.undersaturated[1].viscosity = 0.84f; },
+       "PVTO: the oil viscosity does not rise along the undersaturated branch from 2500 psia to 3000 psia (0.85 "
+       "to 0.84 cp)"},
+      {[](PvtTables& t) { t.undersaturated[1].pressure = 2500; },
+       "PVTO: the pressure does not rise along the undersaturated branch from 2500 psia to 2500 psia"},
+      {[](PvtTables& t) { t.gas[2].gasFvf = 0.006f; },
+       "PVDG: Bg does not fall from the row at 2000 psia to the one at 3000 psia (0.8905381 to 1.068646 rb/Mscf)"},
+      {[](PvtTables& t) { t.gas[1].gasFvf = NAN; },
+       "PVDG: Bg does not fall from the row at 1000 psia to the one at 2000 psia (1.781076 to nan rb/Mscf)"},
+  };
+  for (const Case& c : cases) {
+    PvtTables t = orderedTables();
+    c.change(t);
+    EXPECT_EQ(tableOrderFault(t).value_or("(none)"), c.fault);
+  }
+}
+
+// ---- Golden include files -------------------------------------------------------
+
+std::string readFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The two fluids of the golden files: a light oil with its gas/oil ratio
+// given, a heavy one (25 API) with its bubble point given.
+PvtTableInputs lightOil() {
+  PvtTableInputs in;
+  in.gasGravity = 0.75f;
+  in.oilGravity = 35;
+  in.separatorPressure = 100;
+  in.separatorTemperature = 80;
+  in.temperatureF = 180;
+  in.initialGasOilRatio = 500;
+  in.co2Fraction = 0.01f;
+  in.h2sFraction = 0.005f;
+  in.n2Fraction = 0.005f;
+  in.saltConcentration = 30000;
+  in.porosity = 20;
+  in.pressureMin = 500;
+  in.pressureMax = 4000;
+  in.rows = 15;
+  return in;
+}
+
+PvtTableInputs heavyOil() {
+  PvtTableInputs in;
+  in.gasGravity = 0.8f;
+  in.oilGravity = 25;
+  in.separatorPressure = 114.7f;
+  in.separatorTemperature = 90;
+  in.temperatureF = 160;
+  in.bubblePointPressure = 2000;
+  in.co2Fraction = 0.02f;
+  in.h2sFraction = 0.01f;
+  in.n2Fraction = 0.01f;
+  in.saltConcentration = 60000;
+  in.porosity = 15;
+  in.pressureMin = 300;
+  in.pressureMax = 4500;
+  in.rows = 15;
+  return in;
+}
+
+std::string tablesText(const PvtTableInputs& in) {
+  const PvtTablesOutcome outcome = computePvtTables(in);
+  if (!outcome.tables) {
+    std::string refusal;
+    for (const std::string& line : outcome.refusal) refusal += line + "\n";
+    return "refused:\n" + refusal;
+  }
+  return includeText(*outcome.tables, in, "marola X.Y.Z\n");
+}
+
+const std::filesystem::path kGolden = std::filesystem::path(MAROLA_SOURCE_DIR) / "tests/shell/golden";
+
+TEST(PvtTablesGolden, LightOilWithItsGasOilRatio) {
+  EXPECT_EQ(tablesText(lightOil()), readFile(kGolden / "pvt_light_oil.inc"));
+}
+
+TEST(PvtTablesGolden, HeavyOilWithItsBubblePoint) {
+  EXPECT_EQ(tablesText(heavyOil()), readFile(kGolden / "pvt_heavy_oil.inc"));
+}
+
+// ---- The rows are what the options print ----------------------------------------
+
+// The input table filled as a user would for these inputs at `pressure`.
+void fillTable(Session& s, const PvtTableInputs& in, float pressure) {
+  InputTable& t = s.inputs;
+  t.setValue(field::gasGravity, in.gasGravity);
+  t.setValue(field::oilGravity, in.oilGravity);
+  t.setValue(field::separatorPressure, in.separatorPressure);
+  t.setValue(field::separatorTemperature, in.separatorTemperature);
+  t.setValue(field::temperature, in.temperatureF);
+  t.setValue(field::co2, in.co2Fraction);
+  t.setValue(field::h2s, in.h2sFraction);
+  t.setValue(field::n2, in.n2Fraction);
+  t.setValue(field::saltConcentration, in.saltConcentration);
+  t.setValue(field::porosity, in.porosity);
+  t.setValue(field::standardPressure, in.standardPressure);
+  t.setValue(field::molecularWeight, static_cast<float>(28.964 * in.gasGravity));
+  t.setValue(field::pressure, pressure);
+  if (in.initialGasOilRatio) t.setValue(field::initialGasOilRatio, *in.initialGasOilRatio);
+  if (in.bubblePointPressure) t.setValue(field::bubblePointPressure, *in.bubblePointPressure);
+}
+
+// One option's screen on a fresh session whose table holds the inputs at
+// `pressure`, the keys of `script` typed; `prepare` adds what earlier
+// options gave the user. The screen as text where the script ran out.
+std::string optionScreen(void (*screen)(Session&), const PvtTableInputs& in, float pressure, std::string_view script,
+                         const std::function<void(Session&)>& prepare = {}) {
+  ScriptedSession t(script);
+  t.session.showResults = 1;
+  fillTable(t.session, in, pressure);
+  if (prepare) prepare(t.session);
+  try {
+    screen(t.session);
+  } catch (const ScriptExhausted&) {
+  }
+  return testing::screenText(t.screen());
+}
+
+// The number printed after `label`.
+double numberAfter(const std::string& screen, const std::string& label) {
+  const std::size_t at = screen.find(label);
+  if (at == std::string::npos) {
+    ADD_FAILURE() << "no \"" << label << "\" on\n" << screen;
+    return NAN;
+  }
+  return std::strtod(screen.c_str() + at + label.size(), nullptr);
+}
+
+// The option's printed value and the table's agree to the digits printed.
+void expectPrinted(double table, double printed, double relative, const std::string& what) {
+  EXPECT_NEAR(table, printed, std::fabs(printed) * relative) << what;
+}
+
+// What the user carries from option 11 (Pb) or 12 (Rs at Pb) and option 4
+// (the Wichert-Aziz criticals) into the next options.
+struct Carried {
+  float bubblePointPressure = 0;
+  float initialGasOilRatio = 0;
+  float criticalPressure = 0;
+  float criticalTemperature = 0;
+};
+
+Carried carried(const PvtTableInputs& in) {
+  Carried c;
+  {
+    ScriptedSession t("<Esc>");
+    t.session.showResults = 1;
+    fillTable(t.session, in, in.bubblePointPressure.value_or(0));
+    try {
+      if (in.initialGasOilRatio) {
+        bubblePointScreen(t.session);
+      } else {
+        gasOilRatioScreen(t.session);
+      }
+    } catch (const ScriptExhausted&) {
+    }
+    c.bubblePointPressure = in.bubblePointPressure.value_or(t.session.work.bubblePointPressure);
+    c.initialGasOilRatio = in.initialGasOilRatio.value_or(t.session.work.solutionGasOilRatio);
+  }
+  ScriptedSession t("<Esc>c");
+  t.session.showResults = 1;
+  fillTable(t.session, in, 0);
+  try {
+    pseudoCriticalScreen(t.session);
+  } catch (const ScriptExhausted&) {
+  }
+  c.criticalPressure = t.session.work.pseudoCritical.correctedCriticalPressure;
+  c.criticalTemperature = t.session.work.pseudoCritical.correctedCriticalTemperature;
+  return c;
+}
+
+void expectRowsAsTheOptionsPrint(const PvtTableInputs& in, float saturatedPressure, float branchPressure) {
+  const TableFile file(tablesText(in));
+  const Carried c = carried(in);
+  auto withCarried = [&c](Session& s) {
+    s.inputs.setValue(field::bubblePointPressure, c.bubblePointPressure);
+    s.inputs.setValue(field::initialGasOilRatio, c.initialGasOilRatio);
+    s.inputs.setValue(field::criticalPressure, c.criticalPressure);
+    s.inputs.setValue(field::criticalTemperature, c.criticalTemperature);
+  };
+
+  // Saturated oil: option 12 (Rs), option 7 (Bo), option 9 item 1 (mu).
+  const std::vector<double> saturated = file.oilRowAt(saturatedPressure);
+  ASSERT_EQ(saturated.size(), 4u) << saturatedPressure;
+  expectPrinted(saturated[0] * 1000,
+                numberAfter(optionScreen(gasOilRatioScreen, in, saturatedPressure, "<Esc>", withCarried),
+                            "Gas/Oil Ratio = "),
+                6e-6, "Rs");
+  expectPrinted(saturated[2],
+                numberAfter(optionScreen(oilFvfScreen, in, saturatedPressure, "<Esc>", withCarried),
+                            "Oil Formation Volume Factor="),
+                6e-6, "Bo");
+  expectPrinted(saturated[3],
+                numberAfter(optionScreen(oilViscosityScreen, in, saturatedPressure, "1<Esc><Esc>", withCarried),
+                            "Live Oil Viscosity= "),
+                6e-6, "mu_o");
+
+  // The undersaturated branch: option 7 above the bubble point, option 9 item 3.
+  const std::vector<double> branch = file.oilRowAt(branchPressure);
+  ASSERT_EQ(branch.size(), 4u) << branchPressure;
+  EXPECT_EQ(branch[0], -1);
+  expectPrinted(branch[2],
+                numberAfter(optionScreen(oilFvfScreen, in, branchPressure, "<Esc><Esc>", withCarried),
+                            "  Oil Formation Volume Factor="),
+                6e-6, "Bo above Pb");
+  expectPrinted(branch[3],
+                numberAfter(optionScreen(oilViscosityScreen, in, branchPressure, "3<Esc><Esc>", withCarried),
+                            "Live Oil Viscosity above bubble pt.="),
+                6e-6, "mu_o above Pb");
+
+  // Gas at both pressures: option 2 (Bg), option 5 (viscosity).
+  for (float p : {saturatedPressure, branchPressure}) {
+    const std::vector<double> gas = file.gasRowAt(p);
+    ASSERT_EQ(gas.size(), 3u) << p;
+    const double bg = numberAfter(optionScreen(gasFvfScreen, in, p, "<Esc>", withCarried),
+                                  "Gas Formation Volume Factor= ");
+    // The table holds seven digits, the option prints eight.
+    expectPrinted(gas[1], bg * 1000 / 5.614583, 3e-7, "Bg");
+    expectPrinted(gas[2],
+                  numberAfter(optionScreen(gasViscosityScreen, in, p, "<Esc>", withCarried), "gas viscosity ="),
+                  6e-6, "mu_g");
+  }
+
+  // Water at the highest pressure: options 16 (brine-corrected Bw of gas-saturated
+  // water), 17 item 3 (brine), 18 item 1 (brine viscosity); rock: option 10.
+  const std::vector<double> pvtw = file.of("PVTW").at(0);
+  ASSERT_EQ(pvtw.size(), 5u);
+  EXPECT_EQ(pvtw[0], in.pressureMax);
+  expectPrinted(pvtw[1],
+                numberAfter(optionScreen(waterFvfScreen, in, in.pressureMax, "2<Esc>"),
+                            "Water Formation Vol. Factor (brine corrected)="),
+                6e-6, "Bw");
+  expectPrinted(pvtw[2],
+                numberAfter(optionScreen(waterCompressibilityScreen, in, in.pressureMax, "3<Esc>"),
+                            "Isothermal Compressibility of Brine="),
+                6e-6, "cw");
+  expectPrinted(pvtw[3],
+                numberAfter(optionScreen(waterViscosityScreen, in, in.pressureMax, "1<Esc><Esc>"), "(brine) = "),
+                2e-4, "mu_w");
+  EXPECT_EQ(pvtw[4], 0);
+  const std::vector<double> rock = file.of("ROCK").at(0);
+  EXPECT_EQ(rock[0], in.pressureMax);
+  expectPrinted(rock[1],
+                numberAfter(optionScreen(rockCompressibilityScreen, in, 0, "<Esc>"), "Rock Compressibility="), 6e-6,
+                "cf");
+}
+
+TEST(PvtTablesRows, LightOilRowsAreWhatTheOptionsPrint) {
+  expectRowsAsTheOptionsPrint(lightOil(), 1000, 3000);
+}
+
+TEST(PvtTablesRows, HeavyOilRowsAreWhatTheOptionsPrint) {
+  expectRowsAsTheOptionsPrint(heavyOil(), 900, 3900);
+}
+
+// The bubble-point row closes the saturated rows whichever of Pb and Rsb is
+// given: Rs there is the given ratio, or the ratio at the given pressure.
+TEST(PvtTablesRows, TheBubblePointRowCarriesTheBranch) {
+  const PvtTablesOutcome light = computePvtTables(lightOil());
+  ASSERT_TRUE(light.tables);
+  const SaturatedOilRow& pb = light.tables->saturated.back();
+  EXPECT_FLOAT_EQ(pb.pressure, 2385.343f);
+  EXPECT_NEAR(pb.solutionGasOilRatio, 500, 0.01);
+  EXPECT_EQ(light.tables->saturated.size(), 9u);        // 500 to 2250 psia, then Pb
+  EXPECT_EQ(light.tables->undersaturated.size(), 7u);   // 2500 to 4000 psia
+  EXPECT_EQ(light.tables->gas.size(), 15u);
+  EXPECT_EQ(light.tables->referencePressure, 4000);
+
+  const PvtTablesOutcome heavy = computePvtTables(heavyOil());
+  ASSERT_TRUE(heavy.tables);
+  EXPECT_EQ(heavy.tables->saturated.back().pressure, 2000);
+  EXPECT_EQ(heavy.tables->undersaturated.front().pressure, 2100);
+
+  // A bubble point on a table pressure is one row, not two.
+  PvtTableInputs onGrid = heavyOil();
+  onGrid.pressureMin = 500;
+  onGrid.pressureMax = 4000;
+  const PvtTablesOutcome grid = computePvtTables(onGrid);
+  ASSERT_TRUE(grid.tables);
+  std::vector<float> saturated;
+  for (const SaturatedOilRow& r : grid.tables->saturated) saturated.push_back(r.pressure);
+  EXPECT_EQ(saturated, (std::vector<float>{500, 750, 1000, 1250, 1500, 1750, 2000}));
+  std::vector<float> branch;
+  for (const UndersaturatedOilRow& r : grid.tables->undersaturated) branch.push_back(r.pressure);
+  EXPECT_EQ(branch, (std::vector<float>{2250, 2500, 2750, 3000, 3250, 3500, 3750, 4000}));
+  EXPECT_EQ(grid.tables->gas.size(), 15u);
+}
+
+// ---- The command: refusals, arguments, output -------------------------------------
+
+std::vector<std::string> lightArguments() {
+  return {"--gas-gravity", "0.75", "--oil-gravity", "35", "--separator-pressure", "100",
+          "--separator-temperature", "80", "--temperature", "180", "--initial-gas-oil-ratio", "500",
+          "--co2", "0.01", "--h2s", "0.005", "--n2", "0.005", "--salt", "30000", "--porosity", "20",
+          "--pressure-min", "500", "--pressure-max", "4000", "--rows", "15"};
+}
+
+// The light-oil arguments with some values replaced (or added).
+std::vector<std::string> lightWith(const std::map<std::string, std::string>& changes) {
+  std::vector<std::string> arguments = lightArguments();
+  for (const auto& [name, value] : changes) {
+    bool found = false;
+    for (std::size_t i = 0; i + 1 < arguments.size(); i += 2) {
+      if (arguments[i] == name) {
+        arguments[i + 1] = value;
+        found = true;
+      }
+    }
+    if (!found) {
+      arguments.push_back(name);
+      arguments.push_back(value);
+    }
+  }
+  return arguments;
+}
+
+struct CommandRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+CommandRun runCommand(const std::vector<std::string>& arguments) {
+  std::vector<std::string_view> views(arguments.begin(), arguments.end());
+  std::ostringstream out;
+  std::ostringstream err;
+  CommandRun run;
+  run.status = runPvtTablesCommand(views, out, err);
+  run.out = out.str();
+  run.err = err.str();
+  return run;
+}
+
+class PvtTablesCommandTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = std::filesystem::path(::testing::TempDir()) /
+              ("marola-pvt-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    std::filesystem::remove_all(folder_);
+    std::filesystem::create_directories(folder_);
+  }
+  void TearDown() override { std::filesystem::remove_all(folder_); }
+  std::filesystem::path folder_;
+};
+
+TEST_F(PvtTablesCommandTest, WritesTheFileWholeOrToStandardOutput) {
+  const std::filesystem::path file = folder_ / "pvt.inc";
+  CommandRun written = runCommand(lightWith({{"--output", file.string()}}));
+  EXPECT_EQ(written.status, 0);
+  EXPECT_EQ(written.out, "");
+  EXPECT_EQ(written.err, "");
+  std::string golden = readFile(kGolden / "pvt_light_oil.inc");
+  const std::string version = versionText();
+  golden.replace(golden.find("marola X.Y.Z"), 12, version.substr(0, version.size() - 1));
+  EXPECT_EQ(readFile(file), golden);
+  // Nothing else is left in the folder (no temporary file).
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+
+  CommandRun printed = runCommand(lightArguments());
+  EXPECT_EQ(printed.status, 0);
+  EXPECT_EQ(printed.out, golden);
+  EXPECT_EQ(printed.err, "");
+
+  // OPTION=VALUE reads the same, the standard pressure given or not.
+  std::vector<std::string> joined;
+  const std::vector<std::string> split = lightWith({{"--standard-pressure", "14.65"}});
+  for (std::size_t i = 0; i + 1 < split.size(); i += 2) joined.push_back(split[i] + "=" + split[i + 1]);
+  EXPECT_EQ(runCommand(joined).out, golden);
+
+  CommandRun unwritable = runCommand(lightWith({{"--output", (folder_ / "no-such-folder" / "pvt.inc").string()}}));
+  EXPECT_EQ(unwritable.status, 1);
+  EXPECT_EQ(unwritable.err.rfind("marola pvt-tables: ", 0), 0u) << unwritable.err;
+}
+
+// Each refusal names the row and the calculation with the core's own
+// message, exits 1 and writes nothing: an earlier file stays as it was.
+TEST_F(PvtTablesCommandTest, RefusalsWriteNothing) {
+  struct Case {
+    std::map<std::string, std::string> changes;
+    const char* err;
+  };
+  const Case cases[] = {
+      {{{"--oil-gravity", "62"}},
+       "marola pvt-tables: bubble-point pressure: ERROR in Prop.  11 ,   Oil grav. = 62   Not in range 15.3 to "
+       "59.5\n"},
+      {{{"--pressure-min", "10"}},
+       "marola pvt-tables: the table pressures start at 10 psia, below 14.7 psia, where the correlations begin\n"},
+      {{{"--pressure-min", "14.69"}},
+       "marola pvt-tables: the table pressures start at 14.69 psia, below 14.7 psia, where the correlations "
+       "begin\n"},
+      // Rs under 20 scf/STB at the lowest pressure: outside the live-oil viscosity's data.
+      {{{"--pressure-min", "100"}},
+       "marola pvt-tables: oil viscosity at 100 psia: ERROR in Prop.  9 ,  Oil/gas ratio = 11.5829   Not in range "
+       "20 to 2070.\n"},
+      {{{"--pressure-max", "5500"}},
+       "marola pvt-tables: water formation volume factor at 5500 psia: ERROR in Sub 24: P= 5500 , not in range "
+       "1000 to 5000\n"},
+      {{{"--pressure-max", "2400"}, {"--rows", "8"}},
+       "marola pvt-tables: only 1 table pressure lies above the bubble point 2385.343 psia; the undersaturated "
+       "branch needs at least 2: raise --pressure-max\n"},
+      {{{"--porosity", "30"}},
+       "marola pvt-tables: rock compressibility: ERROR in Sub 23: % Porosity= 30 , not in range 2 to 26\n"},
+      {{{"--temperature", "300"}},
+       "marola pvt-tables: oil viscosity at 500 psia: ERROR in prop. 9: T= 300   Not in range 70 to 295 degF.\n"},
+      {{{"--co2", "0.9"}},
+       "marola pvt-tables: pseudo-critical temperature and pressure: ERROR in prop. 4; CO2 + H2S outside range 0 "
+       "to 0.8.  Please reenter.\n"},
+      {{{"--gas-gravity", "1.4"}},
+       "marola pvt-tables: bubble-point pressure: ERROR in Prop.  11 ,   Gas grav. = 1.4   Not in range .53 to "
+       "1.259\n"},
+      // An oil whose undersaturated compressibility comes out negative: Bo
+      // would rise above the bubble point.
+      {{{"--gas-gravity", "0.9"}, {"--oil-gravity", "20"}, {"--temperature", "100"},
+        {"--initial-gas-oil-ratio", "100"}, {"--pressure-min", "400"}, {"--pressure-max", "3000"}},
+       "marola pvt-tables: PVTO: Bo does not fall along the undersaturated branch from 669.1801 psia to 771.4286 "
+       "psia (1.060804 to 1.060827 rb/STB); a simulator cannot use such a table\n"},
+      // Rows so close that Bo cannot fall from one to the next in single precision.
+      {{{"--pressure-min", "2390"}, {"--pressure-max", "2391"}, {"--rows", "1000"}},
+       "marola pvt-tables: PVTO: Bo does not fall along the undersaturated branch from 2390 psia to 2390.001 "
+       "psia (1.2994 to 1.2994 rb/STB); a simulator cannot use such a table\n"},
+  };
+  const std::filesystem::path file = folder_ / "pvt.inc";
+  for (const Case& c : cases) {
+    { std::ofstream(file) << "kept\n"; }
+    std::map<std::string, std::string> changes = c.changes;
+    changes["--output"] = file.string();
+    const CommandRun run = runCommand(lightWith(changes));
+    EXPECT_EQ(run.status, 1) << c.err;
+    EXPECT_EQ(run.err, std::string(c.err) + "marola pvt-tables: no tables written.\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(readFile(file), "kept\n") << c.err;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1) << c.err;
+  }
+}
+
+TEST(PvtTablesArguments, UsageErrors) {
+  const std::string all =
+      "missing --gas-gravity, --oil-gravity, --separator-pressure, --separator-temperature, --temperature, --co2, "
+      "--h2s, --n2, --salt, --porosity, --pressure-min, --pressure-max, --rows";
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string error;
+  };
+  auto without = [](const std::string& name) {
+    std::vector<std::string> a = lightArguments();
+    for (std::size_t i = 0; i < a.size(); i += 2) {
+      if (a[i] == name) {
+        a.erase(a.begin() + static_cast<std::ptrdiff_t>(i), a.begin() + static_cast<std::ptrdiff_t>(i) + 2);
+        break;
+      }
+    }
+    return a;
+  };
+  std::vector<std::string> trailing = lightArguments();
+  trailing.push_back("--output");
+  const Case cases[] = {
+      {{}, all},
+      {without("--rows"), "missing --rows"},
+      {without("--co2"), "missing --co2"},
+      {without("--initial-gas-oil-ratio"), "give --initial-gas-oil-ratio or --bubble-point-pressure"},
+      {lightWith({{"--bubble-point-pressure", "2000"}}),
+       "give --initial-gas-oil-ratio or --bubble-point-pressure, not both"},
+      {lightWith({{"--colour", "3"}}), "unknown option '--colour'"},
+      {lightWith({{"-x", "3"}}), "unknown option '-x'"},
+      {{"tables.inc"}, "unexpected argument 'tables.inc'"},
+      {trailing, "option '--output' needs a value"},
+      {lightWith({{"--output", ""}}), "option '--output' needs a file name"},
+      {lightWith({{"--gas-gravity", "0.75x"}}), "option '--gas-gravity': not a number: '0.75x'"},
+      {lightWith({{"--salt", "30,000"}}), "option '--salt': not a number: '30,000'"},
+      {lightWith({{"--porosity", ""}}), "option '--porosity': not a number: ''"},
+      {lightWith({{"--temperature", "  "}}), "option '--temperature': not a number: '  '"},
+      {lightWith({{"--rows", "2.5"}}), "option '--rows' takes a whole number from 2 to 10000, not '2.5'"},
+      {lightWith({{"--rows", "1"}}), "option '--rows' takes a whole number from 2 to 10000, not '1'"},
+      {lightWith({{"--rows", "10001"}}), "option '--rows' takes a whole number from 2 to 10000, not '10001'"},
+      {lightWith({{"--pressure-max", "500"}}), "--pressure-max must be above --pressure-min"},
+      {[] {
+         std::vector<std::string> a = lightArguments();
+         a.push_back("--oil-gravity=30");
+         return a;
+       }(),
+       "option '--oil-gravity' given twice"},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = runCommand(c.arguments);
+    EXPECT_EQ(run.status, 2) << c.error;
+    EXPECT_EQ(run.err, "marola pvt-tables: " + c.error + "\nTry 'marola pvt-tables --help' for more.\n");
+    EXPECT_EQ(run.out, "");
+  }
+}
+
+TEST(PvtTablesArguments, HelpWinsAndExitsZero) {
+  for (const std::vector<std::string>& arguments :
+       {std::vector<std::string>{"--help"}, std::vector<std::string>{"--rows", "x", "-h"}, lightWith({{"--help", "1"}})}) {
+    const CommandRun run = runCommand(arguments);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out.rfind("Usage: marola pvt-tables [options]\n", 0), 0u) << run.out;
+    EXPECT_EQ(run.err, "");
+  }
+}
+
+TEST(PvtTablesArguments, TheCommandLineHandsTheRestToTheSubcommand) {
+  const std::vector<std::string_view> arguments = {"pvt-tables", "--rows", "3"};
+  const CommandLine command = parseCommandLine(arguments);
+  EXPECT_EQ(command.action, CommandLine::Action::pvtTables);
+  EXPECT_EQ(command.error, "");
+}
+
+// The built program: the subcommand's statuses, the tables on standard
+// output and the messages on standard error only.
+TEST(PvtTablesProgram, StatusesAndStreams) {
+  const std::string errFile = ::testing::TempDir() + "marola-pvt-stderr.txt";
+  auto program = [&errFile](const std::string& arguments) {
+    CommandRun run;
+    FILE* pipe = popen((std::string(MAROLA_EXE) + " pvt-tables " + arguments + " </dev/null 2>" + errFile).c_str(), "r");
+    if (!pipe) return run;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = readFile(errFile);
+    std::remove(errFile.c_str());
+    return run;
+  };
+  std::string light;
+  for (const std::string& a : lightArguments()) light += a + " ";
+
+  const CommandRun written = program(light);
+  EXPECT_EQ(written.status, 0);
+  EXPECT_EQ(written.out.rfind("-- Black-oil PVT tables, FIELD units, written by " +
+                                  versionText().substr(0, versionText().size() - 1) + ".\n",
+                              0),
+            0u)
+      << written.out;
+  EXPECT_EQ(written.err, "");
+
+  EXPECT_EQ(program(light + "--porosity=40").status, 2);  // given twice
+  const CommandRun range = program(light.replace(light.find("--porosity 20"), 13, "--porosity 40"));
+  EXPECT_EQ(range.status, 1);
+  EXPECT_EQ(range.out, "");
+  EXPECT_EQ(range.err,
+            "marola pvt-tables: rock compressibility: ERROR in Sub 23: % Porosity= 40 , not in range 2 to 26\n"
+            "marola pvt-tables: no tables written.\n");
+
+  const CommandRun usage = program("");
+  EXPECT_EQ(usage.status, 2);
+  EXPECT_EQ(usage.out, "");
+  EXPECT_NE(usage.err.find("Try 'marola pvt-tables --help' for more."), std::string::npos) << usage.err;
+}
+
+}  // namespace
+}  // namespace marola
