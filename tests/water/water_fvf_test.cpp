@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "console/number_format.hpp"
 #include "shell/main_menu.hpp"
 #include "support/screen_text.hpp"
 
@@ -28,8 +29,15 @@ TEST(WaterFvfRanges, TemperatureFirstThenPressureBothEndsIncluded) {
       {3000, 250.1f, "ERROR in Sub 24: T= 250.1 , not in range 100 to 250"},
   };
   for (const Case& c : cases) EXPECT_EQ(waterFvfRangeMessage(c.p, c.t), c.message) << c.p << " " << c.t;
-  EXPECT_NE(waterFvfRangeMessage(3000, NAN), "");
-  EXPECT_NE(waterFvfRangeMessage(NAN, 180), "");
+  // A value that is not a number fails the check; its message would print
+  // it, which stops a checked build at the number format.
+  if (kFormatAssertions) {
+    EXPECT_DEATH(waterFvfRangeMessage(3000, NAN), "not finite");
+    EXPECT_DEATH(waterFvfRangeMessage(NAN, 180), "not finite");
+  } else {
+    EXPECT_NE(waterFvfRangeMessage(3000, NAN), "");
+    EXPECT_NE(waterFvfRangeMessage(NAN, 180), "");
+  }
 }
 
 // ---- Correlations --------------------------------------------------------
