@@ -16,6 +16,7 @@
 #include <string>
 
 #include "input/component_table.hpp"
+#include "component_csv.hpp"
 #include "gas/property_file.hpp"
 
 namespace {

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "input/component_table.hpp"
 
@@ -38,19 +37,6 @@ inline constexpr RecordField cpB{42, 10};
 inline constexpr RecordField reserved{52, 3};  // not read
 }  // namespace record
 
-// What one record holds.
-struct ComponentConstants {
-  std::string name;  // the full Cname field as read, padding included
-  float specificGravity = 0;
-  float criticalTemperature = 0;
-  float criticalPressure = 0;
-  float netHeatingValue = 0;
-  float grossHeatingValueDry = 0;
-  float cpA = 0;
-  float cpB = 0;
-
-  bool operator==(const ComponentConstants&) const = default;
-};
 
 ComponentConstants decodeRecord(const PropertyRecord& bytes);
 
@@ -84,21 +70,5 @@ std::filesystem::path findPropertyFile(const std::filesystem::path& installDirec
 std::optional<std::string> readComponentConstants(ComponentTable& table, const Composition& composition,
                                                   const std::filesystem::path& installDirectory);
 
-// One row of the project's readable component table (data/components.csv),
-// from which the property file is written.
-struct ComponentRow {
-  int number = 0;
-  ComponentConstants constants;
-  std::string cpForm;  // "linear" or "log"
-};
-
-// Parses the component table: a header line, then one row per component
-// with the columns number, name, sg, tc_R, pc_psia, nhv_btu_scf,
-// ghv_btu_scf, cp_A, cp_B, cp_form, followed by further columns that are not
-// used (double-quoted fields may hold commas). Numbers are read as single
-// precision, correctly rounded; "nan" and "inf" are not numbers, and the
-// number column must hold a whole number from 0 to 65535. Throws
-// std::runtime_error naming the line of the first fault.
-std::vector<ComponentRow> parseComponentTable(std::string_view csvText);
 
 }  // namespace marola

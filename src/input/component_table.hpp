@@ -6,10 +6,10 @@
 
 namespace marola {
 
-// One pure component of the gas-composition calculation, with the
-// constants read from the component property file.
-struct Component {
-  std::string name;
+// The constants of one pure component, as one record of the component
+// property file holds them.
+struct ComponentConstants {
+  std::string name;                // the full Cname field as read, padding included
   float specificGravity = 0;       // S.G., air = 1
   float criticalTemperature = 0;   // Tc, deg R
   float criticalPressure = 0;      // Pc, psia
@@ -17,7 +17,14 @@ struct Component {
   float grossHeatingValueDry = 0;  // GHVD, BTU/scf
   float cpA = 0;                   // A, BTU/(lb-mol deg F)
   float cpB = 0;                   // B, per deg R (nitrogen: per ln deg R)
-  float moleFraction = 0;          // normalised, for the gas in use
+
+  bool operator==(const ComponentConstants&) const = default;
+};
+
+// One pure component of the gas-composition calculation: its constants, read
+// from the property file, and its share of the gas in use.
+struct Component : ComponentConstants {
+  float moleFraction = 0;  // normalised, for the gas in use
 };
 
 // Components 1 to 19, addressed by component number (slot 0 unused).

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "gas/property_file.hpp"
+#include "component_csv.hpp"
 
 namespace marola {
 namespace {

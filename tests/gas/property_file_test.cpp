@@ -7,6 +7,7 @@
 #include <limits>
 #include <sstream>
 
+#include "component_csv.hpp"
 #include "gas/gas_composition.hpp"
 #include "gas/property_file_fixture.hpp"
 #include "support/screen_text.hpp"
