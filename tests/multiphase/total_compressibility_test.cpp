@@ -153,6 +153,44 @@ TEST(TotalCompressibilityScreen, SaturationsOfOneHundredGiveNoWarningAndFraction
   EXPECT_EQ(results[0], results[1]);
 }
 
+// Fresh water (0 ppm): the brine factor is 1, so cw is the pure-water value
+//   cw(3000 psia, 200 deg F) = (3.4526 - 0.009089 200 + 3.6627e-05 200^2) 1e-06
+//                            = 3.09988e-06.
+// At 3000 psia (above Pb) the gas saturation enters only the sum that the
+// saturations are divided by:
+//   Sg 0,  So 30, Sw 70: ct = 0.3 co + 0.7 cw + cf
+//                            = 4.066345e-06 + 2.169916e-06 + 3.646819e-06
+//   Sg 20, So 30, Sw 70: ct = 30/120 co + 70/120 cw + cf
+//                            = 3.388621e-06 + 1.808263e-06 + 3.646819e-06
+TEST(TotalCompressibilityScreen, FreshWaterAndAGasSaturationAboveTheBubblePoint) {
+  const struct {
+    const char* gasSaturation;
+    bool warning;
+    const char* result;
+    double total;
+  } cases[] = {
+      {"", false, "Total Isotherm. Compressibility=9.88308E-06 (1/psi)", 9.883080e-06},
+      {"20", true, "Total Isotherm. Compressibility=8.84370E-06 (1/psi)", 8.843703e-06},
+  };
+  for (const auto& c : cases) {
+    Entries e;
+    e.saltConcentration = "";
+    e.gasSaturation = c.gasSaturation;
+    e.waterSaturation = "70";
+    ScriptedSession t(e.keys() + (c.warning ? "\r|n" : "|n"));
+    Session& s = t.session;
+    EXPECT_TRUE(mainMenuPass(s));
+    EXPECT_EQ(rowText(t.screen(), c.warning ? 6 : 4), c.result) << c.gasSaturation;
+    const WorkingVariables& w = s.work;
+    EXPECT_EQ(w.saltWeightPercent, 0);
+    EXPECT_NEAR(w.waterCompressibility, 3.09988e-06, 1e-12);
+    EXPECT_EQ(w.brineCompressibility, w.waterCompressibility);
+    EXPECT_NEAR(w.totalCompressibility, c.total, 2e-12) << c.gasSaturation;
+    EXPECT_EQ(w.gasCompressibility, 0);  // no gas term above the bubble point
+    EXPECT_TRUE(t.terminal.finished());
+  }
+}
+
 TEST(TotalCompressibilityScreen, BelowTheBubblePoint) {
   Entries e;
   e.pressure = "2000";
@@ -180,6 +218,45 @@ TEST(TotalCompressibilityScreen, BelowTheBubblePoint) {
   EXPECT_EQ(s.fieldCount, 2);
   EXPECT_EQ(s.requestedFields[1], field::criticalPressure);
   EXPECT_EQ(s.requestedFields[2], field::criticalTemperature);
+  EXPECT_EQ(s.showResults, 1);
+  EXPECT_TRUE(t.terminal.finished());
+}
+
+// Below the bubble point the pseudo-criticals come from the gas-condensate
+// correlation, whose gas gravity ends at 1.3. Gravity 1.32 passes this
+// option's own check (.511 to 1.351 with no bubble point held) and, with Rsb
+// 900, gives Pb = 2499 psia, above 2000: the pseudo-critical routine reports
+// it, asks for the four gas entries on its own form and, once 1.2 is typed
+// there, the calculation goes on to its result. With gravity 1.2 and no acid
+// gas or nitrogen:
+//   Tpc = 187 + 330 1.2 - 71.5 1.2^2 = 480.04 deg R
+//   Ppc = 706 - 57.7 1.2 - 11.1 1.2^2 = 620.776 psia
+TEST(TotalCompressibilityScreen, BadGasGravityBelowTheBubblePointIsAskedAgain) {
+  Entries e;
+  e.gasGravity = "1.32";
+  e.initialGasOilRatio = "900";
+  e.pressure = "2000";
+  const std::string toTheMessage = e.keys() + "670\r400\r<Esc>";
+  {
+    ScriptedSession t(toTheMessage);
+    EXPECT_THROW(mainMenuPass(t.session), ScriptExhausted);
+    EXPECT_EQ(screenText(t.screen(), 1, 3),
+              "ERROR in Prop. 4; gas grav. = 1.32   not in range 0.56 to 1.3                   |\n"
+              "                                                                                |\n"
+              " hit ENTER to try again. ?                                                      |\n");
+  }
+  // The wait, the three empty fractions, Esc, then 1.2 over the gravity.
+  ScriptedSession t(toTheMessage + "\r\r\r\r<Esc><Down>1.2\r<Esc>|n");
+  Session& s = t.session;
+  EXPECT_TRUE(mainMenuPass(s));
+  EXPECT_EQ(rowText(t.screen(), 2).substr(0, 32), "Total Isotherm. Compressibility=");
+  EXPECT_EQ(rowText(t.screen(), 4), "Back in Main Menu.  Would you like to try another option?");
+  EXPECT_EQ(s.errorFlag, 0);
+  EXPECT_EQ(s.inputs.value(field::gasGravity), 1.2f);
+  EXPECT_EQ(s.work.gasGravity, 1.2f);
+  EXPECT_NEAR(s.work.criticalTemperature, 480.04, 1e-3);
+  EXPECT_NEAR(s.work.criticalPressure, 620.776, 1e-3);
+  EXPECT_GT(s.work.totalCompressibility, 0);
   EXPECT_EQ(s.showResults, 1);
   EXPECT_TRUE(t.terminal.finished());
 }
