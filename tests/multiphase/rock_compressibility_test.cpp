@@ -11,6 +11,7 @@ namespace marola {
 namespace {
 
 using testing::rowText;
+using testing::screenColours;
 using testing::screenText;
 using testing::ScriptedSession;
 
@@ -52,6 +53,28 @@ TEST(RockCompressibilityScreen, FromTheMenu) {
   EXPECT_EQ(s.fieldCount, 1);
   EXPECT_EQ(s.requestedFields[1], field::porosity);
   EXPECT_TRUE(t.terminal.finished());
+}
+
+// Colours in the preset scheme (standard colours 1 = 14/0, 2 = 15/6). With
+// the porosity already given the form has no first section and leaves the
+// screen's standard colours 1: the result is in standard foreground 2 on
+// standard background 1. Typed on the form's first section, the form leaves
+// standard colours 2.
+TEST(RockCompressibilityScreen, ResultColours) {
+  {
+    ScriptedSession t("10\r<Esc>|n");
+    t.session.scheme = ColourScheme::preset();
+    t.session.inputs.setValue(field::porosity, 20);
+    EXPECT_TRUE(mainMenuPass(t.session));
+    EXPECT_EQ(rowText(t.screen(), 2), "Rock Compressibility=3.64682E-06, 1/psi");
+    EXPECT_EQ(screenColours(t.screen(), 2, 2), "a=15/0 b=14/0\n" + std::string(39, 'a') + std::string(41, 'b') + "|\n");
+  }
+  {
+    ScriptedSession t("10\r20\r<Esc>|n");
+    t.session.scheme = ColourScheme::preset();
+    EXPECT_TRUE(mainMenuPass(t.session));
+    EXPECT_EQ(screenColours(t.screen(), 2, 2), "a=15/6\n" + std::string(80, 'a') + "|\n");
+  }
 }
 
 // Out of range: the error line and its wait.

@@ -11,6 +11,7 @@ namespace marola {
 namespace {
 
 using testing::rowText;
+using testing::screenColours;
 using testing::screenText;
 using testing::ScriptedSession;
 
@@ -130,6 +131,20 @@ TEST(TotalCompressibilityScreen, AboveTheBubblePointWithTheWarning) {
       field::gasSaturation, field::oilSaturation, field::waterSaturation,
       field::temperature,   field::porosity,      field::saltConcentration};
   for (std::size_t k = 0; k < order.size(); ++k) EXPECT_EQ(s.requestedFields[k + 1], order[k]) << k;
+}
+
+// In the preset scheme the warning and its wait are in the warning
+// foreground (10), the rest in standard colours 2 (15/6).
+TEST(TotalCompressibilityScreen, WarningColours) {
+  Entries e;
+  e.waterSaturation = "40";
+  ScriptedSession t(e.keys() + "\r|n");
+  t.session.scheme = ColourScheme::preset();
+  EXPECT_TRUE(mainMenuPass(t.session));
+  const std::string all = std::string(80, 'a') + "|\n";
+  EXPECT_EQ(screenColours(t.screen(), 1, 6), "a=15/6 b=10/6\n" + all + all + std::string(53, 'b') +
+                                                      std::string(27, 'a') + "|\n" + std::string(24, 'b') +
+                                                      std::string(56, 'a') + "|\n" + all + all);
 }
 
 TEST(TotalCompressibilityScreen, SaturationsOfOneHundredGiveNoWarningAndFractionsTheSameResult) {

@@ -11,6 +11,7 @@
 namespace marola {
 namespace {
 
+using testing::screenColours;
 using testing::screenText;
 using testing::ScriptedSession;
 
@@ -145,6 +146,28 @@ TEST(TwoPhaseFvfScreen, AboveTheBubblePoint) {
   EXPECT_EQ(w.pressure, 3000);
   EXPECT_EQ(s.showResults, 1);
   EXPECT_TRUE(t.terminal.finished());
+}
+
+// Colours in the preset scheme (standard colours 1 = 14/0, 2 = 15/6): the
+// form leaves standard colours 2; the line above the bubble point is printed
+// in standard colours 1, and standard colours 2 are set again after it, so
+// the menu's question is in 15/6. Below the bubble point the line keeps the
+// colours in effect.
+TEST(TwoPhaseFvfScreen, ResultColours) {
+  for (const char* pressure : {"3000", "2000"}) {
+    Entries e;
+    e.pressure = pressure;
+    ScriptedSession t(e.keys() + "|n");
+    t.session.scheme = ColourScheme::preset();
+    EXPECT_TRUE(mainMenuPass(t.session));
+    const bool above = std::string(pressure) == "3000";
+    const std::string all = std::string(80, 'a') + "|\n";
+    EXPECT_EQ(screenColours(t.screen(), 1, 4),
+              (above ? "a=15/6 b=14/0\n" + all + std::string(70, 'b') + std::string(10, 'a') + "|\n"
+                     : "a=15/6\n" + all + all) +
+                  all + all)
+        << pressure;
+  }
 }
 
 TEST(TwoPhaseFvfScreen, PressureEqualToTheBubblePointTakesTheLowerPath) {
