@@ -7,6 +7,7 @@
 #include "input/messages.hpp"
 #include "input/ranges.hpp"
 #include "input/units.hpp"
+#include "water/gas_water_ratio.hpp"
 
 namespace marola {
 
@@ -15,8 +16,6 @@ namespace {
 constexpr double kPsiPerMpa = 145.03894;
 constexpr double kKpaPerPsi = 6.8947;
 constexpr double kPsiPerBar = 14.504;
-constexpr double kWeightPercentPerPpm = 0.0001;
-constexpr double kRankinePerKelvin = 1.8;
 
 // Ranges (all bounds pass).
 constexpr double kMinTemperature = 32;  // deg F, both sub-options
@@ -75,9 +74,8 @@ void viscositySteps(Session& s) {
 
 WaterTemperatures waterTemperatures(float temperatureF) {
   WaterTemperatures t;
-  // Divided by 1.8 as the formula is written: a product with 1 / 1.8 can
-  // round to the next float (53.42 deg F gives 285.06668 K for 285.06665 K).
-  t.kelvin = toSingle(units::rankine(temperatureF) / kRankinePerKelvin);
+  // Divided by 1.8 as the formula is written (see units::kelvin).
+  t.kelvin = toSingle(units::kelvin(temperatureF));
   t.celsius = toSingle(static_cast<double>(t.kelvin) - units::kKelvinAtZeroCelsius);
   return t;
 }
@@ -194,7 +192,7 @@ void waterViscosityCore(Session& s) {
   w.pressureBar = pressureBar;
   w.waterViscosity = water.value;
 
-  w.saltWeightPercent = toSingle(kWeightPercentPerPpm * w.saltConcentration);
+  w.saltWeightPercent = saltWeightPercentFromPpm(w.saltConcentration);
   if (!inClosedRange(w.saltWeightPercent, 0, kMaxSaltWeightPercent)) {
     c.endLine();
     c.setForeground(kLightRed);
