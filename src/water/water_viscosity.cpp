@@ -16,6 +16,7 @@ constexpr double kPsiPerMpa = 145.03894;
 constexpr double kKpaPerPsi = 6.8947;
 constexpr double kPsiPerBar = 14.504;
 constexpr double kWeightPercentPerPpm = 0.0001;
+constexpr double kRankinePerKelvin = 1.8;
 
 // Ranges (all bounds pass).
 constexpr double kMinTemperature = 32;  // deg F, both sub-options
@@ -74,7 +75,9 @@ void viscositySteps(Session& s) {
 
 WaterTemperatures waterTemperatures(float temperatureF) {
   WaterTemperatures t;
-  t.kelvin = toSingle(units::kelvin(temperatureF));
+  // Divided by 1.8 as the formula is written: a product with 1 / 1.8 can
+  // round to the next float (53.42 deg F gives 285.06668 K for 285.06665 K).
+  t.kelvin = toSingle(units::rankine(temperatureF) / kRankinePerKelvin);
   t.celsius = toSingle(static_cast<double>(t.kelvin) - units::kKelvinAtZeroCelsius);
   return t;
 }
