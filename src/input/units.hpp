@@ -23,8 +23,10 @@ constexpr double rankine(double temperatureF) { return temperatureF + kRankineOf
 
 // deg F to kelvin through the correlations' Rankine offset:
 // K = (F + 459.7) / 1.8 (so 89.3 deg F is 305 K); deg C = K - 273.15.
+// Divided, as written: a product with 1 / 1.8 can round to the next float
+// (53.42 deg F gives 285.06668 K for 285.06665 K).
 inline constexpr double kKelvinAtZeroCelsius = 273.15;
-inline constexpr double kKelvinPerRankine = 1 / 1.8;
-constexpr double kelvin(double temperatureF) { return rankine(temperatureF) * kKelvinPerRankine; }
+inline constexpr double kRankinePerKelvin = 1.8;
+constexpr double kelvin(double temperatureF) { return rankine(temperatureF) / kRankinePerKelvin; }
 
 }  // namespace marola::units

@@ -36,7 +36,6 @@ constexpr double kCubicFeetPerBarrel = 5.614583;
 constexpr double kWaterDensity60F = 62.366;  // lb/cu ft
 constexpr double kAirDensityStandard = 0.0764;  // lb/cu ft
 constexpr double kAirMolecularWeight = 28.964;
-constexpr double kWeightPercentPerPpm = 0.0001;
 constexpr int kMaxRows = 10000;
 constexpr int kOilFvfProperty = 7;
 constexpr int kWaterCompressibilityProperty = 17;
@@ -532,7 +531,7 @@ PvtTablesOutcome computePvtTables(const PvtTableInputs& in) {
 
   tables.oilDensity = stockTankOilDensity(in.oilGravity);
   tables.gasDensity = surfaceGasDensity(in.gasGravity);
-  tables.waterDensity = surfaceBrineDensity(toSingle(kWeightPercentPerPpm * in.saltConcentration));
+  tables.waterDensity = surfaceBrineDensity(saltWeightPercentFromPpm(in.saltConcentration));
 
   if (const std::optional<std::string> fault = tableOrderFault(tables)) {
     run.refuse(*fault + "; a simulator cannot use such a table");

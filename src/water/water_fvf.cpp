@@ -5,6 +5,7 @@
 #include "input/form_bindings.hpp"
 #include "input/messages.hpp"
 #include "input/ranges.hpp"
+#include "water/gas_water_ratio.hpp"
 
 namespace marola {
 
@@ -17,7 +18,6 @@ constexpr double kMinPressure = 1000;  // psia
 constexpr double kMaxPressure = 5000;
 // The salt correction holds below 25 weight % NaCl (250000 ppm, which fails).
 constexpr double kMaxSaltWeightPercent = 25;
-constexpr double kWeightPercentPerPpm = 0.0001;
 constexpr double kBrineReferenceTemperature = 60;  // deg F
 
 // c0 + c1 x + c2 x^2 into `stored`; false when beyond single precision.
@@ -125,7 +125,7 @@ void waterFvfCore(Session& s, WaterKind kind) {
     c.endLine();
   }
 
-  w.saltWeightPercent = toSingle(kWeightPercentPerPpm * w.saltConcentration);
+  w.saltWeightPercent = saltWeightPercentFromPpm(w.saltConcentration);
   const float salt = w.saltWeightPercent;
   if (!(0 <= salt && salt < kMaxSaltWeightPercent)) {
     c.endLine();

@@ -7,6 +7,7 @@
 #include "input/messages.hpp"
 #include "input/ranges.hpp"
 #include "input/units.hpp"
+#include "water/gas_water_ratio.hpp"
 
 namespace marola {
 
@@ -15,7 +16,6 @@ namespace {
 constexpr double kPsiPerMpa = 145.03894;
 constexpr double kKpaPerPsi = 6.8947;
 constexpr double kPsiPerBar = 14.504;
-constexpr double kWeightPercentPerPpm = 0.0001;
 
 // Ranges (all bounds pass).
 constexpr double kMinTemperature = 32;  // deg F, both sub-options
@@ -74,6 +74,7 @@ void viscositySteps(Session& s) {
 
 WaterTemperatures waterTemperatures(float temperatureF) {
   WaterTemperatures t;
+  // Divided by 1.8 as the formula is written (see units::kelvin).
   t.kelvin = toSingle(units::kelvin(temperatureF));
   t.celsius = toSingle(static_cast<double>(t.kelvin) - units::kKelvinAtZeroCelsius);
   return t;
@@ -191,7 +192,7 @@ void waterViscosityCore(Session& s) {
   w.pressureBar = pressureBar;
   w.waterViscosity = water.value;
 
-  w.saltWeightPercent = toSingle(kWeightPercentPerPpm * w.saltConcentration);
+  w.saltWeightPercent = saltWeightPercentFromPpm(w.saltConcentration);
   if (!inClosedRange(w.saltWeightPercent, 0, kMaxSaltWeightPercent)) {
     c.endLine();
     c.setForeground(kLightRed);

@@ -340,6 +340,47 @@ TEST(GasOilRatioCore, ResultLinesWithoutWait) {
   EXPECT_EQ(s.errorFlag, 0);
 }
 
+// The Rs line in the colours in effect (here standard colours 2, as the
+// form leaves them), the conditions in standard foreground 1, and standard
+// foreground 2 left for whatever prints next.
+TEST(GasOilRatioCore, ResultColours) {
+  ScriptedSession t;
+  Session& s = t.session;
+  s.scheme = ColourScheme::preset();
+  s.standardColours2();
+  s.showResults = 1;
+  gasOilRatioInputs(s.work);
+  EXPECT_TRUE(gasOilRatioCore(s));
+  // "  Gas/Oil Ratio = 3.88882E+02 (scf/STB)" is 39 columns,
+  // "           at T =  200  degF" 28 and "              P =  2000  psia" 29.
+  EXPECT_EQ(screenColours(t.screen(), 2, 4), "a=15/6 b=7/0 c=14/6\n" + std::string(39, 'a') + std::string(41, 'b') +
+                                                 "|\n" + std::string(28, 'c') + std::string(52, 'b') + "|\n" +
+                                                 std::string(29, 'c') + std::string(51, 'b') + "|\n");
+  EXPECT_EQ(s.console.foreground(), 15);
+}
+
+// The halt line after a failed check in the error foreground, like the
+// check's own line; standard foreground 2 afterwards.
+TEST(BubblePointCore, HaltLineColours) {
+  ScriptedSession t("\r");
+  Session& s = t.session;
+  s.scheme = ColourScheme::preset();
+  s.standardColours2();
+  s.showResults = 1;
+  bubblePointInputs(s.work);
+  s.work.separatorTemperature = 200;
+  EXPECT_FALSE(bubblePointCore(s));
+  const std::string check = "ERROR in Prop.  11 ,   Sep T= 200   Not in range 76 to 150.";
+  const std::string prompt = " hit ENTER to continue.? ";
+  const std::string halt = "Error in sub16: calculation halted.";
+  EXPECT_EQ(rowText(t.screen(), 3), halt);
+  EXPECT_EQ(screenColours(t.screen(), 1, 3),
+            "a=12/6 b=7/0 c=15/6\n" + std::string(check.size(), 'a') + std::string(80 - check.size(), 'b') + "|\n" +
+                std::string(prompt.size(), 'c') + std::string(80 - prompt.size(), 'b') + "|\n" +
+                std::string(halt.size(), 'a') + std::string(80 - halt.size(), 'b') + "|\n");
+  EXPECT_EQ(s.console.foreground(), 15);
+}
+
 TEST(GasOilRatioCore, SilentRunPrintsNothing) {
   ScriptedSession t;
   Session& s = t.session;

@@ -13,6 +13,7 @@ namespace marola {
 namespace {
 
 using testing::rowText;
+using testing::screenColours;
 using testing::screenText;
 using testing::ScriptedSession;
 
@@ -240,6 +241,60 @@ TEST(SaturatedCompressibilityCore, SilentForALaterCaller) {
   EXPECT_EQ(s.showResults, 0);
   EXPECT_NEAR(w.saturatedOilCompressibility(), 1.7908812e-04, 5e-10);
   EXPECT_EQ(screenText(t.screen()), screenText(ScriptedSession().screen()));
+}
+
+// Both result blocks: the co line in the colours in effect (standard
+// colours 2, as the form leaves them), the conditions in standard
+// foreground 1; the undersaturated block then sets standard foreground 2,
+// the saturated one leaves foreground 1.
+TEST(OilCompressibilityCores, ResultColours) {
+  {
+    ScriptedSession t;
+    Session& s = t.session;
+    WorkingVariables& w = s.work;
+    s.scheme = ColourScheme::preset();
+    s.standardColours2();
+    w.initialGasOilRatio = 500;
+    w.temperatureF = 200;
+    w.correctedGasGravity = 0.8f;
+    w.oilGravity = 35;
+    w.pressure = 3000;
+    s.showResults = 1;
+    EXPECT_TRUE(undersaturatedCompressibilityCore(s));
+    EXPECT_EQ(rowText(t.screen(), 2), " Isothermal Compressibility of Oil = 1.33478E-05 (1/psi)");
+    // 56, 49 and 49 columns of text.
+    EXPECT_EQ(screenColours(t.screen(), 2, 4), "a=15/6 b=7/0 c=14/6\n" + std::string(56, 'a') + std::string(24, 'b') +
+                                                   "|\n" + std::string(49, 'c') + std::string(31, 'b') + "|\n" +
+                                                   std::string(49, 'c') + std::string(31, 'b') + "|\n");
+    EXPECT_EQ(s.console.foreground(), 15);
+  }
+  {
+    ScriptedSession t;
+    Session& s = t.session;
+    WorkingVariables& w = s.work;
+    s.scheme = ColourScheme::preset();
+    s.standardColours2();
+    w.gasGravity = 0.75f;
+    w.separatorPressure = 110;
+    w.separatorTemperature = 90;
+    w.oilGravity = 35;
+    w.temperatureF = 200;
+    w.pressure = 2000;
+    w.bubblePointPressure = 3000;
+    w.co2Fraction = 0.02f;
+    w.h2sFraction = 0.01f;
+    w.n2Fraction = 0.03f;
+    s.showResults = 1;
+    s.oilCompSavedShowResults = 1;
+    EXPECT_TRUE(saturatedCompressibilityCore(s));
+    EXPECT_EQ(rowText(t.screen(), 2), " Oil Compressibility= 1.79088E-04 (1/psi)");
+    // 41, 28, 35 and 27 columns of text.
+    EXPECT_EQ(screenColours(t.screen(), 2, 5), "a=15/6 b=7/0 c=14/6\n" + std::string(41, 'a') + std::string(39, 'b') +
+                                                   "|\n" + std::string(28, 'c') + std::string(52, 'b') + "|\n" +
+                                                   std::string(35, 'c') + std::string(45, 'b') + "|\n" +
+                                                   std::string(27, 'c') + std::string(53, 'b') + "|\n");
+    EXPECT_EQ(s.console.foreground(), 14);
+  }
 }
 
 TEST(UndersaturatedCompressibilityCore, SilentAndAZeroPressure) {

@@ -204,6 +204,57 @@ TEST(OilViscosityScreen, RetryPromptColours) {
   EXPECT_EQ(gs.at(2, 25).fg, 12);
 }
 
+// The colours of the result blocks and of the item 3 message. Forms with
+// entries to fill leave standard colours 2 (15/6) and clear the screen in
+// them; a form with every entry set leaves the sub-menu's standard colours
+// 1 (14/0).
+TEST(OilViscosityScreen, ResultColours) {
+  // Dead oil: standard foreground 2 for the block and the wait.
+  Viscosity dead("2<Esc>");
+  dead.s().scheme = ColourScheme::preset();
+  dead.s().inputs.setValue(field::oilGravity, 30);
+  dead.s().inputs.setValue(field::temperature, 150);
+  EXPECT_FALSE(dead.run());
+  EXPECT_EQ(rowText(dead.t.screen(), 2), " Dead Oil Viscosity=5.09121E+00 cp");
+  EXPECT_EQ(screenColours(dead.t.screen(), 1, 4), "a=14/0 b=15/0\n" + std::string(80, 'a') + "|\n" +
+                                                      std::string(34, 'b') + std::string(46, 'a') + "|\n" +
+                                                      std::string(80, 'a') + "|\n" + std::string(25, 'b') +
+                                                      std::string(55, 'a') + "|\n");
+
+  // Live oil at or below the bubble point: the conditions in standard
+  // foreground 1, which the wait keeps.
+  Viscosity live("130\r150\r3000\r<Esc>.75\r2000\r110\r90\r<Esc><Esc>");
+  live.s().scheme = ColourScheme::preset();
+  EXPECT_FALSE(live.run());
+  EXPECT_EQ(rowText(live.t.screen(), 3), "              at T= 150  degF");
+  EXPECT_EQ(screenColours(live.t.screen(), 2, 6), "a=15/6 b=14/6\n" + std::string(80, 'a') + "|\n" +
+                                                      std::string(29, 'b') + std::string(51, 'a') + "|\n" +
+                                                      std::string(30, 'b') + std::string(50, 'a') + "|\n" +
+                                                      std::string(80, 'a') + "|\n" + std::string(25, 'b') +
+                                                      std::string(55, 'a') + "|\n");
+
+  // Above the bubble point: the conditions in standard foreground 1, then
+  // standard foreground 2 for the wait.
+  Viscosity above("34000\r500\r<Esc>.75\r35\r110\r90\r200\r<Esc><Esc>");
+  above.s().scheme = ColourScheme::preset();
+  EXPECT_FALSE(above.run());
+  EXPECT_EQ(rowText(above.t.screen(), 3), "                                at T= 200 degF");
+  EXPECT_EQ(screenColours(above.t.screen(), 2, 6), "a=15/6 b=14/6\n" + std::string(80, 'a') + "|\n" +
+                                                       std::string(46, 'b') + std::string(34, 'a') + "|\n" +
+                                                       std::string(47, 'b') + std::string(33, 'a') + "|\n" +
+                                                       std::string(80, 'a') + "|\n" + std::string(80, 'a') + "|\n");
+
+  // At or below the computed bubble point: the two message lines in the
+  // error foreground, the wait in standard foreground 2.
+  Viscosity below("32000\r500\r<Esc>.75\r35\r110\r90\r200\r<Esc><Esc>");
+  below.s().scheme = ColourScheme::preset();
+  EXPECT_FALSE(below.run());
+  EXPECT_EQ(rowText(below.t.screen(), 3), " Please try again.");
+  EXPECT_EQ(screenColours(below.t.screen(), 2, 5), "a=12/6 b=15/6\n" + std::string(79, 'a') + "b|\n" +
+                                                       std::string(18, 'a') + std::string(62, 'b') + "|\n" +
+                                                       std::string(80, 'b') + "|\n" + std::string(80, 'b') + "|\n");
+}
+
 // Item 1: dead oil from the first form, Rs from the second, the live-oil
 // block at `pressure`.
 TEST(OilViscosityScreen, LiveOilAtOrBelowTheBubblePoint) {

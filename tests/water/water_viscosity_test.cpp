@@ -59,6 +59,19 @@ TEST(WaterTemperatures, KelvinAndCelsiusFromFahrenheit) {
     EXPECT_FLOAT_EQ(t.kelvin, c.k) << c.f;
     EXPECT_NEAR(t.celsius, c.c, 2e-5) << c.f;
   }
+  // To the last bit: (T + 459.7) / 1.8 rounded once to single precision, at
+  // typed temperatures where multiplying by 1 / 1.8 would round to the next
+  // float up (285.066681 and 290.311127).
+  const struct {
+    float f;
+    float k;
+    float c;
+  } exact[] = {{53.42f, 285.06665f, 11.9166508f}, {62.86f, 290.311096f, 17.1610966f}, {200, 366.5f, 93.3499985f}};
+  for (const auto& c : exact) {
+    const WaterTemperatures t = waterTemperatures(c.f);
+    EXPECT_EQ(t.kelvin, c.k) << c.f;
+    EXPECT_EQ(t.celsius, c.c) << c.f;
+  }
 }
 
 // Against the steam tables (IAPWS-95 saturation pressure, psia): the
