@@ -369,8 +369,11 @@ void gasFromCompositionScreen(Session& s) {
   c.endLine();
   if (key == "Y" || key == "y") {
     if (!isUsableComposition(s.composition)) {
-      reportAndLeave(s, "ERROR: no gas composition in memory.  Please enter one.");
-      return;
+      // Nothing held (no load, no earlier composition): say so, then ask for
+      // a new composition as the message promises.
+      c.endLine();
+      reportError(s, "ERROR: no gas composition in memory.  Please enter one.");
+      if (!enterComposition(s)) return;
     }
   } else if (!enterComposition(s)) {
     return;

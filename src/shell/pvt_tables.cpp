@@ -761,7 +761,8 @@ int runPvtTablesCommand(std::span<const std::string_view> arguments, std::ostrea
     return 0;
   }
   if (const std::optional<std::string> fault = writeFileAtomically(command.output, text)) {
-    err << prefix << *fault << "\n";
+    err << prefix << "cannot write " << command.output << ": " << *fault << "\n";
+    err << prefix << "no tables written.\n";
     return kPvtExitRefused;
   }
   return 0;

@@ -359,15 +359,27 @@ TEST(GasCompositionScreen, ZeroTotalIsRejectedBeforeNormalising) {
 }
 
 TEST(GasCompositionScreen, HeldCompositionWithY) {
-  OptionOne none("y\r");
+  // Nothing held: the message, then the composition is asked for at once.
+  OptionOne none("y\r0\r\r");
   none.run();
   EXPECT_EQ(none.from("Have you read"),
             "Have you read data from the disk (y/n)?                                         |\n"
             "y                                                                               |\n"
             "                                                                                |\n"
             "ERROR: no gas composition in memory.  Please enter one.                         |\n"
+            " hit ENTER to continue.?                                                        |\n"
+            " Enter total number of components ? 0                                           |\n"
+            "                                                                                |\n"
+            "ERROR: number of components must be a whole number from 1 to 20.                |\n"
             " hit ENTER to continue.?                                                        |\n");
   EXPECT_TRUE(none.t.terminal.finished());
+
+  OptionOne entered("y\r1\rC1,100\r6");
+  entered.run();
+  EXPECT_EQ(entered.t.session.composition.componentCount, 1.0f);
+  EXPECT_EQ(entered.t.session.composition.componentNumber[1], 4);
+  EXPECT_EQ(entered.t.session.components[4].moleFraction, 1.0f);
+  EXPECT_TRUE(entered.t.terminal.finished());
 
   OptionOne held("Y6");
   held.t.session.composition = gasOf({{4, 30}, {5, 30}}).composition;

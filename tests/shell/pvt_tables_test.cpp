@@ -462,9 +462,20 @@ TEST_F(PvtTablesCommandTest, WritesTheFileWholeOrToStandardOutput) {
   for (std::size_t i = 0; i + 1 < split.size(); i += 2) joined.push_back(split[i] + "=" + split[i + 1]);
   EXPECT_EQ(runCommand(joined).out, golden);
 
-  CommandRun unwritable = runCommand(lightWith({{"--output", (folder_ / "no-such-folder" / "pvt.inc").string()}}));
+  // A file that cannot be written is named with the reason, and the
+  // message says that nothing was written.
+  const std::string nowhere = (folder_ / "no-such-folder" / "pvt.inc").string();
+  CommandRun unwritable = runCommand(lightWith({{"--output", nowhere}}));
   EXPECT_EQ(unwritable.status, 1);
-  EXPECT_EQ(unwritable.err.rfind("marola pvt-tables: ", 0), 0u) << unwritable.err;
+  EXPECT_EQ(unwritable.out, "");
+  EXPECT_EQ(unwritable.err, "marola pvt-tables: cannot write " + nowhere +
+                                ": No such file or directory\n"
+                                "marola pvt-tables: no tables written.\n");
+  CommandRun folder = runCommand(lightWith({{"--output", folder_.string()}}));
+  EXPECT_EQ(folder.status, 1);
+  EXPECT_EQ(folder.err, "marola pvt-tables: cannot write " + folder_.string() +
+                            ": Is a directory\n"
+                            "marola pvt-tables: no tables written.\n");
 }
 
 // Each refusal names the row and the calculation with the core's own
