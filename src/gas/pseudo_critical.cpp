@@ -98,6 +98,7 @@ bool attempt(Session& s, bool fullEntry) {
   if (message.empty()) {
     w.pseudoCritical.nonHydrocarbonFraction = nonHydrocarbonFraction(in);
     message = checkMoleFractions(in);
+    if (message.empty()) message = checkHydrocarbonGravity(in);
   }
   if (!message.empty()) {
     reportAndReenter(s, message);
@@ -157,6 +158,14 @@ std::string checkMoleFractions(const PseudoCriticalInputs& in) {
   if (total == 1) return " ERROR: in Prop. 4, N2 + CO2 + H2S = 1 leaves no hydrocarbon, please reenter. ";
   if (static_cast<double>(in.h2sFraction) + in.co2Fraction > kMaxAcidGas) {
     return "ERROR in prop. 4; CO2 + H2S outside range 0 to 0.8.  Please reenter. ";
+  }
+  return {};
+}
+
+std::string checkHydrocarbonGravity(const PseudoCriticalInputs& in) {
+  if (!(hydrocarbonGravity(in) > 0)) {
+    return "ERROR in prop. 4; gas grav. =" + formatNumber(in.gasGravity) +
+           " too low for its N2, CO2, H2S; reenter.";
   }
   return {};
 }

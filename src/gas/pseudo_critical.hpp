@@ -34,6 +34,10 @@ struct PseudoCriticalInputs {
 std::string checkLowerGasGravity(float gasGravity);              // "Sub 9"
 std::string checkMoleFractions(const PseudoCriticalInputs& in);  // "Prop. 4"
 std::string checkUpperGasGravity(float gasGravity, GasCorrelation correlation);
+// After checkMoleFractions: a gas gravity that N2, CO2 and H2S alone already
+// reach leaves a hydrocarbon gravity of 0 or below, which no gas has (the
+// correlations would give pseudo-critical values for an impossible gas).
+std::string checkHydrocarbonGravity(const PseudoCriticalInputs& in);
 
 // N2 + CO2 + H2S, as the routine stores it.
 float nonHydrocarbonFraction(const PseudoCriticalInputs& in);

@@ -93,6 +93,25 @@ TEST(PseudoCritical, Checks) {
   }
 }
 
+// A gravity that N2, CO2 and H2S alone already reach leaves no hydrocarbon
+// part: 0.8 - 1.5195 x 0.7 - 1.1765 x 0.1 = -0.381, a negative gravity.
+TEST(PseudoCritical, HydrocarbonGravityMustBePositive) {
+  struct Case {
+    PseudoCriticalInputs in;
+    const char* message;
+  };
+  const Case cases[] = {
+      {{0.8f, 0.7f, 0.1f, 0}, "ERROR in prop. 4; gas grav. = .8  too low for its N2, CO2, H2S; reenter."},
+      {{0.7f, 0.5f, 0.2f, 0.01f}, "ERROR in prop. 4; gas grav. = .7  too low for its N2, CO2, H2S; reenter."},
+      {{0.45f, 0, 0, 0.5f}, "ERROR in prop. 4; gas grav. = .45  too low for its N2, CO2, H2S; reenter."},
+      {{0.8f, 0.1f, 0.05f, 0.02f}, ""},  // gh about 0.6866
+      {{0.65f, 0.3f, 0, 0}, ""},         // gh = (0.65 - 0.45585) / 0.7 = 0.277
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(checkHydrocarbonGravity(c.in), c.message) << c.in.gasGravity << " " << c.in.co2Fraction;
+  }
+}
+
 TEST(PseudoCritical, CorrectedPressureNeedsANonZeroDivisor) {
   // Tpc + B (1 - B) e = -1 + 0.5 * 0.5 * 4 = 0.
   PseudoCriticalResult r;
@@ -174,6 +193,7 @@ TEST(PseudoCriticalScreen, RejectionsGoBackToTheForm) {
       {".8\r.1\r.05\r1\r<Esc>", " ERROR: in Prop. 4, mol fraction greater than 1, please reenter."},
       {".8\r.5\r.05\r.45\r<Esc>", " ERROR: in Prop. 4, N2 + CO2 + H2S = 1 leaves no hydrocarbon, please reenter."},
       {".8\r-.1\r.05\r.02\r<Esc>", " ERROR: in Prop. 4, mol fraction less than 0, please reenter."},
+      {".8\r.7\r.1\r.02\r<Esc>", "ERROR in prop. 4; gas grav. = .8  too low for its N2, CO2, H2S; reenter."},
   };
   for (const Case& c : cases) {
     // After the message: Enter at the prompt, the form again with all four
