@@ -49,7 +49,7 @@ def line_reader():
 
 
 def number_formats():
-    write("number_formats", "spec", floats(0.5, 12345.6, -0.5, 0.000123456, 1234.5, -1.5, 2.5000005, -0.00123))
+    write("number_formats", "printed_examples", floats(0.5, 12345.6, -0.5, 0.000123456, 1234.5, -1.5, 2.5000005, -0.00123))
     write("number_formats", "limits", bits(0x00000001, 0x007FFFFF, 0x00800000, 0x7F7FFFFF, 0xFF7FFFFF, 0x80000000))
     write("number_formats", "rounding", floats(9999.995, 99.9995, 9.9999995, 1.005, 2.675, 0.125, -0.125, 1e16, 1e17))
     write("number_formats", "runtime_mask", floats(3.25) + b"+###.####^^^^")
