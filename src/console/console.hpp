@@ -26,6 +26,8 @@ class InputLine {
   std::string text();
 
   const std::string& raw() const { return text_; }
+  // True once the items read so far have taken the whole line.
+  bool atEnd() const { return pos_ >= text_.size(); }
   bool empty() const { return text_.empty(); }
   char first() const { return text_.empty() ? '\0' : text_[0]; }
 

@@ -393,10 +393,22 @@ std::optional<std::string> loadDataFileNamed(Session& s, const std::filesystem::
 namespace {
 
 // The file name as typed: the text item of the line, without trailing blanks.
-std::string readFileName(Session& s) {
-  std::string name = s.console.readLine().text();
-  while (!name.empty() && isBlank(name.back())) name.pop_back();
-  return name;
+// A comma ends an unquoted item; a line that holds more than the one item
+// (my,run.dat) is refused rather than saved or read as a shorter name.
+struct TypedFileName {
+  std::string name;
+  std::string typed;  // the whole line, when more than the name was typed
+};
+
+TypedFileName readFileName(Session& s) {
+  InputLine line = s.console.readLine();
+  TypedFileName result;
+  result.name = line.text();
+  while (!result.name.empty() && isBlank(result.name.back())) result.name.pop_back();
+  std::string_view raw = line.raw();
+  while (!raw.empty() && isBlank(raw.back())) raw.remove_suffix(1);
+  if (!line.atEnd() || (!raw.empty() && raw.back() == ',')) result.typed = line.raw();
+  return result;
 }
 
 // A failed file operation: the lines in the error foreground, then the wait
@@ -407,6 +419,14 @@ void reportFileFault(Session& s, std::initializer_list<std::string_view> lines) 
   waitForEnter(s);
 }
 
+// True (after the message) when the line held more than one file name.
+bool refuseCommaName(Session& s, const TypedFileName& typed, std::string_view nothingDone) {
+  if (typed.typed.empty()) return false;
+  reportFileFault(s, {"ERROR: \"" + typed.typed + "\" is not one file name: a comma ends it.",
+                      " Type the name without the comma, or between double quotes.", nothingDone});
+  return true;
+}
+
 }  // namespace
 
 void saveDataFile(Session& s) {
@@ -415,7 +435,9 @@ void saveDataFile(Session& s) {
   c.printLine(" Data to Disk Handler");
   c.endLine();
   c.printLine(" Enter file name where data are to be saved. ");
-  const std::string name = readFileName(s);
+  const TypedFileName typed = readFileName(s);
+  if (refuseCommaName(s, typed, " Nothing has been saved.")) return;
+  const std::string& name = typed.name;
   if (name.empty()) {
     reportFileFault(s, {"ERROR: no file name given; nothing has been saved."});
     return;
@@ -432,7 +454,9 @@ void loadDataFile(Session& s) {
   c.printLine(" Disk input Data Handler");
   c.endLine();
   c.printLine(" Enter file name where data are saved. ");
-  const std::string name = readFileName(s);
+  const TypedFileName typed = readFileName(s);
+  if (refuseCommaName(s, typed, " Nothing has been changed.")) return;
+  const std::string& name = typed.name;
   if (name.empty()) {
     reportFileFault(s, {"ERROR: no file name given; nothing has been read."});
     return;

@@ -517,7 +517,58 @@ TEST(DataFileLoad, AnEmptyNameIsRefused) {
   EXPECT_EQ(rowText(t.screen(), 6), "ERROR: no file name given; nothing has been read.");
 }
 
+// A comma ends an unquoted file name: a line with more than the one name is
+// refused, not read as the shorter name.
+TEST(DataFileLoad, ANameCutByACommaIsRefused) {
+  struct Case {
+    const char* typed;
+    const char* row;
+  };
+  const Case cases[] = {
+      {"my,run.dat",
+       "ERROR: \"my,run.dat\" is not one file name: a comma ends it.                      |\n"},
+      {"my,",
+       "ERROR: \"my,\" is not one file name: a comma ends it.                             |\n"},
+  };
+  for (const Case& c : cases) {
+    const std::string typed = c.typed;
+    DataFolder folder;
+    writeBytes("my", kNumberedFile);
+    ScriptedSession t("2" + typed + "\r\r");
+    fillSession(t.session);
+    const Snapshot before(t.session);
+    dataFileMenu(t.session);
+    EXPECT_TRUE(t.terminal.finished());
+    EXPECT_TRUE(Snapshot(t.session) == before) << typed;
+    EXPECT_EQ(screenText(t.screen(), 6, 9),
+              std::string(c.row) +
+                  " Type the name without the comma, or between double quotes.                     |\n"
+                  " Nothing has been changed.                                                      |\n"
+                  " hit ENTER to continue.?                                                        |\n");
+  }
+}
+
 // ---- failed saves ----
+
+TEST(DataFileSave, ANameCutByACommaIsRefusedAndAQuotedOneIsTaken) {
+  DataFolder folder;
+  ScriptedSession t("1my,run.dat\r\r");
+  dataFileMenu(t.session);
+  EXPECT_TRUE(t.terminal.finished());
+  EXPECT_EQ(screenText(t.screen(), 4, 9),
+            "? my,run.dat                                                                    |\n"
+            "                                                                                |\n"
+            "ERROR: \"my,run.dat\" is not one file name: a comma ends it.                      |\n"
+            " Type the name without the comma, or between double quotes.                     |\n"
+            " Nothing has been saved.                                                        |\n"
+            " hit ENTER to continue.?                                                        |\n");
+  EXPECT_TRUE(folder.names().empty());
+
+  ScriptedSession quoted("1\"my,run.dat\"  \r");
+  dataFileMenu(quoted.session);
+  EXPECT_TRUE(quoted.terminal.finished());
+  EXPECT_EQ(folder.names(), (std::vector<std::string>{"my,run.dat"}));
+}
 
 TEST(DataFileSave, AnEmptyNameIsRefusedAndNothingIsWritten) {
   for (const char* typed : {"", "   "}) {
