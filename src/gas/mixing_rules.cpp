@@ -3,13 +3,13 @@
 #include <cfloat>
 #include <cmath>
 
+#include "input/units.hpp"
 #include "input/working_variables.hpp"
 
 namespace marola {
 
 namespace {
 
-constexpr double kAirMolecularWeight = 28.964;  // lb/lb-mol
 constexpr double kGasConstant = 1.987;          // BTU/(lb-mol deg R)
 constexpr double kWetToDryGross = 0.9826;       // water-saturated / dry gross heating value
 
@@ -51,7 +51,7 @@ GrossHeatingValues mixtureGrossHeatingValues(const ComponentTable& table, const 
 SpecificHeats mixtureSpecificHeats(const ComponentTable& table, const Composition& composition, float gasGravity,
                                    float temperatureR) {
   SpecificHeats heats;
-  heats.molecularWeight = toSingle(gasGravity * kAirMolecularWeight);
+  heats.molecularWeight = toSingle(gasGravity * units::kAirMolecularWeight);
   if (heats.molecularWeight == 0) {
     heats.fault = Fault::zeroDivisor;
     return heats;

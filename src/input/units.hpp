@@ -18,6 +18,9 @@ inline constexpr float kStandardTemperature = 520;          // deg R
 // Atmospheric pressure as the correlations' ranges give it.
 inline constexpr double kAtmosphericPressure = 14.7;  // psia
 
+// Molecular weight of air, lb/lb-mol: a gas of gravity g weighs 28.964 g.
+inline constexpr double kAirMolecularWeight = 28.964;
+
 // deg F to deg R.
 constexpr double rankine(double temperatureF) { return temperatureF + kRankineOffset; }
 

@@ -98,6 +98,21 @@ UndersaturatedOilFvfResult undersaturatedOilFvf(float bubblePointOilFvf, float c
   return r;
 }
 
+bool compressedOilFvfCore(Session& s) {
+  WorkingVariables& w = s.work;
+  s.propertyNumber = kOilFvfProperty;
+  if (!checkUndersaturatedPressure(s)) return false;
+  if (!undersaturatedCompressibilityCore(s)) return false;
+  const UndersaturatedOilFvfResult above = undersaturatedOilFvf(
+      w.bubblePointOilFvf, w.undersaturatedOilCompressibility, w.bubblePointPressure, w.pressure);
+  if (!above.ok()) {
+    reportBoNotComputable(s);
+    return false;
+  }
+  w.oilFvf = above.oilFvf;
+  return true;
+}
+
 bool oilFvfCore(Session& s) {
   WorkingVariables& w = s.work;
   // Every way out puts showResults back as it came in.
@@ -130,17 +145,7 @@ bool oilFvfCore(Session& s) {
   formInto(s, {field::initialGasOilRatio});
   w.pressure = askedPressure;
   w.bubblePointOilFvf = w.saturatedOilFvf;
-  s.propertyNumber = kOilFvfProperty;
-  if (!checkUndersaturatedPressure(s)) return false;
-  if (!undersaturatedCompressibilityCore(s)) return false;
-
-  const UndersaturatedOilFvfResult above = undersaturatedOilFvf(
-      w.bubblePointOilFvf, w.undersaturatedOilCompressibility, w.bubblePointPressure, w.pressure);
-  if (!above.ok()) {
-    reportBoNotComputable(s);
-    return false;
-  }
-  w.oilFvf = above.oilFvf;
+  if (!compressedOilFvfCore(s)) return false;
   if (quiet.saved() != 0) {
     printBubblePointBlock(s);
     printFinalBlock(s);

@@ -62,6 +62,14 @@ UndersaturatedOilFvfResult undersaturatedOilFvf(float bubblePointOilFvf, float c
 // only, where it asks nothing.
 bool oilFvfCore(Session& s);
 
+// The step of oilFvfCore above the bubble point, without its form: Bo at
+// `pressure` (property 7: the pressure checked 111 to 9485) compressed from
+// bubblePointOilFvf with the undersaturated compressibility from pressure,
+// initialGasOilRatio, temperatureF, correctedGasGravity and oilGravity.
+// Sets undersaturatedOilCompressibility and oilFvf; prints nothing but its
+// messages. Returns true when errorFlag is left 0.
+bool compressedOilFvfCore(Session& s);
+
 // Main-menu option 7: oil formation volume factor.
 void oilFvfScreen(Session& s);
 

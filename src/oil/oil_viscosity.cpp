@@ -179,6 +179,25 @@ ViscosityNext liveOilViscosityCore(Session& s, int printFlag) {
   return finalWait(s);
 }
 
+ViscosityNext undersaturatedOilViscosityCore(Session& s) {
+  WorkingVariables& w = s.work;
+  ViscosityNext next = deadOilViscosityCoreInner(s);
+  if (next != ViscosityNext::carryOn) return next;
+
+  // mu_ob: the live-oil viscosity with the gas/oil ratio at the bubble point.
+  const float rs = w.solutionGasOilRatio;
+  w.solutionGasOilRatio = w.initialGasOilRatio;
+  next = liveOilViscosityCore(s, 0);
+  w.solutionGasOilRatio = rs;
+  if (next != ViscosityNext::carryOn) return next;
+
+  const UndersaturatedViscosityResult r =
+      undersaturatedOilViscosity(w.liveOilViscosity, w.pressure, w.bubblePointPressure);
+  if (!r.ok()) return notComputable(s, "oil viscosity");
+  w.undersaturatedOilViscosity = r.viscosity;
+  return ViscosityNext::carryOn;
+}
+
 namespace {
 
 // Sub-menu item 1: live oil at or below the bubble point.
@@ -229,20 +248,8 @@ ViscosityNext liveOilAboveBubblePoint(Session& s) {
   if (!checkUndersaturatedViscosityRanges(s)) return ViscosityNext::mainMenu;
 
   s.showResults = 0;
-  ViscosityNext next = deadOilViscosityCoreInner(s);
+  const ViscosityNext next = undersaturatedOilViscosityCore(s);
   if (next != ViscosityNext::carryOn) return next;
-
-  // mu_ob: the live-oil viscosity with the gas/oil ratio at the bubble point.
-  const float rs = w.solutionGasOilRatio;
-  w.solutionGasOilRatio = w.initialGasOilRatio;
-  next = liveOilViscosityCore(s, 0);
-  w.solutionGasOilRatio = rs;
-  if (next != ViscosityNext::carryOn) return next;
-
-  const UndersaturatedViscosityResult r =
-      undersaturatedOilViscosity(w.liveOilViscosity, w.pressure, w.bubblePointPressure);
-  if (!r.ok()) return notComputable(s, "oil viscosity");
-  w.undersaturatedOilViscosity = r.viscosity;
 
   s.showResults = printFlag;
   if (s.showResults == 0) return ViscosityNext::subMenu;

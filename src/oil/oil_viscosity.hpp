@@ -71,6 +71,14 @@ ViscosityNext deadOilViscosityCoreInner(Session& s);
 // and the final wait decides; otherwise carryOn.
 ViscosityNext liveOilViscosityCore(Session& s, int printFlag);
 
+// The viscosity of item 3 after its checks: the dead-oil viscosity (inner
+// entry), the live-oil viscosity at Rs = initialGasOilRatio as mu_ob, then
+// mu at `pressure` above bubblePointPressure into
+// undersaturatedOilViscosity. Prints nothing but its messages (showResults
+// is the caller's); carryOn when the value is set, otherwise where the item
+// goes after the message.
+ViscosityNext undersaturatedOilViscosityCore(Session& s);
+
 // Main-menu option 9: the oil viscosity sub-menu, until the user leaves it.
 void oilViscosityScreen(Session& s);
 

@@ -35,9 +35,7 @@ namespace {
 constexpr double kCubicFeetPerBarrel = 5.614583;
 constexpr double kWaterDensity60F = 62.366;  // lb/cu ft
 constexpr double kAirDensityStandard = 0.0764;  // lb/cu ft
-constexpr double kAirMolecularWeight = 28.964;
 constexpr int kMaxRows = 10000;
-constexpr int kOilFvfProperty = 7;
 constexpr int kWaterCompressibilityProperty = 17;
 constexpr double kWaterViscosityOption = 1;  // option 18's viscosity item
 constexpr double kBrineOption = 3;           // option 17's brine item
@@ -396,15 +394,9 @@ PvtTablesOutcome computePvtTables(const PvtTableInputs& in) {
       w.pressure = p;
       w.bubblePointPressure = pb;
       w.initialGasOilRatio = rsb;
-      s.propertyNumber = kOilFvfProperty;
-      if (!checkUndersaturatedPressure(s)) return false;
-      if (!undersaturatedCompressibilityCore(s)) return false;
-      const UndersaturatedOilFvfResult bo = undersaturatedOilFvf(bob, w.undersaturatedOilCompressibility, pb, p);
-      if (!bo.ok()) {
-        reportNotComputable(s, "oil formation vol. factor", "Bo");
-        return false;
-      }
-      row.oilFvf = bo.oilFvf;
+      w.bubblePointOilFvf = bob;
+      if (!compressedOilFvfCore(s)) return false;
+      row.oilFvf = w.oilFvf;
       return true;
     });
     if (!fvf) return refused();
@@ -414,18 +406,8 @@ PvtTablesOutcome computePvtTables(const PvtTableInputs& in) {
       w.initialGasOilRatio = rsb;
       if (!gasOilRatioCore(s)) return false;
       if (!checkUndersaturatedViscosityRanges(s)) return false;
-      if (deadOilViscosityCoreInner(s) != ViscosityNext::carryOn) return false;
-      const float rs = w.solutionGasOilRatio;
-      w.solutionGasOilRatio = rsb;
-      const ViscosityNext next = liveOilViscosityCore(s, 0);
-      w.solutionGasOilRatio = rs;
-      if (next != ViscosityNext::carryOn) return false;
-      const UndersaturatedViscosityResult mu = undersaturatedOilViscosity(w.liveOilViscosity, p, pb);
-      if (!mu.ok()) {
-        reportNotComputable(s, "oil viscosity", "the viscosity");
-        return false;
-      }
-      row.viscosity = mu.viscosity;
+      if (undersaturatedOilViscosityCore(s) != ViscosityNext::carryOn) return false;
+      row.viscosity = w.undersaturatedOilViscosity;
       return true;
     });
     if (!viscosity) return refused();
@@ -443,7 +425,7 @@ PvtTablesOutcome computePvtTables(const PvtTableInputs& in) {
     return true;
   });
   if (!critical) return refused();
-  const float molecularWeight = toSingle(kAirMolecularWeight * in.gasGravity);
+  const float molecularWeight = toSingle(units::kAirMolecularWeight * in.gasGravity);
   for (float p : pressures) {
     DryGasRow row;
     row.pressure = p;
