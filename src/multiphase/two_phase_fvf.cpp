@@ -54,9 +54,13 @@ Computed<float> twoPhaseFvfAtOrBelowBubblePoint(float gasFvfBbl, float initialGa
 
 Computed<float> twoPhaseFvfAboveBubblePoint(float twoPhaseFvfAtBubblePoint, float undersaturatedCompressibility,
                                             float bubblePointPressure, float pressure) {
-  const double exponent =
-      (static_cast<double>(bubblePointPressure) - pressure) * static_cast<double>(undersaturatedCompressibility);
-  return singlePrecision(twoPhaseFvfAtBubblePoint * std::exp(exponent));
+  // The same compression from the bubble-point volume as the oil's Bo.
+  const UndersaturatedOilFvfResult compressed =
+      undersaturatedOilFvf(twoPhaseFvfAtBubblePoint, undersaturatedCompressibility, bubblePointPressure, pressure);
+  Computed<float> bt;
+  bt.fault = compressed.fault;
+  bt.value = compressed.oilFvf;
+  return bt;
 }
 
 bool twoPhaseFvfSaturatedStep(Session& s, int printFlag) {
