@@ -18,6 +18,11 @@ void reportError(Session& s, std::string_view text, std::string_view prompt) {
   waitForEnter(s, prompt);
 }
 
+void reportDiagnostic(Session& s, const Diagnostic& d) {
+  errorLine(s, d.screenText);
+  if (!d.prompt.empty()) waitForEnter(s, d.prompt);
+}
+
 std::string numberText(float value) { return formatNumber(value); }
 
 void reportZeroDivisor(Session& s, std::string_view routine, std::string_view entry) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "input/diagnostic.hpp"
 #include "input/session.hpp"
 
 namespace marola {
@@ -12,8 +13,6 @@ namespace marola {
 // and, where the routine waits, the prompt read as a line ("? " after it).
 // Messages print whatever showResults says.
 
-inline constexpr std::string_view kHitEnterToContinue = " hit ENTER to continue.";
-
 // Error foreground, `text` and a line end, standard foreground 2, errorFlag 1.
 void errorLine(Session& s, std::string_view text);
 
@@ -22,6 +21,10 @@ void waitForEnter(Session& s, std::string_view prompt = kHitEnterToContinue);
 
 // errorLine, then the wait.
 void reportError(Session& s, std::string_view text, std::string_view prompt = kHitEnterToContinue);
+
+// A diagnostic as the screens show it: errorLine with its text, then the
+// wait with its prompt (none when the prompt is empty).
+void reportDiagnostic(Session& s, const Diagnostic& d);
 
 // A value in the default number format, for building a message text:
 // " 150 ", "-3 ", " .05 ".

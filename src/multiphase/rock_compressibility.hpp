@@ -1,6 +1,8 @@
 #pragma once
 
-#include "input/session.hpp"
+#include <array>
+
+#include "input/diagnostic.hpp"
 
 namespace marola {
 
@@ -9,11 +11,17 @@ namespace marola {
 // 26 % porosity:
 //   cf = 1.87e-06 phi^-0.415,  phi the porosity as a fraction.
 
-// ---- Pure correlations --------------------------------------------------
-
 // Lowest and highest porosity of the correlation's data, % of bulk volume.
 inline constexpr double kLowestPorosity = 2;
 inline constexpr double kHighestPorosity = 26;
+
+// The correlation's one range. Out of it the screen shows the entry again
+// until the value passes.
+inline constexpr std::array<Range, 1> kRockCompressibilityRanges = {{
+    {Quantity::porosity, kLowestPorosity, kHighestPorosity, "ERROR in Sub 23: % Porosity=", ", not in range 2 to 26",
+     Next::showForm, " hit ENTER to try again."},
+}};
+inline constexpr RangeTable kRockCompressibilityRangeTable{"rock compressibility", kRockCompressibilityRanges};
 
 // True when the porosity (in %) is inside 2 to 26, both included; false for
 // NaN.
@@ -23,16 +31,13 @@ bool porosityInRange(float porosityPercent);
 // that pass porosityInRange.
 float rockCompressibility(float porosityPercent);
 
-// ---- Routines on the session's working variables -------------------------
-
-// cf from porosity into rockCompressibility; prints the result when
-// showResults is not 0. A porosity outside 2 to 26 % is reported
-// ("ERROR in Sub 23"), and the form asks for "Porosity " alone until the
-// value passes, also when called silently: the core returns only with a
-// result.
-void rockCompressibilityCore(Session& s);
-
-// Main-menu option 10: rock compressibility.
-void rockCompressibilityScreen(Session& s);
+// The step: the range check, then cf.
+struct RockCompressibilityInputs {
+  float porosity = 0;  // %
+};
+struct RockCompressibilityResult {
+  float rockCompressibility = 0;  // 1/psi
+};
+Result<RockCompressibilityResult> rockCompressibilityStep(const RockCompressibilityInputs& in);
 
 }  // namespace marola

@@ -5,7 +5,7 @@
 #include "oil/bubble_point.hpp"
 #include "oil/oil_compressibility.hpp"
 #include "oil/range_checks.hpp"
-#include "multiphase/rock_compressibility.hpp"
+#include "multiphase/rock_compressibility_screen.hpp"
 #include "water/gas_water_ratio.hpp"
 #include "water/water_compressibility.hpp"
 

@@ -13,7 +13,7 @@
 #include "gas/pseudo_critical.hpp"
 #include "gas/z_factor.hpp"
 #include "input/data_file.hpp"
-#include "multiphase/rock_compressibility.hpp"
+#include "multiphase/rock_compressibility_screen.hpp"
 #include "multiphase/total_compressibility.hpp"
 #include "multiphase/two_phase_fvf.hpp"
 #include "shell/title_screen.hpp"

@@ -16,7 +16,7 @@
 #include "input/messages.hpp"
 #include "input/session.hpp"
 #include "input/units.hpp"
-#include "multiphase/rock_compressibility.hpp"
+#include "multiphase/rock_compressibility_screen.hpp"
 #include "oil/bubble_point.hpp"
 #include "oil/oil_compressibility.hpp"
 #include "oil/oil_fvf.hpp"

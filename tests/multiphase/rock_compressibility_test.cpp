@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "multiphase/rock_compressibility.hpp"
+#include "multiphase/rock_compressibility_screen.hpp"
 #include "shell/main_menu.hpp"
 #include "support/screen_text.hpp"
 

@@ -17,7 +17,7 @@
 #include "gas/gas_fvf.hpp"
 #include "gas/gas_viscosity.hpp"
 #include "gas/pseudo_critical.hpp"
-#include "multiphase/rock_compressibility.hpp"
+#include "multiphase/rock_compressibility_screen.hpp"
 #include "oil/bubble_point.hpp"
 #include "oil/oil_fvf.hpp"
 #include "oil/oil_viscosity.hpp"

@@ -1,0 +1,89 @@
+#include "input/diagnostic.hpp"
+
+#include <charconv>
+#include <cstdio>
+
+#include "console/number_format.hpp"
+
+namespace marola {
+
+namespace {
+
+// The shortest text that reads back as the same number.
+template <typename T>
+std::string shortest(T value) {
+  if (std::isnan(value)) return "NaN";
+  if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
+}
+
+// A converted number to six significant digits ("93.3333").
+std::string sixDigits(double value) {
+  if (!std::isfinite(value)) return shortest(value);
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.6g", value);
+  return buffer;
+}
+
+std::string withUnit(std::string number, std::string_view unit) {
+  if (!unit.empty()) {
+    number += ' ';
+    number += unit;
+  }
+  return number;
+}
+
+}  // namespace
+
+std::string Diagnostic::plain(UnitSystem system) const {
+  const QuantityInfo& q = quantityInfo(quantity);
+  const std::string_view unit = unitName(q.measure, system);
+  const std::string name = q.name.empty() ? std::string("input") : std::string(q.name);
+  // Field values as they stand; converted ones to six digits.
+  const auto shown = [&](double v) {
+    return system == UnitSystem::field ? shortest(v) : sixDigits(fromField(q.measure, v, system));
+  };
+  const std::string valueText = withUnit(system == UnitSystem::field ? shortest(value) : shown(value), unit);
+  switch (problem) {
+    case Problem::outOfRange:
+      return name + " " + valueText + " is outside " + shown(low) + " to " + withUnit(shown(high), unit);
+    case Problem::zeroDivisor: return name + " must not be 0";
+    case Problem::notComputable: return "no result can be computed for " + name + " " + valueText;
+    case Problem::notConverged: return "the solution did not converge for " + name + " " + valueText;
+    case Problem::invalid: break;
+  }
+  return screenText.empty() ? name + " " + valueText + " cannot be used" : screenText;
+}
+
+std::optional<Diagnostic> checkRange(const Range& range, float value) {
+  if (inClosedRange(value, range.low, range.high)) return std::nullopt;
+  Diagnostic d;
+  d.problem = Problem::outOfRange;
+  d.quantity = range.quantity;
+  d.value = value;
+  d.low = range.low;
+  d.high = range.high;
+  d.screenText.reserve(range.head.size() + 16 + range.tail.size());
+  d.screenText += range.head;
+  d.screenText += formatNumber(value);
+  d.screenText += range.tail;
+  d.prompt = range.prompt;
+  d.next = range.next;
+  return d;
+}
+
+Diagnostic problemDiagnostic(Problem problem, Quantity quantity, float value, std::string screenText,
+                             std::string_view prompt, Next next) {
+  Diagnostic d;
+  d.problem = problem;
+  d.quantity = quantity;
+  d.value = value;
+  d.screenText = std::move(screenText);
+  d.prompt = prompt;
+  d.next = next;
+  return d;
+}
+
+}  // namespace marola

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "input/quantities.hpp"
+
+namespace marola {
+
+// Why a step gave no result.
+enum class Problem : std::uint8_t {
+  outOfRange,     // an input outside its correlation's range
+  zeroDivisor,    // an input the formula divides by is 0
+  notComputable,  // no finite single-precision result for these inputs
+  notConverged,   // an iteration ended without meeting its tolerance
+  invalid,        // an input the step cannot take (not a range: a
+                  // relation between inputs, an unknown name, ...)
+};
+
+// What the screen that asked does after showing the message.
+enum class Next : std::uint8_t {
+  endOption,  // the option ends and the main menu comes back
+  showForm,   // the form (or the one entry) is shown again, then the step
+  retry,      // the step is asked again with the same inputs re-entered
+};
+
+inline constexpr std::string_view kHitEnterToContinue = " hit ENTER to continue.";
+
+// A step's refusal, held as a value: the quantity and value at fault, the
+// bounds it missed (NaN when the problem is no range), the message exactly
+// as the screens print it, and what the screen does next. Library callers
+// use plain(), which names the quantity, its unit and the accepted range.
+struct Diagnostic {
+  Problem problem = Problem::outOfRange;
+  Quantity quantity = Quantity::none;
+  float value = 0;
+  double low = std::numeric_limits<double>::quiet_NaN();
+  double high = std::numeric_limits<double>::quiet_NaN();
+  std::string screenText;                         // the message line, as printed
+  std::string_view prompt = kHitEnterToContinue;  // the wait after it; empty for none
+  Next next = Next::endOption;
+
+  // "separator temperature 200 deg F is outside 76 to 150 deg F", in the
+  // units of `system`.
+  std::string plain(UnitSystem system = UnitSystem::field) const;
+};
+
+// One closed range of a correlation's input, as data: the quantity, the
+// bounds (both included) and the screen's words around the value.
+struct Range {
+  Quantity quantity = Quantity::none;
+  double low = 0;
+  double high = 0;
+  std::string_view head;  // screen text before the value
+  std::string_view tail;  // screen text after the value
+  Next next = Next::endOption;
+  std::string_view prompt = kHitEnterToContinue;
+};
+
+// A named, published table of ranges (for the range-message check and for
+// documentation).
+struct RangeTable {
+  std::string_view correlation;
+  std::span<const Range> ranges;
+};
+
+// True when low <= value <= high, comparing the single-precision value with
+// the double-precision bounds as they stand (neither is rounded); false for
+// NaN.
+constexpr bool inClosedRange(float value, double low, double high) { return low <= value && value <= high; }
+
+// The one range check: nothing when `value` lies in `range`, otherwise its
+// diagnostic (screen text head + value in the default format + tail).
+std::optional<Diagnostic> checkRange(const Range& range, float value);
+
+// A diagnostic for a problem that is no range (zero divisor, no result, ...)
+// with the screen's exact text.
+Diagnostic problemDiagnostic(Problem problem, Quantity quantity, float value, std::string screenText,
+                             std::string_view prompt = kHitEnterToContinue, Next next = Next::endOption);
+
+// A step's result or its diagnostic.
+template <typename T>
+class Result {
+ public:
+  Result(T value) : value_(std::move(value)) {}                       // NOLINT: implicit by design
+  Result(Diagnostic diagnostic) : diagnostic_(std::move(diagnostic)) {}  // NOLINT
+  Result(std::optional<Diagnostic> diagnostic) = delete;
+
+  bool ok() const { return !diagnostic_.has_value(); }
+  explicit operator bool() const { return ok(); }
+  const T& value() const { return value_; }
+  const T& operator*() const { return value_; }
+  const T* operator->() const { return &value_; }
+  const Diagnostic& diagnostic() const { return *diagnostic_; }
+
+ private:
+  T value_{};
+  std::optional<Diagnostic> diagnostic_;
+};
+
+}  // namespace marola

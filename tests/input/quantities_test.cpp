@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+
+#include "input/diagnostic.hpp"
+#include "input/quantities.hpp"
+
+namespace marola {
+namespace {
+
+TEST(Quantities, MetricConversionsFollowTheUnitDefinitions) {
+  const struct {
+    Measure measure;
+    double field;
+    double metric;
+  } cases[] = {
+      // 1 psi = 0.45359237 kg * 9.80665 m/s2 / 0.0254^2 m2 = 6894.757293 Pa.
+      {Measure::pressure, 1000, 68.94757293168361},
+      {Measure::temperature, 212, 100},
+      {Measure::temperature, -40, -40},
+      {Measure::absoluteTemperature, 671.67, 373.15},
+      // 1 cu ft / (42 * 231 cu in) = 0.028316846592 / 0.158987294928.
+      {Measure::gasOilRatio, 1000, 178.1076066790352},
+      {Measure::compressibility, 1e-5, 1.450377377302092e-4},
+      // 0.45359237 kg / 0.028316846592 m3.
+      {Measure::density, 62.366, 999.0074867803984},
+      {Measure::viscosity, 0.8, 0.8},
+      {Measure::liquidFvf, 1.25, 1.25},
+  };
+  for (const auto& c : cases) {
+    const double metric = fromField(c.measure, c.field, UnitSystem::metric);
+    EXPECT_NEAR(metric, c.metric, 1e-6 * std::fabs(c.metric) + 1e-9) << static_cast<int>(c.measure);
+    EXPECT_NEAR(toField(c.measure, metric, UnitSystem::metric), c.field, 1e-9 * std::fabs(c.field) + 1e-9);
+    EXPECT_EQ(fromField(c.measure, c.field, UnitSystem::field), c.field);
+  }
+  // The barrel in cubic feet falls out of the definitions.
+  EXPECT_NEAR(si::barrel / si::cubicFoot, 5.614583, 5e-7);
+}
+
+TEST(Quantities, NamesOfEachFrontEndAreUniqueAndFindTheirQuantity) {
+  std::set<std::string> keywords, options;
+  for (const QuantityInfo& q : kQuantities) {
+    if (q.id == Quantity::none) continue;
+    EXPECT_TRUE(keywords.insert(std::string(q.keyword)).second) << q.keyword;
+    EXPECT_EQ(quantityOfKeyword(q.keyword), q.id);
+    if (!q.option.empty()) {
+      EXPECT_TRUE(options.insert(std::string(q.option)).second) << q.option;
+      EXPECT_EQ(quantityOfOption(q.option), q.id);
+    }
+    if (q.formField != 0) {
+      EXPECT_EQ(quantityOfField(q.formField), q.id);
+    }
+  }
+  EXPECT_EQ(quantityOfOption("no-such-option"), std::nullopt);
+  EXPECT_EQ(quantityOfField(8), Quantity::none);
+}
+
+TEST(Diagnostic, RangeCheckGivesScreenTextAndPlainForm) {
+  const Range range{Quantity::separatorTemperature, 76, 150, "  Sep T=", "  Not in range 76 to 150."};
+  EXPECT_FALSE(checkRange(range, 76).has_value());
+  EXPECT_FALSE(checkRange(range, 150).has_value());
+  const auto d = checkRange(range, 200);
+  ASSERT_TRUE(d.has_value());
+  EXPECT_EQ(d->screenText, "  Sep T= 200   Not in range 76 to 150.");
+  EXPECT_EQ(d->plain(), "separator temperature 200 deg F is outside 76 to 150 deg F");
+  EXPECT_EQ(d->next, Next::endOption);
+  EXPECT_EQ(d->low, 76);
+  EXPECT_EQ(d->high, 150);
+  // In metric units the value and the bounds are converted.
+  EXPECT_EQ(d->plain(UnitSystem::metric),
+            "separator temperature 93.3333 deg C is outside 24.4444 to 65.5556 deg C");
+  // NaN is outside every range.
+  const auto nan = checkRange(range, NAN);
+  ASSERT_TRUE(nan.has_value());
+  EXPECT_EQ(nan->plain(), "separator temperature NaN deg F is outside 76 to 150 deg F");
+}
+
+}  // namespace
+}  // namespace marola
