@@ -2,7 +2,7 @@
 # Refuses an include that runs back up a layer. Each folder of src/ (and its
 # mirror in tests/) may include only its own folder and those below it:
 #   console <- input <- gas <- oil;  water on input;  multiphase on gas, oil
-#   and water;  shell on top.
+#   and water;  tables on those;  shell on top.
 # A test may also include the shell, to drive its screens from the menu.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -15,12 +15,13 @@ allowed() {
     oil) echo "console input gas oil" ;;
     water) echo "console input water" ;;
     multiphase) echo "console input gas oil water multiphase" ;;
-    shell) echo "console input gas oil water multiphase shell" ;;
+    tables) echo "console input gas oil water multiphase tables" ;;
+    shell) echo "console input gas oil water multiphase tables shell" ;;
   esac
 }
 
 status=0
-for layer in console input gas oil water multiphase shell; do
+for layer in console input gas oil water multiphase tables shell; do
   for dir in "$root/src/$layer" "$root/tests/$layer"; do
     [ -d "$dir" ] || continue
     ok=" $(allowed "$layer") "
