@@ -19,9 +19,21 @@
 
 option(MAROLA_LAYER_CHECK "Link each layer on its own to refuse calls up a layer" ON)
 set_property(GLOBAL PROPERTY MAROLA_CORE_OBJECTS "")
+set_property(GLOBAL PROPERTY MAROLA_PUBLIC_HEADERS "")
 
 function(marola_layer name)
-  cmake_parse_arguments(L "" "" "CORE;SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(L "" "" "CORE;HEADERS;SOURCES;DEPENDS" ${ARGN})
+  # The core's public headers: one beside each core source, and the
+  # header-only ones named under HEADERS. The C++ package installs them.
+  foreach(src IN LISTS L_CORE)
+    string(REGEX REPLACE "\\.cpp$" ".hpp" header ${src})
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${header})
+      set_property(GLOBAL APPEND PROPERTY MAROLA_PUBLIC_HEADERS ${name}/${header})
+    endif()
+  endforeach()
+  foreach(header IN LISTS L_HEADERS)
+    set_property(GLOBAL APPEND PROPERTY MAROLA_PUBLIC_HEADERS ${name}/${header})
+  endforeach()
   set(check OFF)
   if(MAROLA_LAYER_CHECK AND NOT MAROLA_SANITIZE)
     set(check ON)
@@ -102,10 +114,45 @@ function(marola_layer name)
 endfunction()
 
 # The engine: every layer's core in one static library (call after the
-# layers).
+# layers), and the C++ package that installs it: the library, the cores'
+# public headers under include/marola/, the umbrella header
+# marola/marola.hpp and a CMake package, so that find_package(marola)
+# gives the imported target marola::marola.
 function(marola_engine)
   get_property(objects GLOBAL PROPERTY MAROLA_CORE_OBJECTS)
+  get_property(headers GLOBAL PROPERTY MAROLA_PUBLIC_HEADERS)
   add_library(marola_engine STATIC ${objects})
-  set_target_properties(marola_engine PROPERTIES POSITION_INDEPENDENT_CODE ON)
-  target_include_directories(marola_engine PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>)
+  add_library(marola::marola ALIAS marola_engine)
+  set_target_properties(marola_engine PROPERTIES POSITION_INDEPENDENT_CODE ON EXPORT_NAME marola OUTPUT_NAME marola)
+  target_compile_features(marola_engine INTERFACE cxx_std_20)
+
+  set(generated ${CMAKE_BINARY_DIR}/generated/include)
+  set(umbrella "#pragma once\n\n// marola ${PROJECT_VERSION}: the correlations of reservoir fluid and rock\n")
+  string(APPEND umbrella "// properties, their ranges, diagnostics and quantities, without screens.\n\n")
+  foreach(header IN LISTS headers)
+    string(APPEND umbrella "#include \"${header}\"\n")
+  endforeach()
+  string(APPEND umbrella "\nnamespace marola {\ninline constexpr const char* kVersion = \"${PROJECT_VERSION}\";\n}  // namespace marola\n")
+  file(GENERATE OUTPUT ${generated}/marola/marola.hpp CONTENT "${umbrella}")
+  target_include_directories(marola_engine PUBLIC
+    $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}/src>
+    $<BUILD_INTERFACE:${generated}>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}>
+    $<INSTALL_INTERFACE:${CMAKE_INSTALL_INCLUDEDIR}/marola>)
+
+  foreach(header IN LISTS headers)
+    get_filename_component(dir ${header} DIRECTORY)
+    install(FILES ${PROJECT_SOURCE_DIR}/src/${header} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/marola/${dir})
+  endforeach()
+  install(FILES ${generated}/marola/marola.hpp DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/marola)
+  install(TARGETS marola_engine EXPORT marolaTargets ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR})
+  set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/marola)
+  install(EXPORT marolaTargets NAMESPACE marola:: DESTINATION ${package_dir})
+  include(CMakePackageConfigHelpers)
+  file(WRITE ${CMAKE_BINARY_DIR}/generated/marolaConfig.cmake
+    "include(\${CMAKE_CURRENT_LIST_DIR}/marolaTargets.cmake)\n")
+  write_basic_package_version_file(${CMAKE_BINARY_DIR}/generated/marolaConfigVersion.cmake
+    VERSION ${PROJECT_VERSION} COMPATIBILITY SameMinorVersion)
+  install(FILES ${CMAKE_BINARY_DIR}/generated/marolaConfig.cmake ${CMAKE_BINARY_DIR}/generated/marolaConfigVersion.cmake
+    DESTINATION ${package_dir})
 endfunction()

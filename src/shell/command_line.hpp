@@ -20,7 +20,7 @@ struct CommandLine {
 // `arguments` are the command-line arguments after the program name.
 CommandLine parseCommandLine(std::span<const std::string_view> arguments);
 
-// "marola 0.2.0" and a line end.
+// "marola 0.3.0" and a line end.
 std::string versionText();
 // The usage, options and keys, for --help.
 std::string usageText();
