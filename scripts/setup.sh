@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes sure this machine has what marola needs to build and test:
 # a C++20 compiler, CMake, ncurses, GoogleTest, Google Benchmark and tmux,
+# pybind11, NumPy, pytest, Dask distributed and matplotlib for /usr/bin/python3,
 # and OPM Flow (flow and convertECL), which the test of the pvt-tables
 # command runs. With the argument "fuzz" also clang and its sanitizer and
 # libFuzzer runtimes, for the fuzz targets (scripts/fuzz.sh). As root it
@@ -15,7 +16,11 @@ command -v g++ >/dev/null 2>&1 || need+=(g++)
 command -v cmake >/dev/null 2>&1 || need+=(cmake)
 command -v ninja >/dev/null 2>&1 || need+=(ninja-build)
 command -v tmux >/dev/null 2>&1 || need+=(tmux)
-for pkg in libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev; do
+# The Python module: pybind11 and NumPy for /usr/bin/python3, pytest for
+# its suite, Dask's distributed and matplotlib for its cluster test and
+# its example plot.
+for pkg in libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev \
+    python3-dev pybind11-dev python3-numpy python3-pytest python3-distributed python3-matplotlib; do
   have_pkg "$pkg" || need+=("$pkg")
 done
 if [ "${1:-}" = fuzz ]; then

@@ -1,0 +1,101 @@
+#include "vectorize.hpp"
+
+namespace marola::python {
+
+CallOptions callOptions(const std::string& units, const std::string& errors, int threads) {
+  CallOptions o;
+  if (units == "field") {
+    o.units = UnitSystem::field;
+  } else if (units == "metric") {
+    o.units = UnitSystem::metric;
+  } else {
+    throw py::value_error("units must be \"field\" or \"metric\", not \"" + units + "\"");
+  }
+  if (errors == "raise") {
+    o.nanOnError = false;
+  } else if (errors == "nan") {
+    o.nanOnError = true;
+  } else {
+    throw py::value_error("errors must be \"raise\" or \"nan\", not \"" + errors + "\"");
+  }
+  if (threads < 0) throw py::value_error("threads must be 0 (all cores) or more, not " + std::to_string(threads));
+  o.threads = threads;
+  return o;
+}
+
+py::object& rangeErrorType() {
+  static py::object type;
+  return type;
+}
+
+void raiseRangeError(const Diagnostic& d, UnitSystem units, std::optional<std::size_t> index,
+                     const std::vector<py::ssize_t>& shape) {
+  std::string message = d.plain(units);
+  py::object where = py::none();
+  if (index) {
+    if (shape.size() <= 1) {
+      where = py::int_(*index);
+      message += " (element " + std::to_string(*index) + ")";
+    } else {
+      // The element's index in every dimension, as NumPy writes it.
+      std::vector<std::size_t> at(shape.size());
+      std::size_t rest = *index;
+      for (std::size_t k = shape.size(); k-- > 0;) {
+        at[k] = rest % static_cast<std::size_t>(shape[k]);
+        rest /= static_cast<std::size_t>(shape[k]);
+      }
+      py::tuple t(at.size());
+      std::string text = "(";
+      for (std::size_t k = 0; k < at.size(); ++k) {
+        t[k] = py::int_(at[k]);
+        text += (k ? ", " : "") + std::to_string(at[k]);
+      }
+      text += ")";
+      where = t;
+      message += " (element " + text + ")";
+    }
+  }
+  py::object error = rangeErrorType()(message);
+  const QuantityInfo& q = quantityInfo(d.quantity);
+  error.attr("quantity") = py::str(std::string(q.keyword));
+  error.attr("value") = py::float_(fromField(q.measure, d.value, units));
+  error.attr("low") = py::float_(fromField(q.measure, d.low, units));
+  error.attr("high") = py::float_(fromField(q.measure, d.high, units));
+  error.attr("index") = where;
+  PyErr_SetObject(rangeErrorType().ptr(), error.ptr());
+  throw py::error_already_set();
+}
+
+py::array_t<double> asNumbers(const char* function, const char* argument, const py::handle& value) {
+  py::module_ np = py::module_::import("numpy");
+  py::object array;
+  try {
+    array = np.attr("asarray")(value);
+  } catch (py::error_already_set& e) {
+    throw py::value_error(std::string(function) + ": argument '" + argument + "' cannot be read as numbers (" +
+                          e.what() + ")");
+  }
+  const std::string kind = py::str(array.attr("dtype").attr("kind")).cast<std::string>();
+  // Booleans, integers, unsigned and floating point read as numbers;
+  // complex, text, bytes, objects, dates do not.
+  if (kind != "b" && kind != "i" && kind != "u" && kind != "f") {
+    throw py::type_error(std::string(function) + ": argument '" + argument +
+                         "' must be real numbers, not an array of dtype " +
+                         py::str(array.attr("dtype")).cast<std::string>());
+  }
+  return py::array_t<double>::ensure(np.attr("asarray")(array, "float64"));
+}
+
+bool isPlainNumber(const py::handle& value) {
+  return (PyFloat_Check(value.ptr()) || PyLong_Check(value.ptr())) && !PyBool_Check(value.ptr());
+}
+
+unsigned threadCount(std::size_t n, int requested) {
+  // Below this many elements a thread costs more than it saves.
+  constexpr std::size_t kElementsPerThread = 16384;
+  unsigned want = requested > 0 ? static_cast<unsigned>(requested) : std::max(1u, std::thread::hardware_concurrency());
+  const std::size_t useful = std::max<std::size_t>(1, n / kElementsPerThread);
+  return static_cast<unsigned>(std::min<std::size_t>(want, useful));
+}
+
+}  // namespace marola::python

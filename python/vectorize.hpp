@@ -1,0 +1,295 @@
+#pragma once
+
+// Array calls for the Python module: every function of the module is one of
+// the library's steps applied element by element to NumPy arrays that
+// broadcast against each other, with the GIL released and the elements split
+// over threads. A refused element raises marola.RangeError with the plain
+// form of its diagnostic, or, with errors="nan", gives NaN.
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "input/diagnostic.hpp"
+#include "input/quantities.hpp"
+
+namespace marola::python {
+
+namespace py = pybind11;
+
+// One argument of a function: the quantity it is (its keyword is the
+// argument's name, its measure converts metric units).
+struct Argument {
+  Quantity quantity;
+  const char* name() const { return quantityInfo(quantity).keyword.data(); }
+  Measure measure() const { return quantityInfo(quantity).measure; }
+};
+
+// What the caller chose for a call.
+struct CallOptions {
+  UnitSystem units = UnitSystem::field;
+  bool nanOnError = false;
+  int threads = 0;  // 0: all cores
+};
+
+// The options from the keywords units=, errors= and threads=.
+CallOptions callOptions(const std::string& units, const std::string& errors, int threads);
+
+// marola.RangeError (a ValueError), registered by the module.
+py::object& rangeErrorType();
+
+// Raises RangeError for `d` at flat element `index` of an array of `shape`
+// (no element for a scalar call).
+[[noreturn]] void raiseRangeError(const Diagnostic& d, UnitSystem units, std::optional<std::size_t> index,
+                                  const std::vector<py::ssize_t>& shape);
+
+// An argument as a float64 array, or TypeError/ValueError naming it.
+py::array_t<double> asNumbers(const char* function, const char* argument, const py::handle& value);
+
+// True when the value is a plain Python number (a scalar call).
+bool isPlainNumber(const py::handle& value);
+
+// Number of threads for n elements.
+unsigned threadCount(std::size_t n, int requested);
+
+// The first refused element of one thread's share.
+inline constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+struct Failure {
+  std::size_t index = kNone;
+  std::optional<Diagnostic> diagnostic;
+};
+
+// Applies `step` element by element. `step(const std::array<float, N>&)`
+// returns Result<std::array<float, M>> in field units. Returns a float (one
+// result) or a tuple of floats for plain-number arguments, otherwise arrays
+// of the broadcast shape.
+template <std::size_t N, std::size_t M, typename Step>
+py::object vectorize(const char* function, const std::array<Argument, N>& args,
+                     const std::array<Quantity, M>& results, const std::array<py::object, N>& values,
+                     const CallOptions& options, Step step) {
+  const auto resultMeasure = [&](std::size_t j) { return quantityInfo(results[j]).measure; };
+  const auto toInputs = [&](const std::array<double, N>& v, std::array<float, N>& in) {
+    bool nan = false;
+    for (std::size_t k = 0; k < N; ++k) {
+      const double field = toField(args[k].measure(), v[k], options.units);
+      if (std::isnan(field)) nan = true;
+      // Inputs are held as the program holds a typed value: single precision.
+      in[k] = static_cast<float>(field);
+    }
+    return !nan;
+  };
+  const auto outputs = [&](const std::array<float, M>& r, std::array<double, M>& out) {
+    for (std::size_t j = 0; j < M; ++j) out[j] = fromField(resultMeasure(j), r[j], options.units);
+  };
+
+  // Plain numbers: no arrays, no threads.
+  bool plain = true;
+  for (const auto& v : values) plain = plain && isPlainNumber(v);
+  if (plain) {
+    std::array<double, N> v{};
+    for (std::size_t k = 0; k < N; ++k) v[k] = values[k].template cast<double>();
+    std::array<float, N> in{};
+    std::array<double, M> out{};
+    if (!toInputs(v, in)) {
+      out.fill(std::numeric_limits<double>::quiet_NaN());
+    } else {
+      const auto r = step(in);
+      if (r) {
+        outputs(*r, out);
+      } else if (options.nanOnError) {
+        out.fill(std::numeric_limits<double>::quiet_NaN());
+      } else {
+        raiseRangeError(r.diagnostic(), options.units, std::nullopt, {});
+      }
+    }
+    if constexpr (M == 1) {
+      return py::float_(out[0]);
+    } else {
+      py::tuple t(M);
+      for (std::size_t j = 0; j < M; ++j) t[j] = py::float_(out[j]);
+      return t;
+    }
+  }
+
+  // Arrays: read, broadcast, then compute without the GIL.
+  py::module_ np = py::module_::import("numpy");
+  std::array<py::array_t<double>, N> arrays;
+  py::list shapes;
+  for (std::size_t k = 0; k < N; ++k) {
+    arrays[k] = asNumbers(function, args[k].name(), values[k]);
+    shapes.append(arrays[k].attr("shape"));
+  }
+  py::object shapeObject;
+  try {
+    shapeObject = np.attr("broadcast_shapes")(*shapes);
+  } catch (py::error_already_set&) {
+    std::string text = std::string(function) + ": the shapes of ";
+    for (std::size_t k = 0; k < N; ++k) {
+      text += std::string(k ? ", " : "") + args[k].name() + " " + py::str(shapes[k]).cast<std::string>();
+    }
+    text += " do not broadcast together";
+    throw py::value_error(text);
+  }
+  std::vector<py::ssize_t> shape;
+  for (auto d : shapeObject) shape.push_back(d.cast<py::ssize_t>());
+  std::size_t n = 1;
+  for (auto d : shape) n *= static_cast<std::size_t>(d);
+
+  std::array<const double*, N> data{};
+  std::array<std::size_t, N> stride{};  // 1 along the flat index, or 0
+  for (std::size_t k = 0; k < N; ++k) {
+    if (static_cast<std::size_t>(arrays[k].size()) != n || !(arrays[k].flags() & py::array::c_style)) {
+      if (arrays[k].size() == 1) {
+        stride[k] = 0;
+      } else {
+        arrays[k] = py::array_t<double>::ensure(
+            np.attr("ascontiguousarray")(np.attr("broadcast_to")(arrays[k], shapeObject)));
+        stride[k] = 1;
+      }
+    } else {
+      stride[k] = 1;
+    }
+    data[k] = arrays[k].data();
+  }
+  std::array<py::array_t<double>, M> outArrays;
+  std::array<double*, M> outData{};
+  for (std::size_t j = 0; j < M; ++j) {
+    outArrays[j] = py::array_t<double>(shape);
+    outData[j] = outArrays[j].mutable_data();
+  }
+
+  const unsigned workers = threadCount(n, options.threads);
+  std::vector<Failure> failures(workers);
+  const auto run = [&](unsigned w) {
+    const std::size_t begin = n * w / workers;
+    const std::size_t end = n * (w + 1) / workers;
+    Failure& failure = failures[w];
+    std::array<double, N> v{};
+    std::array<float, N> in{};
+    std::array<double, M> out{};
+    for (std::size_t i = begin; i < end; ++i) {
+      for (std::size_t k = 0; k < N; ++k) v[k] = data[k][i * stride[k]];
+      if (!toInputs(v, in)) {
+        for (std::size_t j = 0; j < M; ++j) outData[j][i] = std::numeric_limits<double>::quiet_NaN();
+        continue;
+      }
+      const auto r = step(in);
+      if (r) {
+        outputs(*r, out);
+        for (std::size_t j = 0; j < M; ++j) outData[j][i] = out[j];
+        continue;
+      }
+      for (std::size_t j = 0; j < M; ++j) outData[j][i] = std::numeric_limits<double>::quiet_NaN();
+      if (failure.index == kNone) {
+        failure.index = i;
+        failure.diagnostic = r.diagnostic();
+        if (!options.nanOnError) return;  // the call raises: the rest is not needed
+      }
+    }
+  };
+  {
+    py::gil_scoped_release release;
+    if (workers == 1) {
+      run(0);
+    } else {
+      std::vector<std::thread> pool;
+      pool.reserve(workers);
+      for (unsigned w = 0; w < workers; ++w) pool.emplace_back(run, w);
+      for (auto& t : pool) t.join();
+    }
+  }
+  if (!options.nanOnError) {
+    for (const Failure& f : failures) {  // in element order: the first failing element
+      if (f.index != kNone) raiseRangeError(*f.diagnostic, options.units, f.index, shape);
+    }
+  }
+  // Zero-dimensional arguments (NumPy scalars) give floats, as plain numbers do.
+  const auto result = [&](std::size_t j) -> py::object {
+    if (shape.empty()) return py::float_(outData[j][0]);
+    return std::move(outArrays[j]);
+  };
+  if constexpr (M == 1) {
+    return result(0);
+  } else {
+    py::tuple t(M);
+    for (std::size_t j = 0; j < M; ++j) t[j] = result(j);
+    return t;
+  }
+}
+
+// The arguments of a call, by position or keyword, in the order of `args`;
+// TypeError for a missing, repeated or unknown one. Also reads the keywords
+// units=, errors= and threads=.
+template <std::size_t N>
+std::array<py::object, N> readArguments(const char* function, const std::array<Argument, N>& args,
+                                        const py::args& positional, const py::kwargs& keywords,
+                                        CallOptions& options) {
+  std::array<py::object, N> values;
+  if (positional.size() > N) {
+    throw py::type_error(std::string(function) + "() takes " + std::to_string(N) + " arguments, " +
+                         std::to_string(positional.size()) + " given");
+  }
+  for (std::size_t k = 0; k < positional.size(); ++k) values[k] = positional[k];
+  std::string units = "field";
+  std::string errors = "raise";
+  int threads = 0;
+  for (auto item : keywords) {
+    const std::string key = py::str(item.first).cast<std::string>();
+    if (key == "units") {
+      units = py::str(item.second).cast<std::string>();
+      continue;
+    }
+    if (key == "errors") {
+      errors = py::str(item.second).cast<std::string>();
+      continue;
+    }
+    if (key == "threads") {
+      threads = item.second.cast<int>();
+      continue;
+    }
+    bool known = false;
+    for (std::size_t k = 0; k < N; ++k) {
+      if (key == args[k].name()) {
+        if (values[k]) throw py::type_error(std::string(function) + "() got argument '" + key + "' twice");
+        values[k] = py::reinterpret_borrow<py::object>(item.second);
+        known = true;
+      }
+    }
+    if (!known) throw py::type_error(std::string(function) + "() got an unexpected argument '" + key + "'");
+  }
+  for (std::size_t k = 0; k < N; ++k) {
+    if (!values[k]) throw py::type_error(std::string(function) + "() is missing argument '" + args[k].name() + "'");
+  }
+  options = callOptions(units, errors, threads);
+  return values;
+}
+
+// Defines `function` in the module: its arguments named by the catalogue,
+// its step applied by vectorize.
+template <std::size_t N, std::size_t M, typename Step>
+void define(py::module_& m, const char* function, std::array<Argument, N> args, std::array<Quantity, M> results,
+            const std::string& doc, Step step) {
+  std::string signature = std::string(function) + "(";
+  for (std::size_t k = 0; k < N; ++k) signature += std::string(k ? ", " : "") + args[k].name();
+  signature += ", *, units='field', errors='raise', threads=0)\n\n";
+  m.def(
+      function,
+      [function, args, results, step](const py::args& positional, const py::kwargs& keywords) {
+        CallOptions options;
+        const auto values = readArguments(function, args, positional, keywords, options);
+        return vectorize(function, args, results, values, options, step);
+      },
+      (signature + doc).c_str());
+}
+
+}  // namespace marola::python

@@ -1,0 +1,91 @@
+"""The module's array calls: broadcasting, NaN, errors, threads, dtypes."""
+
+import math
+
+import numpy as np
+import pytest
+
+import marola
+
+
+def cf(porosity):
+    # cf = 1.87e-6 / (phi / 100) ** 0.415 with phi as the program holds it (single precision),
+    # the result rounded to single precision.
+    return float(np.float32(1.87e-6 / (float(np.float32(porosity)) / 100.0) ** 0.415))
+
+
+def test_scalar_call_gives_a_float_equal_to_the_formula():
+    r = marola.rock_compressibility(20)
+    assert isinstance(r, float)
+    assert r == cf(20)
+    assert marola.rock_compressibility(porosity=12.5) == cf(12.5)
+    assert isinstance(marola.rock_compressibility(np.float32(20)), float)
+
+
+def test_arrays_keep_their_shape_and_nan_gives_nan():
+    phi = np.array([[2.0, 10.0, np.nan], [26.0, 20.0, 13.3]])
+    r = marola.rock_compressibility(phi)
+    assert r.shape == (2, 3) and r.dtype == np.float64
+    assert math.isnan(r[0, 2])
+    for idx in [(0, 0), (0, 1), (1, 0), (1, 1), (1, 2)]:
+        assert r[idx] == cf(phi[idx])
+    assert marola.rock_compressibility(np.array([])).shape == (0,)
+
+
+def test_out_of_range_raises_with_the_first_failing_element():
+    with pytest.raises(marola.RangeError) as e:
+        marola.rock_compressibility(np.array([20.0, 30.0, 1.0]))
+    assert isinstance(e.value, ValueError)
+    assert str(e.value) == "porosity 30 % is outside 2 to 26 % (element 1)"
+    assert e.value.index == 1 and e.value.low == 2 and e.value.high == 26
+    with pytest.raises(marola.RangeError, match=r"element \(1, 0\)"):
+        marola.rock_compressibility(np.array([[20.0], [np.inf]]))
+    with pytest.raises(marola.RangeError, match=r"^porosity 30 % is outside 2 to 26 %$"):
+        marola.rock_compressibility(30)
+
+
+def test_errors_nan_computes_the_others():
+    r = marola.rock_compressibility(np.array([20.0, 30.0, -np.inf, 2.0]), errors="nan")
+    assert r[0] == cf(20) and r[3] == cf(2)
+    assert math.isnan(r[1]) and math.isnan(r[2])
+    assert math.isnan(marola.rock_compressibility(30, errors="nan"))
+
+
+def test_threads_give_the_same_results_as_one_thread():
+    rng = np.random.default_rng(7)
+    phi = rng.uniform(2, 26, 200_000)
+    one = marola.rock_compressibility(phi, threads=1)
+    many = marola.rock_compressibility(phi, threads=8)
+    assert np.array_equal(one, many)
+    assert np.array_equal(one, marola.rock_compressibility(phi))
+
+
+def test_metric_units_convert_results():
+    # 1/psi to 1/bar: times 14.503773773 psi per bar.
+    assert marola.rock_compressibility(20, units="metric") == pytest.approx(cf(20) * 14.503773773020923, rel=1e-12)
+
+
+@pytest.mark.parametrize(
+    "bad, error, words",
+    [
+        ("abc", TypeError, "porosity"),
+        (np.array(["1", "2"]), TypeError, "porosity"),
+        (np.array([1 + 2j]), TypeError, "porosity"),
+        ([[1.0, 2.0], [3.0]], ValueError, "porosity"),
+        (None, TypeError, "porosity"),
+    ],
+)
+def test_unreadable_arguments_name_the_argument(bad, error, words):
+    with pytest.raises(error, match=words):
+        marola.rock_compressibility(bad)
+
+
+def test_call_mistakes_are_refused():
+    with pytest.raises(TypeError, match="missing argument 'porosity'"):
+        marola.rock_compressibility()
+    with pytest.raises(TypeError, match="unexpected argument 'poro'"):
+        marola.rock_compressibility(poro=20)
+    with pytest.raises(ValueError, match="units"):
+        marola.rock_compressibility(20, units="si")
+    with pytest.raises(ValueError, match="errors"):
+        marola.rock_compressibility(20, errors="ignore")
