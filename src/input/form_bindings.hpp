@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "input/input_table.hpp"
+#include "input/quantities.hpp"
 #include "input/working_variables.hpp"
 
 namespace marola {
@@ -19,29 +20,22 @@ struct FieldBinding {
   float WorkingVariables::*variable;
 };
 
-inline constexpr std::array<FieldBinding, 21> kFieldBindings = {{
-    {field::co2, &WorkingVariables::co2Fraction},
-    {field::gasGravity, &WorkingVariables::gasGravity},
-    {field::h2s, &WorkingVariables::h2sFraction},
-    {field::molecularWeight, &WorkingVariables::molecularWeight},
-    {field::n2, &WorkingVariables::n2Fraction},
-    {field::oilGravity, &WorkingVariables::oilGravity},
-    {field::bubblePointPressure, &WorkingVariables::bubblePointPressure},
-    {field::pressure, &WorkingVariables::pressure},
-    {field::criticalPressure, &WorkingVariables::criticalPressure},
-    {field::initialGasOilRatio, &WorkingVariables::initialGasOilRatio},
-    {field::separatorPressure, &WorkingVariables::separatorPressure},
-    {field::separatorTemperature, &WorkingVariables::separatorTemperature},
-    {field::gasSaturation, &WorkingVariables::gasSaturation},
-    {field::oilSaturation, &WorkingVariables::oilSaturation},
-    {field::standardPressure, &WorkingVariables::standardPressure},
-    {field::waterSaturation, &WorkingVariables::waterSaturation},
-    {field::temperature, &WorkingVariables::temperatureF},
-    {field::criticalTemperature, &WorkingVariables::criticalTemperature},
-    {field::porosity, &WorkingVariables::porosity},
-    {field::saltConcentration, &WorkingVariables::saltConcentration},
-    {field::reducedDensity, &WorkingVariables::reducedDensity},
-}};
+// The bindings come from the quantity catalogue: every quantity with a form
+// entry and a working variable, counted and filled at compile time.
+inline constexpr std::size_t kFieldBindingCount = [] {
+  std::size_t n = 0;
+  for (const QuantityInfo& q : kQuantities) n += (q.formField != 0 && q.variable != nullptr) ? 1 : 0;
+  return n;
+}();
+
+inline constexpr std::array<FieldBinding, kFieldBindingCount> kFieldBindings = [] {
+  std::array<FieldBinding, kFieldBindingCount> bindings{};
+  std::size_t n = 0;
+  for (const QuantityInfo& q : kQuantities) {
+    if (q.formField != 0 && q.variable != nullptr) bindings[n++] = FieldBinding{q.formField, q.variable};
+  }
+  return bindings;
+}();
 
 // The working variable of an entry, or nullptr for one without.
 float WorkingVariables::*boundVariable(int index);

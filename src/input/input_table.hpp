@@ -3,34 +3,37 @@
 #include <array>
 #include <string>
 
+#include "input/quantities.hpp"
+
 namespace marola {
 
 // Indices of the input variable table, 1 to 24.
 namespace field {
-constexpr int co2 = 1;
-constexpr int gasGravity = 2;
-constexpr int h2s = 3;
-constexpr int molecularWeight = 4;
-constexpr int n2 = 5;
-constexpr int componentCount = 6;
-constexpr int oilGravity = 7;
-constexpr int option8 = 8;
-constexpr int option9 = 9;
-constexpr int bubblePointPressure = 10;
-constexpr int pressure = 11;
-constexpr int criticalPressure = 12;
-constexpr int initialGasOilRatio = 13;
-constexpr int separatorPressure = 14;
-constexpr int separatorTemperature = 15;
-constexpr int gasSaturation = 16;
-constexpr int oilSaturation = 17;
-constexpr int standardPressure = 18;
-constexpr int waterSaturation = 19;
-constexpr int temperature = 20;
-constexpr int criticalTemperature = 21;
-constexpr int porosity = 22;
-constexpr int saltConcentration = 23;
-constexpr int reducedDensity = 24;
+// Each entry that holds a quantity takes its index from the catalogue.
+constexpr int co2 = quantityInfo(Quantity::co2Fraction).formField;
+constexpr int gasGravity = quantityInfo(Quantity::gasGravity).formField;
+constexpr int h2s = quantityInfo(Quantity::h2sFraction).formField;
+constexpr int molecularWeight = quantityInfo(Quantity::molecularWeight).formField;
+constexpr int n2 = quantityInfo(Quantity::n2Fraction).formField;
+constexpr int componentCount = quantityInfo(Quantity::componentCount).formField;
+constexpr int oilGravity = quantityInfo(Quantity::oilGravity).formField;
+constexpr int option8 = 8;  // an option's own choice, no quantity
+constexpr int option9 = 9;  // an option's own choice, no quantity
+constexpr int bubblePointPressure = quantityInfo(Quantity::bubblePointPressure).formField;
+constexpr int pressure = quantityInfo(Quantity::pressure).formField;
+constexpr int criticalPressure = quantityInfo(Quantity::criticalPressure).formField;
+constexpr int initialGasOilRatio = quantityInfo(Quantity::initialGasOilRatio).formField;
+constexpr int separatorPressure = quantityInfo(Quantity::separatorPressure).formField;
+constexpr int separatorTemperature = quantityInfo(Quantity::separatorTemperature).formField;
+constexpr int gasSaturation = quantityInfo(Quantity::gasSaturation).formField;
+constexpr int oilSaturation = quantityInfo(Quantity::oilSaturation).formField;
+constexpr int standardPressure = quantityInfo(Quantity::standardPressure).formField;
+constexpr int waterSaturation = quantityInfo(Quantity::waterSaturation).formField;
+constexpr int temperature = quantityInfo(Quantity::temperature).formField;
+constexpr int criticalTemperature = quantityInfo(Quantity::criticalTemperature).formField;
+constexpr int porosity = quantityInfo(Quantity::porosity).formField;
+constexpr int saltConcentration = quantityInfo(Quantity::saltConcentration).formField;
+constexpr int reducedDensity = quantityInfo(Quantity::reducedDensity).formField;
 }  // namespace field
 
 // The table of twenty-four named input values that every calculation shares.
