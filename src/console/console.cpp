@@ -28,6 +28,17 @@ float InputLine::number() {
   return value;
 }
 
+std::string InputLine::field() {
+  skipBlanks();
+  std::size_t end = text_.find(',', pos_);
+  if (end == std::string::npos) end = text_.size();
+  std::string item = text_.substr(pos_, end - pos_);
+  item.erase(item.find_last_not_of(' ') + 1);
+  pos_ = end;
+  skipSeparator();
+  return item;
+}
+
 std::string InputLine::text() {
   skipBlanks();
   std::string item;
@@ -214,15 +225,25 @@ void Console::show() { terminal_.show(screen_, row_, col_); }
 InputLine Console::readLine(std::string_view prompt, bool questionMark, bool stayOnRow, std::size_t maxLength) {
   print(prompt);
   if (questionMark) print("? ");
+  return editLine({}, stayOnRow, maxLength);
+}
+
+InputLine Console::editLine(std::string_view typed, bool stayOnRow, std::size_t maxLength) {
   std::string text;
   struct Place {
     int row, col;
     long scrolls;
   };
   std::vector<Place> places;
+  std::size_t pressed = 0;
   for (;;) {
-    show();
-    Key key = terminal_.waitKey();
+    Key key;
+    if (pressed < typed.size()) {
+      key = Key::ordinary(static_cast<unsigned char>(typed[pressed++]));
+    } else {
+      show();
+      key = terminal_.waitKey();
+    }
     if (key.extended) continue;
     if (key.code == Key::kEnter) break;
     if (key.code == Key::kBackspace) {
@@ -256,6 +277,15 @@ float Console::readNumber(std::string_view prompt, int messageRow) {
       printLine(refusedNumberMessage(reply.raw()));
     }
   }
+  return readNumberAt(prompt, true, {}, kMaxLine, messageRow);
+}
+
+float Console::readNumberOver(std::string_view typed, std::size_t maxLength, int messageRow) {
+  return readNumberAt({}, false, typed, maxLength, std::max(messageRow, 1));
+}
+
+float Console::readNumberAt(std::string_view prompt, bool questionMark, std::string_view typed,
+                            std::size_t maxLength, int messageRow) {
   messageRow = std::clamp(messageRow, 1, Screen::kRows);
   const Screen before = screen_;
   const int row = row_;
@@ -265,10 +295,10 @@ float Console::readNumber(std::string_view prompt, int messageRow) {
   bool refused = false;
   for (;;) {
     print(prompt);
-    print("? ");
+    if (questionMark) print("? ");
     // The reply stays on the prompt's row.
-    std::size_t room = static_cast<std::size_t>(std::max(Screen::kColumns - col_ + 1, 1));
-    InputLine reply = readLine({}, false, true, room);
+    std::size_t room = std::min(static_cast<std::size_t>(std::max(Screen::kColumns - col_ + 1, 1)), maxLength);
+    InputLine reply = editLine(refused ? std::string_view() : typed, true, room);
     if (std::optional<float> value = parseWholeNumber(reply.raw())) {
       if (refused) {
         for (int column = 1; column <= Screen::kColumns; ++column)

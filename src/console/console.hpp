@@ -21,6 +21,9 @@ class InputLine {
   // A numeric item: the leading number of the next field (the text up to the
   // next comma), 0 when there is none.
   float number();
+  // The next field as typed, blanks around it aside: the text up to the next
+  // comma. For an item that must be a number in full (parseWholeNumber).
+  std::string field();
   // A text item: the text up to the next comma or the end of the line, or,
   // when it begins with a double quote, up to the next double quote.
   std::string text();
@@ -117,9 +120,16 @@ class Console {
   // once a reply is accepted, row n gets back what it held before. Keep the
   // prompt above the last row.
   //
-  // Lines that carry several items ("C1,85") and files keep readLine and
-  // InputLine::number, which read a number's leading text.
+  // A line that carries several items ("C1,85") is read with readLine; its
+  // numeric item goes through InputLine::field and parseWholeNumber, and is
+  // refused with refusedNumberMessage as a reply here is.
   float readNumber(std::string_view prompt = {}, int messageRow = 0);
+  // A number typed over a value shown on a fixed row (the form's marker):
+  // read as readNumber reads one at a fixed place, without a prompt, the
+  // reply kept to `maxLength` characters from the cursor. `typed` is the
+  // reply's start, already pressed (it is printed, and Backspace takes it
+  // back like any character); after a refusal the reply starts afresh.
+  float readNumberOver(std::string_view typed, std::size_t maxLength, int messageRow);
   // One key without echo; an extended key gives "\0".
   std::string readKey();
   // "" when no key waits, one character for an ordinary key, "\0" and the
@@ -134,6 +144,10 @@ class Console {
 
  private:
   void putChar(char c);
+  // The line reader after its prompt: `typed` counts as keys already pressed.
+  InputLine editLine(std::string_view typed, bool stayOnRow, std::size_t maxLength);
+  float readNumberAt(std::string_view prompt, bool questionMark, std::string_view typed, std::size_t maxLength,
+                     int messageRow);
   void newLine();
   void show();
 

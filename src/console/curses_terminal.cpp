@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <string>
 
 #include "console/console.hpp"
@@ -59,6 +60,22 @@ std::string sizeMessage() {
          " by " + std::to_string(LINES) + ".";
 }
 
+bool tooSmall() { return LINES < kNeededRows || COLS < kNeededColumns; }
+
+// Every screen is drawn by placing the cursor; a terminal without the
+// capability (TERM=dumb) would run them together on one line.
+bool canPlaceCursor() {
+  const char* cup = tigetstr("cup");
+  return cup != nullptr && cup != reinterpret_cast<char*>(-1);
+}
+
+std::string cursorMessage() {
+  const char* term = std::getenv("TERM");
+  const std::string named = term ? "TERM=" + std::string(term) : std::string("a terminal without TERM");
+  return "marola needs a terminal that can place the cursor; " + named +
+         " cannot. Set TERM to the terminal in use, e.g. TERM=xterm-256color.";
+}
+
 }  // namespace
 
 CursesTerminal::CursesTerminal() {
@@ -67,7 +84,12 @@ CursesTerminal::CursesTerminal() {
   }
   if (!newterm(nullptr, stdout, stdin)) throw TerminalUnusable("marola cannot start the terminal (is TERM set?).");
   active_ = true;
-  if (LINES < kNeededRows || COLS < kNeededColumns) {
+  if (!canPlaceCursor()) {
+    std::string message = cursorMessage();
+    shutdown();
+    throw TerminalUnusable(message);
+  }
+  if (tooSmall()) {
     std::string message = sizeMessage();
     shutdown();
     throw TerminalUnusable(message);
@@ -120,7 +142,7 @@ int CursesTerminal::attributeFor(const Cell& cell) {
 void CursesTerminal::draw() {
   if (!active_) return;
   erase();
-  if (LINES < kNeededRows || COLS < kNeededColumns) {
+  if (tooSmall()) {
     // Whole at any width: broken at blanks into lines of the terminal's width.
     int row = 0;
     for (const std::string& line : wrapWords(sizeMessage(), COLS)) {
@@ -166,10 +188,17 @@ std::optional<Key> CursesTerminal::readDecoded() {
   for (;;) {
     int ch = getch();
     if (ch == ERR) return std::nullopt;
+    if (ch == KEY_RESIZE) {
+      draw();
+      continue;
+    }
+    // The screen is hidden behind the size message: what is typed now is
+    // not meant for it.
+    if (tooSmall()) {
+      ++dropped_;
+      continue;
+    }
     switch (ch) {
-      case KEY_RESIZE:
-        draw();
-        continue;
       case KEY_UP:
         return Key::up();
       case KEY_DOWN:
@@ -227,8 +256,11 @@ Key CursesTerminal::waitKey() {
     }
     if (fds[0].revents & (POLLERR | POLLNVAL)) throw InputClosed();
     if (fds[0].revents & POLLIN) {
+      const long droppedBefore = dropped_;
       if (std::optional<Key> key = readDecoded()) return *key;
-      // Readable, yet no key: end of input, or a hung-up terminal.
+      // Readable, yet no key: end of input, or a hung-up terminal (keys
+      // dropped while the terminal is too small are neither).
+      if (dropped_ != droppedBefore && !(fds[0].revents & POLLHUP)) continue;
       if (++failedReads >= 3 || (fds[0].revents & POLLHUP)) throw InputClosed();
     } else if (fds[0].revents & POLLHUP) {
       throw InputClosed();

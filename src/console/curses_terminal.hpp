@@ -42,6 +42,7 @@ class CursesTerminal : public Terminal {
   Screen last_;
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
+  long dropped_ = 0;  // keys read and dropped while the terminal was too small
 };
 
 }  // namespace marola

@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "console/number_format.hpp"
@@ -58,7 +59,8 @@ bool enterComposition(Session& s) {
       c.endLine();
       InputLine line = c.readLine();
       std::string name = line.text();
-      comp.molPercent[slot] = line.number();
+      const std::string percentText = line.field();
+      const std::optional<float> percent = parseWholeNumber(percentText);
 
       const char* fault = nullptr;
       int number = lookUpComponent(s.components, name);
@@ -68,8 +70,15 @@ bool enterComposition(Session& s) {
         for (int j = 1; j < k; ++j)
           if (comp.componentNumber[static_cast<std::size_t>(j)] == number)
             fault = "ERROR: component already entered.  Please try again.";
-        if (!fault && !(comp.molPercent[slot] >= 0)) fault = "ERROR: mol % must not be negative.  Please try again.";
       }
+      // A mol % that is not a number is refused as every number reply is;
+      // the same component is asked for again, and no attempt is spent.
+      if (!fault && !percent) {
+        c.printLine(refusedNumberMessage(percentText));
+        continue;
+      }
+      comp.molPercent[slot] = percent.value_or(0.0f);
+      if (!fault && !(comp.molPercent[slot] >= 0)) fault = "ERROR: mol % must not be negative.  Please try again.";
       if (!fault) {
         comp.totalMolPercent += comp.molPercent[slot];  // beyond single range: inf, rejected below
         comp.componentNumber[slot] = number;

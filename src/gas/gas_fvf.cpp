@@ -1,6 +1,7 @@
 #include "gas/gas_fvf.hpp"
 
 #include <cmath>
+#include <string>
 
 #include "gas/z_factor.hpp"
 #include "gas/result_lines.hpp"
@@ -42,6 +43,12 @@ void gasFvfCore(Session& s) {
                                                        : nullptr;
   if (zeroEntry) {
     reportZeroDivisor(s, kRoutine, zeroEntry);
+    return;
+  }
+  // A base pressure below 0 would give a negative Bg.
+  if (!(0 <= w.standardPressure)) {
+    errorLine(s, std::string("ERROR: in ") + kRoutine + ", Std. P= " + numberText(w.standardPressure) +
+                     ", must not be below 0");
     return;
   }
 

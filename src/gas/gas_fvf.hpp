@@ -15,7 +15,8 @@ void gasFvfScreen(Session& s);
 
 // Bg for s.work.pressure, criticalPressure, temperatureR,
 // criticalTemperature and standardPressure (0 means 14.65 psia, and the
-// working variable is set to it). Runs zfac silently; errorFlag 0 means
+// working variable is set to it; below 0 is refused with a message, as a
+// zero divisor is). Runs zfac silently; errorFlag 0 means
 // gasFvf holds the new value, otherwise the message has been printed and
 // gasFvf is unchanged. Prints the result when showResults is not 0.
 void gasFvfCore(Session& s);

@@ -1,8 +1,7 @@
 #include "input/data_entry_form.hpp"
 
+#include <string_view>
 #include <vector>
-
-#include "console/number_format.hpp"
 
 namespace marola {
 
@@ -85,22 +84,18 @@ class SectionEditor {
     row_ = target;
   }
 
+  // A value typed over the old one, read as the first section's lines are:
+  // Backspace takes back the last character, a reply that is not a number is
+  // named on the message row and typed again, and the entry keeps its old
+  // value until a number is taken.
   void typeValue(const Key& first) {
     Console& c = s_.console;
     c.locate(row_, markerColumn_ + 1);
     c.spaces(kWipeWidth);
-    std::string typed;
-    Key key = first;
-    for (;;) {
-      if (isNumberCharacter(key) && typed.size() < kMaxTyped) {
-        c.locate(row_, markerColumn_ + 2 + static_cast<int>(typed.size()));
-        c.print(std::string(1, static_cast<char>(key.code)));
-        typed.push_back(static_cast<char>(key.code));
-      }
-      key = c.waitKey();
-      if (key.isOrdinary(Key::kEnter)) break;
-    }
-    s_.inputs.setValue(fields_[static_cast<std::size_t>(row_ - firstRow_)], parseLeadingNumber(typed));
+    c.locate(row_, markerColumn_ + 2);
+    const char typed = static_cast<char>(first.code);
+    const float value = c.readNumberOver(std::string_view(&typed, 1), kMaxTyped, kMessageRow);
+    s_.inputs.setValue(fields_[static_cast<std::size_t>(row_ - firstRow_)], value);
     move(Key::down());
   }
 

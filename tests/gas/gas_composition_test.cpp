@@ -314,6 +314,51 @@ TEST(GasCompositionScreen, RepeatedNameAndNegativePercentAreWrongAttempts) {
   EXPECT_TRUE(o.t.terminal.finished());
 }
 
+// A mol % that is not a number in full is refused as any number reply is,
+// and the same component is asked for again.
+TEST(GasCompositionScreen, APercentThatIsNotANumberIsRefusedAndAskedAgain) {
+  struct Case {
+    const char* line;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"C1,abc", "Not a number: \"abc\". Type digits, e.g. 1500 or 1.5E3."},
+      {"C1,80x", "Not a number: \"80x\". Type digits, e.g. 1500 or 1.5E3."},
+      {"C1, 1.2.3 ", "Not a number: \"1.2.3\". Type digits, e.g. 1500 or 1.5E3."},
+      {"C1,-", "Not a number: \"-\". Type digits, e.g. 1500 or 1.5E3."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    OptionOne o(std::string("n2\r") + c.line + "\r");
+    EXPECT_THROW(o.run(), ScriptExhausted);
+    const std::string reply = std::string("? ") + c.line;
+    EXPECT_EQ(o.from(" Enter name and mol % of component # 1"),
+              " Enter name and mol % of component # 1                                          |\n" + reply +
+                  std::string(80 - reply.size(), ' ') + "|\n" + c.message +
+                  std::string(80 - std::string(c.message).size(), ' ') +
+                  "|\n"
+                  " Enter name and mol % of component # 1                                          |\n"
+                  "?                                                                               |\n");
+    EXPECT_EQ(o.t.screen().at(13, 1).fg, 15);  // in the colours of the prompt
+  }
+}
+
+// Refused numbers are not wrong attempts: two of them and two wrong names
+// (one with a refused number) leave the third attempt for the right entry.
+TEST(GasCompositionScreen, RefusedPercentsAreNotWrongAttempts) {
+  OptionOne o("n2\rC1,abc\rCx,5\rC1,80x\rCy,abc\rC1,60\rC2,40\r6");
+  o.run();
+  const Composition& held = o.t.session.composition;
+  EXPECT_EQ(held.componentNumber[1], 4);
+  EXPECT_EQ(held.componentNumber[2], 5);
+  EXPECT_EQ(held.molPercent[1], 60.0f);
+  EXPECT_EQ(held.totalMolPercent, 100.0f);
+  const std::string screen = screenText(o.t.screen());
+  EXPECT_NE(screen.find(" Hit option number"), std::string::npos) << screen;
+  EXPECT_EQ(screen.find("leaving Gas Properties"), std::string::npos) << screen;
+  EXPECT_TRUE(o.t.terminal.finished());
+}
+
 TEST(GasCompositionScreen, CountOutsideOneToTwentyIsRejectedBeforeAnythingIsAsked) {
   for (const char* count : {"0", "21", "2.5", "-1", ""}) {
     SCOPED_TRACE(count);

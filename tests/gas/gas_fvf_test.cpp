@@ -90,6 +90,33 @@ TEST(GasFvfScreen, ZeroStandardPressureIsAskedForAgain) {
   EXPECT_EQ(rowText(t.screen(), 3), "    Std. P         psia               ?");
 }
 
+// Below 0 a standard pressure is refused; 0 stays 14.65 psia (above).
+TEST(GasFvfScreen, AStandardPressureBelowZeroIsRefused) {
+  struct Case {
+    const char* psc;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"-14.65", "ERROR: in gas formation vol. factor, Std. P= -14.65 , must not be below 0"},
+      {"-1E-30", "ERROR: in gas formation vol. factor, Std. P= -1E-30 , must not be below 0"},
+      {"-1.234567E+37", "ERROR: in gas formation vol. factor, Std. P= -1.234567E+37 , must not be below 0"},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession t(fvfForm("2000", "700", "150", "400", c.psc));
+    Session& s = t.session;
+    s.scheme = ColourScheme::preset();
+    s.showResults = 1;
+    s.work.gasFvf = 0.25f;
+    gasFvfScreen(s);
+    EXPECT_EQ(s.errorFlag, 1) << c.psc;
+    EXPECT_EQ(rowText(t.screen(), 1), c.line);
+    EXPECT_EQ(t.screen().at(1, 1).fg, 12);
+    EXPECT_EQ(rowText(t.screen(), 2), "");
+    EXPECT_EQ(s.work.gasFvf, 0.25f) << c.psc;
+    EXPECT_TRUE(t.terminal.finished());
+  }
+}
+
 TEST(GasFvfScreen, ZFactorErrorOnlyPrintsItsLine) {
   ScriptedSession t(fvfForm("1000", "700", "0", "500", ""));
   Session& s = t.session;

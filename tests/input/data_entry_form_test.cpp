@@ -186,19 +186,91 @@ TEST(DataEntryForm, RetypingAValueInTheSecondSection) {
   EXPECT_EQ(rowText(t.screen(), 6), "    T              deg F    _1.80000E+02");
 }
 
-TEST(DataEntryForm, TypedTextIsReadAsItsLeadingNumber) {
+TEST(DataEntryForm, RetypedTextIsReadAsOneWholeNumber) {
+  // Backspace takes back the last character typed, the first one too; Esc
+  // and the arrows are ignored while a value is typed.
   struct Case {
     const char* keys;
     float stored;
   };
-  const Case cases[] = {{"1.5.2", 1.5f}, {"-", 0}, {"2e2", 200}, {"2D2", 200}, {"1e39", std::numeric_limits<float>::max()},
-                        {"1<Esc><Bs><Up>x2", 12}, {"-1e-60", 0}};
+  const Case cases[] = {{"2e2", 200},       {"2D2", 200},   {"1e39", std::numeric_limits<float>::max()},
+                        {"-1e-60", 0},      {"2<Bs>5", 5},  {"12<Bs><Bs>-7.5", -7.5f},
+                        {"1<Esc><Up>x<Bs>2", 12}, {" 3 ", 3}, {"4<Bs>", 0}};
   for (Case c : cases) {
     ScriptedSession t(std::string("<Down>") + c.keys + "\r<Esc>");
     t.session.inputs.setValue(field::pressure, 1);
     dataEntryForm(t.session, {field::pressure});
     EXPECT_EQ(t.session.inputs.value(field::pressure), c.stored) << c.keys;
+    EXPECT_TRUE(t.terminal.finished()) << c.keys;
   }
+}
+
+TEST(DataEntryForm, BackspaceRemovesTheLastTypedCharacterFromTheScreen) {
+  ScriptedSession t("<Up>2<Bs>5");
+  Session& s = t.session;
+  s.inputs.setValue(field::pressure, 2000);
+  s.inputs.setValue(field::temperature, 180);
+  runUntilKeysRunOut(s, {field::pressure, field::temperature});
+  EXPECT_EQ(rowText(t.screen(), 5), "    Pressure       psia     _ 5");
+  EXPECT_EQ(t.session.console.column(), 32);
+
+  ScriptedSession u("<Up>23<Bs><Bs><Bs>\r");
+  u.session.inputs.setValue(field::pressure, 2000);
+  u.session.inputs.setValue(field::temperature, 180);
+  runUntilKeysRunOut(u.session, {field::pressure, field::temperature});
+  EXPECT_EQ(rowText(u.screen(), 5), "    Pressure       psia");  // an empty reply: 0, as on a line
+  EXPECT_EQ(u.session.inputs.value(field::pressure), 0);
+}
+
+// A retyped value that is not a number in full is refused as a line reply
+// is: the message on row 22, the field wiped for the value to be typed
+// again, and the old value kept.
+TEST(DataEntryForm, ARetypedValueThatIsNotANumberIsRefusedAndTypedAgain) {
+  struct Case {
+    const char* keys;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"0,75", "Not a number: \"0,75\". Type digits, e.g. 1500 or 1.5E3."},
+      {"1.2.3", "Not a number: \"1.2.3\". Type digits, e.g. 1500 or 1.5E3."},
+      {"3,000", "Not a number: \"3,000\". Type it without separators: 3000"},
+      {"-", "Not a number: \"-\". Type digits, e.g. 1500 or 1.5E3."},
+      {"2x", "Not a number: \"2x\". Type digits, e.g. 1500 or 1.5E3."},
+  };
+  for (const Case& c : cases) {
+    ScriptedSession t(std::string("<Up>") + c.keys + "\r");
+    Session& s = t.session;
+    s.inputs.setValue(field::pressure, 2000);
+    s.inputs.setValue(field::temperature, 180);
+    runUntilKeysRunOut(s, {field::pressure, field::temperature});
+    EXPECT_EQ(screenText(t.screen(), 4, 6),
+              "    Change any of these or <ESC> to calculate.                                  |\n"
+              "    Pressure       psia     _                                                   |\n"
+              "    T              deg F     1.80000E+02                                        |\n")
+        << c.keys;
+    EXPECT_EQ(rowText(t.screen(), 22), c.message);
+    EXPECT_EQ(t.session.console.row(), 5) << c.keys;  // typed again where it was typed
+    EXPECT_EQ(t.session.console.column(), 31) << c.keys;
+    EXPECT_EQ(s.inputs.value(field::pressure), 2000) << c.keys;
+  }
+}
+
+TEST(DataEntryForm, AfterARefusedRetypeTheNumberIsTakenAndRow22ComesBack) {
+  // Row 22 held a message of the key wait; it is back once a number is taken.
+  ScriptedSession t("1\r2\rH<Up>0,75\r<Esc>0.75\r<Esc>");
+  Session& s = t.session;
+  dataEntryForm(s, {field::pressure, field::temperature});
+  EXPECT_FLOAT_EQ(s.inputs.value(field::pressure), 0.75f);
+  EXPECT_EQ(s.inputs.value(field::temperature), 2);
+  EXPECT_TRUE(t.terminal.finished());
+
+  ScriptedSession u("1\r2\rH<Up>0,75\r0.75\r");
+  runUntilKeysRunOut(u.session, {field::pressure, field::temperature});
+  EXPECT_EQ(screenText(u.screen(), 3, 4),
+            "    Pressure       psia                 0.75                                    |\n"
+            "    T              deg F              _ 2                                       |\n");
+  EXPECT_EQ(rowText(u.screen(), 22), "Unrecognizable character in sub 6800.");
+  EXPECT_EQ(rowText(u.screen(), 23), "");
 }
 
 TEST(DataEntryForm, AtMostFourteenCharactersAreTakenAndShown) {

@@ -282,6 +282,27 @@ TEST(TwoPhaseFvfScreen, ZFactorFailureInTheSaturatedStep) {
   }
 }
 
+// A negative standard pressure ends the option in its saturated step, on
+// both sides of the bubble point, before Bt is formed.
+TEST(TwoPhaseFvfScreen, AStandardPressureBelowZeroIsRefused) {
+  for (const char* pressure : {"2000", "3000"}) {
+    Entries e;
+    e.pressure = pressure;
+    e.standardPressure = "-14.65";
+    ScriptedSession t(e.keys() + "\r|n");
+    Session& s = t.session;
+    EXPECT_TRUE(mainMenuPass(s)) << pressure;
+    const std::string screen = screenText(t.screen());
+    EXPECT_NE(screen.find("ERROR: in gas formation vol. factor, Std. P= -14.65 , must not be below 0       |\n"
+                          " hit ENTER to continue?                                                         |\n"),
+              std::string::npos)
+        << screen;
+    EXPECT_EQ(screen.find("Two Phase Formation Vol. Factor"), std::string::npos) << screen;
+    EXPECT_EQ(s.errorFlag, 1);
+    EXPECT_TRUE(t.terminal.finished()) << pressure;
+  }
+}
+
 TEST(TwoPhaseFvfScreen, BubblePointAboveTheHeavyOilRangeFailsInsideTheOilFactor) {
   // 25 deg API, Rsb 900: Pb = 5585.45 psia, above 4542; 6000 psia is above Pb.
   Entries e;

@@ -199,6 +199,52 @@ TEST(RealTerminal, ShrinkingShowsTheWholeSizeMessageAndGrowingBackRedraws) {
   ASSERT_TRUE(tm.waitFor("[marola exited 0]")) << tm.capture();
 }
 
+// Keys typed while the size message shows do not reach the hidden screen.
+TEST(RealTerminal, KeysTypedWhileTooSmallAreDropped) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession tm;
+  ASSERT_TRUE(tm.reachMainMenu()) << tm.capture();
+  tm.resize(60, 25);
+  ASSERT_TRUE(tm.waitFor("marola needs")) << tm.capture();
+  tm.enter("20");
+  tm.type("7");
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  tm.resize(80, 25);
+  ASSERT_TRUE(tm.waitFor("  1  Gas Properties from composition")) << tm.capture();
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  std::string screen = tm.capture();
+  EXPECT_EQ(screen.find("[marola exited"), std::string::npos) << screen;
+  EXPECT_NE(screen.find("select option & hit enter         ?\n"), std::string::npos) << screen;
+  tm.enter("20");
+  ASSERT_TRUE(tm.waitFor("[marola exited 0]")) << tm.capture();
+}
+
+// A terminal that cannot place the cursor is refused at the start, by its
+// TERM, and left in the modes it had.
+TEST(RealTerminal, ATerminalWithoutCursorAddressingIsRefused) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession tm({}, std::string("stty -g > before.txt; TERM=dumb ") + MAROLA_EXE +
+                         " 2> message.txt; s=$?; stty -g > after.txt; (exit $s)");
+  ASSERT_TRUE(tm.waitFor("[marola exited 1]")) << tm.capture();
+  auto read = [&tm](const char* name) {
+    std::ifstream file(tm.directory() + "/" + name);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+  };
+  EXPECT_EQ(read("message.txt"),
+            "marola needs a terminal that can place the cursor; TERM=dumb cannot. Set TERM to the terminal in "
+            "use, e.g. TERM=xterm-256color.\n");
+  EXPECT_EQ(read("after.txt"), read("before.txt"));
+  EXPECT_FALSE(read("before.txt").empty());
+  // Nothing but the shell's own line is on the screen.
+  std::istringstream rows(tm.capture());
+  std::string line, shown;
+  while (std::getline(rows, line))
+    if (line.find_first_not_of(' ') != std::string::npos) shown += line + "\n";
+  EXPECT_EQ(shown, "[marola exited 1]\n");
+}
+
 // In CI a missing tmux fails the real-terminal tests instead of skipping them.
 TEST(RealTerminalSupport, MissingTmuxFailsUnderCi) {
   struct Environment {
