@@ -67,7 +67,9 @@ std::optional<Diagnostic> checkRange(const Range& range, float value) {
   d.high = range.high;
   d.screenText.reserve(range.head.size() + 16 + range.tail.size());
   d.screenText += range.head;
-  d.screenText += formatNumber(value);
+  // A value that is no number (a library caller's NaN or infinity) is
+  // written as such; the default format takes finite values only.
+  d.screenText += std::isfinite(value) ? formatNumber(value) : shortest(value);
   d.screenText += range.tail;
   d.prompt = range.prompt;
   d.next = range.next;

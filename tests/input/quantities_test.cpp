@@ -75,6 +75,7 @@ TEST(Diagnostic, RangeCheckGivesScreenTextAndPlainForm) {
   const auto nan = checkRange(range, NAN);
   ASSERT_TRUE(nan.has_value());
   EXPECT_EQ(nan->plain(), "separator temperature NaN deg F is outside 76 to 150 deg F");
+  EXPECT_EQ(nan->screenText, "  Sep T=NaN  Not in range 76 to 150.");
 }
 
 }  // namespace
