@@ -70,9 +70,10 @@ CompressibilityResult undersaturatedOilCompressibility(float initialGasOilRatio,
   CompressibilityResult r;
   r.fault = Fault::notComputable;  // until every step has a finite result
   if (pressure == 0) return r;
-  const double numerator =
-      -1433 + 5 * static_cast<double>(initialGasOilRatio) + 17.2 * temperatureF - 1180 * correctedGasGravity +
-      12.61 * oilGravity;
+  // Every product in double: an integer coefficient times a float would be
+  // rounded to single precision before it joins a sum that can nearly cancel.
+  const double numerator = -1433.0 + 5.0 * initialGasOilRatio + 17.2 * temperatureF -
+                           1180.0 * correctedGasGravity + 12.61 * oilGravity;
   if (storeSingle(numerator / (pressure * 100000.0), r.compressibility)) r.fault = Fault::none;
   return r;
 }

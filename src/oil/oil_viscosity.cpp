@@ -84,10 +84,13 @@ LiveOilViscosityResult liveOilViscosity(float solutionGasOilRatio, float deadOil
   r.fault = Fault::notComputable;  // until every step has a finite result
   const double rs = solutionGasOilRatio;
   if (!(rs + 100 > 0) || !(deadOilViscosity >= 0)) return r;
-  const double b = 5.44 * std::pow(rs + 150, -0.338);
-  const double a = 10.715 * std::pow(rs + 100, -0.515);
+  // B and A are stored values, single precision like every other.
+  float b = 0;
+  float a = 0;
+  if (!storeSingle(5.44 * std::pow(rs + 150, -0.338), b)) return r;
+  if (!storeSingle(10.715 * std::pow(rs + 100, -0.515), a)) return r;
   float mu = 0;
-  if (!storeSingle(a * std::pow(static_cast<double>(deadOilViscosity), b), mu)) return r;
+  if (!storeSingle(a * std::pow(static_cast<double>(deadOilViscosity), static_cast<double>(b)), mu)) return r;
   r.fault = Fault::none;
   r.a = a;
   r.b = b;

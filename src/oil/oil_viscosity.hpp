@@ -26,12 +26,12 @@ DeadOilViscosityResult deadOilViscosity(float oilGravity, float temperatureF);
 
 // Live oil at or below the bubble point:
 //   B = 5.44 (Rs + 150)^-0.338,  A = 10.715 (Rs + 100)^-0.515,
-//   mu = A mu_od^B.
-// Fault notComputable when Rs + 100 is not positive, mu_od is negative, or the
-// result is not a finite single.
+//   mu = A mu_od^B,
+// B and A each stored in single precision. Fault notComputable when Rs + 100
+// is not positive, mu_od is negative, or a value is not a finite single.
 struct LiveOilViscosityResult : Outcome {
-  double a = 0;
-  double b = 0;
+  float a = 0;
+  float b = 0;
   float viscosity = 0;
 };
 LiveOilViscosityResult liveOilViscosity(float solutionGasOilRatio, float deadOilViscosity);

@@ -110,6 +110,17 @@ TEST(OilCompressibilityScreen, AtTheBubblePointTheRangesGoByOilGravity) {
   EXPECT_TRUE(ok.terminal.finished());
 }
 
+// 1180 x ggs joins the numerator in double precision. Here the numerator
+// nearly cancels (-1433 + 751.2 + 1720 - 1416 + 378.3, about 0.5), so a
+// product rounded to single precision first would show in the fourth digit
+// (5.00028E-09).
+TEST(OilCompressibilityScreen, ANearlyCancellingNumeratorKeepsItsDigits) {
+  ScriptedSession t("8\r1.2\r114.7\r100\r30\r100\r1000\r150.24\r500\r<Esc>|n");
+  EXPECT_TRUE(mainMenuPass(t.session));
+  EXPECT_EQ(rowText(t.screen(), 2), " Isothermal Compressibility of Oil = 4.99971E-09 (1/psi)");
+  EXPECT_TRUE(t.terminal.finished());
+}
+
 TEST(OilCompressibilityScreen, UndersaturatedPressureRange) {
   ScriptedSession t("8\r.75\r110\r90\r35\r200\r10000\r500\r2000\r<Esc>\r|n");
   EXPECT_TRUE(mainMenuPass(t.session));

@@ -280,6 +280,13 @@ TEST(OilViscosityScreen, LiveOilAtOrBelowTheBubblePoint) {
   EXPECT_TRUE(back.t.terminal.finished());
 }
 
+// A and B are stored values: held in double they would print 4.59344E+02.
+TEST(OilViscosityScreen, LiveOilFromStoredAAndB) {
+  Viscosity v("116\r70\r3000\r<Esc>.53\r2000\r30\r150\r<Esc><Esc>");
+  EXPECT_FALSE(v.run());
+  EXPECT_EQ(rowText(v.t.screen(), 2), "Live Oil Viscosity= 4.59343E+02 cp");
+}
+
 // A pressure above the bubble point typed on the first form fails the
 // saturated check and leaves option 9.
 TEST(OilViscosityScreen, LiveOilAboveTheGivenBubblePointLeavesTheOption) {
