@@ -22,15 +22,15 @@ using transcription::sweep;
 struct Coefficients {
   double c1, c2, c3;
 };
-Coefficients gasOilRatioSet(double api) { return api <= 30 ? Coefficients{0.0362, 1.0937, 25.724} : Coefficients{0.0178, 1.187, 23.931}; }
+Coefficients gasOilRatioSet(double api) {
+  return api <= 30 ? Coefficients{0.0362, 1.0937, 25.724} : Coefficients{0.0178, 1.187, 23.931};
+}
 Coefficients oilFvfSet(double api) {
   return api <= 30 ? Coefficients{0.0004677, 1.751e-05, -1.811e-08} : Coefficients{0.000467, 1.1e-05, 1.337e-09};
 }
 
 // Oil gravity on either side of the 30 deg API switch, 30 itself included.
-float oilGravity(Sweep& s, double lo = 15.3, double hi = 59.5) {
-  return s.chance(0.05) ? s.oneOf({30}) : s.typed(lo, hi);
-}
+float oilGravity(Sweep& s) { return s.chance(0.05) ? s.oneOf({30}) : s.typed(15.3, 59.5); }
 // T + 459.7 as stored.
 double rankine(double temperatureF) { return stored(temperatureF + 459.7); }
 
@@ -97,12 +97,13 @@ TEST(OilTranscription, SaturatedOilFvf) {
     const double ratio = stored(api / ggs);
     const double bo = stored((dT * k.c2 * ratio + 1) + rs * (dT * k.c3 * ratio + k.c1));
     const double slope = stored((t - 60.0) * k.c3 * (api / ggs) + k.c1);
-    const SaturatedOilFvfResult r =
-        saturatedOilFvf(static_cast<float>(rs), static_cast<float>(t), static_cast<float>(api), static_cast<float>(ggs));
+    const float typedT = static_cast<float>(t);
+    const float typedApi = static_cast<float>(api);
+    const float typedGgs = static_cast<float>(ggs);
+    const SaturatedOilFvfResult r = saturatedOilFvf(static_cast<float>(rs), typedT, typedApi, typedGgs);
     s.same("Bo computed", r.ok(), true);
     s.same("Bo", r.oilFvf, bo);
-    s.same("dBo/dRs", saturatedOilFvfRsSlope(static_cast<float>(t), static_cast<float>(api), static_cast<float>(ggs)).slope,
-           slope);
+    s.same("dBo/dRs", saturatedOilFvfRsSlope(typedT, typedApi, typedGgs).slope, slope);
   });
 }
 

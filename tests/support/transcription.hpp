@@ -30,9 +30,9 @@
 namespace marola::transcription {
 
 // A value as the program stores it: rounded to single precision. The float
-// goes through memory: GCC 12 at -O2 (its SLP vectorizer) drops the rounding
-// of a float that is widened again into two adjacent double stores, as a
-// transcription's struct of values would be.
+// goes through a volatile: GCC 12 at -O2 (its SLP vectorizer) drops the
+// rounding of floats that are widened again and written to adjacent doubles,
+// as the members of a transcription's struct are.
 inline double stored(double value) {
   volatile float single = static_cast<float>(value);
   return single;

@@ -156,8 +156,8 @@ TEST(WaterTranscription, WaterViscosity) {
     const double k = saturation.kelvin;
     const double pressureBar = stored(p / 14.504);
     const double saturationBar = stored(saturation.psia / 14.504);
-    const double water =
-        stored((std::pow(10.0, 247.8 / (k - 140)) * 0.02414) * (1 + 1.0467e-06 * (pressureBar - saturationBar) * (k - 305)));
+    const double water = stored((std::pow(10.0, 247.8 / (k - 140)) * 0.02414) *
+                                (1 + 1.0467e-06 * (pressureBar - saturationBar) * (k - 305)));
     const double root = stored(std::sqrt(salt));
     const double power15 = stored(root * salt);
     const double power25 = stored(power15 * salt);
