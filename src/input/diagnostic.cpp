@@ -48,7 +48,8 @@ std::string Diagnostic::plain(UnitSystem system) const {
   const std::string valueText = withUnit(system == UnitSystem::field ? shortest(value) : shown(value), unit);
   switch (problem) {
     case Problem::outOfRange:
-      return name + " " + valueText + " is outside " + shown(low) + " to " + withUnit(shown(high), unit);
+      return name + " " + valueText + " is outside " + shown(low) + " to " + withUnit(shown(high), unit) +
+             (highIncluded ? "" : " (the upper bound excluded)");
     case Problem::zeroDivisor: return name + " must not be 0";
     case Problem::notComputable: return "no result can be computed for " + name + " " + valueText;
     case Problem::notConverged: return "the solution did not converge for " + name + " " + valueText;
@@ -58,7 +59,9 @@ std::string Diagnostic::plain(UnitSystem system) const {
 }
 
 std::optional<Diagnostic> checkRange(const Range& range, float value) {
-  if (inClosedRange(value, range.low, range.high)) return std::nullopt;
+  const bool inside = range.highIncluded ? inClosedRange(value, range.low, range.high)
+                                         : range.low <= value && value < range.high;
+  if (inside) return std::nullopt;
   Diagnostic d;
   d.problem = Problem::outOfRange;
   d.quantity = range.quantity;
@@ -73,7 +76,18 @@ std::optional<Diagnostic> checkRange(const Range& range, float value) {
   d.screenText += range.tail;
   d.prompt = range.prompt;
   d.next = range.next;
+  d.highIncluded = range.highIncluded;
   return d;
+}
+
+std::string notComputableText(std::string_view routine, std::string_view result) {
+  std::string text = "ERROR: in ";
+  text.reserve(text.size() + routine.size() + 2 + result.size() + 36);
+  text += routine;
+  text += ", ";
+  text += result;
+  text += " cannot be computed for these inputs";
+  return text;
 }
 
 Diagnostic problemDiagnostic(Problem problem, Quantity quantity, float value, std::string screenText,

@@ -45,14 +45,17 @@ struct Diagnostic {
   std::string screenText;                         // the message line, as printed
   std::string_view prompt = kHitEnterToContinue;  // the wait after it; empty for none
   Next next = Next::endOption;
+  bool highIncluded = true;  // false: the range ends below `high`
+
 
   // "separator temperature 200 deg F is outside 76 to 150 deg F", in the
   // units of `system`.
   std::string plain(UnitSystem system = UnitSystem::field) const;
 };
 
-// One closed range of a correlation's input, as data: the quantity, the
-// bounds (both included) and the screen's words around the value.
+// One range of a correlation's input, as data: the quantity, the bounds
+// (both included unless highIncluded is false) and the screen's words around
+// the value.
 struct Range {
   Quantity quantity = Quantity::none;
   double low = 0;
@@ -61,6 +64,7 @@ struct Range {
   std::string_view tail;  // screen text after the value
   Next next = Next::endOption;
   std::string_view prompt = kHitEnterToContinue;
+  bool highIncluded = true;  // false: low <= value < high
 };
 
 // A named, published table of ranges (for the range-message check and for
@@ -78,6 +82,10 @@ constexpr bool inClosedRange(float value, double low, double high) { return low 
 // The one range check: nothing when `value` lies in `range`, otherwise its
 // diagnostic (screen text head + value in the default format + tail).
 std::optional<Diagnostic> checkRange(const Range& range, float value);
+
+// The screens' text for a result that single precision cannot hold:
+// "ERROR: in <routine>, <result> cannot be computed for these inputs".
+std::string notComputableText(std::string_view routine, std::string_view result);
 
 // A diagnostic for a problem that is no range (zero divisor, no result, ...)
 // with the screen's exact text.

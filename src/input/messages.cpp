@@ -35,12 +35,7 @@ void reportZeroDivisor(Session& s, std::string_view routine, std::string_view en
 }
 
 void reportNotComputable(Session& s, std::string_view routine, std::string_view result) {
-  std::string text = "ERROR: in ";
-  text += routine;
-  text += ", ";
-  text += result;
-  text += " cannot be computed for these inputs";
-  errorLine(s, text);
+  errorLine(s, notComputableText(routine, result));
 }
 
 }  // namespace marola

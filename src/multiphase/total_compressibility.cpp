@@ -6,8 +6,8 @@
 #include "oil/oil_compressibility.hpp"
 #include "oil/range_checks.hpp"
 #include "multiphase/rock_compressibility_screen.hpp"
-#include "water/gas_water_ratio.hpp"
-#include "water/water_compressibility.hpp"
+#include "water/gas_water_ratio_screen.hpp"
+#include "water/water_compressibility_screen.hpp"
 
 namespace marola {
 

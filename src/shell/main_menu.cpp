@@ -17,10 +17,10 @@
 #include "multiphase/total_compressibility.hpp"
 #include "multiphase/two_phase_fvf.hpp"
 #include "shell/title_screen.hpp"
-#include "water/gas_water_ratio.hpp"
-#include "water/water_compressibility.hpp"
-#include "water/water_fvf.hpp"
-#include "water/water_viscosity.hpp"
+#include "water/gas_water_ratio_screen.hpp"
+#include "water/water_compressibility_screen.hpp"
+#include "water/water_fvf_screen.hpp"
+#include "water/water_viscosity_screen.hpp"
 
 namespace marola {
 

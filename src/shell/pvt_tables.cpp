@@ -23,10 +23,10 @@
 #include "oil/oil_viscosity.hpp"
 #include "oil/range_checks.hpp"
 #include "shell/command_line.hpp"
-#include "water/gas_water_ratio.hpp"
-#include "water/water_compressibility.hpp"
-#include "water/water_fvf.hpp"
-#include "water/water_viscosity.hpp"
+#include "water/gas_water_ratio_screen.hpp"
+#include "water/water_compressibility_screen.hpp"
+#include "water/water_fvf_screen.hpp"
+#include "water/water_viscosity_screen.hpp"
 
 namespace marola {
 

@@ -1,16 +1,20 @@
 #pragma once
 
+#include <array>
+#include <optional>
+#include <string_view>
+
+#include "input/diagnostic.hpp"
 #include "input/outcome.hpp"
-#include "input/session.hpp"
 
 namespace marola {
 
 // Solubility of natural gas in formation water, the gas/water ratio Rsw in
-// scf/bbl, and the water input loop with its range and salinity checks that
-// the water compressibility and the total compressibility reuse.
-// Pressures in psia, temperatures in deg F, salt as ppm NaCl or weight %.
+// scf/bbl, pure and corrected for salt, and the ranges of the water inputs
+// that the gas/water ratio and the water compressibility share. Pressures in
+// psia, temperatures in deg F, salt as ppm NaCl or weight %.
 
-// ---- Pure correlations --------------------------------------------------
+// ---- Correlations -----------------------------------------------------------
 
 // Weight % NaCl from ppm: S = 0.0001 * ppm.
 float saltWeightPercentFromPpm(float saltConcentration);
@@ -30,64 +34,56 @@ Computed<float> pureWaterGasWaterRatio(float pressure, float temperatureF);
 // finite in single precision.
 Computed<float> gasWaterSalinityFactor(float saltWeightPercent, float temperatureF);
 
-// ---- Bounds of the water input loop -------------------------------------
+// ---- Ranges of the water inputs ---------------------------------------------
 
-// Closed ranges of the temperature, pressure and (from 0) salt content that
-// a caller of the water input loop sets before it.
-struct WaterRangeBounds {
-  float temperatureLow;   // deg F
-  float temperatureHigh;  // deg F
-  float pressureLow;      // psia
-  float pressureHigh;     // psia
-  float saltHigh;         // ppm NaCl
+// The wait after a water range message; the form is shown again after it.
+inline constexpr std::string_view kWaterTryAgain = " hit ENTER  to try again.";
+
+// A table of the water inputs' ranges, always in this order: temperature
+// (deg F), pressure (psia), salt content (ppm NaCl). Each message names the
+// menu option on a line of its own ("ERROR in prop.  13 ", then
+// "  T= 300  not in range  90  to  250 ").
+using WaterRanges = std::array<Range, 3>;
+
+// The gas/water ratio correlation's data: 90 to 250 deg F, 500 to 5000 psia,
+// 0 to 30000 ppm, all bounds included.
+inline constexpr WaterRanges kGasWaterRatioRanges = {{
+    {Quantity::temperature, 90, 250, "ERROR in prop.  13 \n  T=", " not in range  90  to  250 ", Next::showForm,
+     kWaterTryAgain},
+    {Quantity::pressure, 500, 5000, "ERROR in prop.  13 \n  P=", " not in range  500  to  5000 ", Next::showForm,
+     kWaterTryAgain},
+    {Quantity::saltConcentration, 0, 30000, "ERROR in prop.  13 \nppm NaCl=", " not in range 0 to  30000 ",
+     Next::showForm, kWaterTryAgain},
+}};
+inline constexpr RangeTable kGasWaterRatioRangeTable{"gas/water ratio", kGasWaterRatioRanges};
+
+// The first range of `ranges` that the inputs miss: the temperature, then
+// the pressure, then (when withSalt) the salt content in ppm.
+std::optional<Diagnostic> checkWaterRanges(const WaterRanges& ranges, float pressure, float temperatureF,
+                                           float saltConcentration, bool withSalt = true);
+
+// ---- The step ---------------------------------------------------------------
+
+struct GasWaterRatioInputs {
+  float pressure = 0;           // psia
+  float temperatureF = 0;       // deg F
+  float saltConcentration = 0;  // ppm NaCl
+};
+struct GasWaterRatioResult {
+  float saltWeightPercent = 0;   // weight % NaCl
+  float gasWaterRatio = 0;       // scf/bbl, pure water
+  float salinityFactor = 0;      // F
+  float brineGasWaterRatio = 0;  // scf/bbl, F Rsw
 };
 
-// The gas/water ratio correlation's data.
-inline constexpr WaterRangeBounds kGasWaterRatioBounds{90, 250, 500, 5000, 30000};
-// The water compressibility correlations' data (the salt bound applies to
-// brine only).
-inline constexpr WaterRangeBounds kWaterCompressibilityBounds{80, 250, 1000, 6000, 250000};
-// Highest salt content of a brine, ppm NaCl.
-inline constexpr float kBrineSaltHigh = 250000;
+// Rsw, F and F Rsw from a salt content already in weight %, without range
+// checks (the compressibility of gas-saturated water uses them too). When one
+// of them is beyond single precision: the diagnostic "ERROR: in gas/water
+// ratio, Rsw cannot be computed for these inputs" (then " hit ENTER to
+// continue.").
+Result<GasWaterRatioResult> gasWaterRatiosOf(float pressure, float temperatureF, float saltWeightPercent);
 
-// Sets rangeTemperatureLow/High, rangePressureLow/High and rangeSaltHigh.
-void setWaterRanges(Session& s, const WaterRangeBounds& bounds);
-
-// ---- Routines on the session's working variables -------------------------
-
-// temperatureF, then pressure, then (salinityRangeCheck) saltConcentration
-// against the bounds the caller set. Clears errorFlag first; at the first
-// failure prints, after an empty line and in the error foreground,
-//   "ERROR in prop. " <propertyNumber>
-//   "  T=" <T> " not in range " <low> " to " <high>     (or "  P=" ...)
-// and sets errorFlag to 1, leaving standard foreground 2. Does not wait.
-// True when everything passed.
-bool waterRangeCheck(Session& s);
-
-// The salt content alone: 0 to rangeSaltHigh ppm, not tested when
-// waterOption is 1 or 2 (pure-water compressibility). Does not clear
-// errorFlag; on failure prints "ppm NaCl=" <ppm> " not in range 0 to " <max>
-// under the same head and sets it to 1.
-bool salinityRangeCheck(Session& s);
-
-// Rsw, F and F Rsw for pressure, temperatureF and saltWeightPercent into
-// gasWaterRatio, salinityFactor and brineGasWaterRatio; prints the pure-water
-// and the brine-corrected lines when showResults is not 0. Clears errorFlag
-// first. Inputs that passed waterRangeCheck always give a result; for others
-// a result beyond single precision is reported (with the wait), errorFlag is
-// set and the three values are left as they were.
-bool gasWaterRatioCore(Session& s);
-
-// The water input loop: the form for "Pressure ", "T    " and "Salt concen. "
-// until waterRangeCheck passes (" hit ENTER  to try again." between tries),
-// then pressure, temperatureF, saltConcentration and saltWeightPercent set.
-// Runs gasWaterRatioCore only when showResults is not 0 on entry. The caller
-// sets waterOption, the bounds and propertyNumber first. Returns with
-// showResults as on entry and errorFlag 0 (the ratio core cannot fail on
-// inputs that passed the check).
-void gasWaterRatioInput(Session& s);
-
-// Main-menu option 13: gas/water ratio.
-void gasWaterRatioScreen(Session& s);
+// Menu option 13: the ranges of kGasWaterRatioRanges, then Rsw, F and F Rsw.
+Result<GasWaterRatioResult> gasWaterRatioStep(const GasWaterRatioInputs& in);
 
 }  // namespace marola

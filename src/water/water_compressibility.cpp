@@ -1,48 +1,20 @@
 #include "water/water_compressibility.hpp"
 
 #include <cmath>
-#include <string_view>
+#include <string>
 
-#include "input/messages.hpp"
-#include "water/gas_water_ratio.hpp"
+#include "console/number_format.hpp"
+#include "input/working_variables.hpp"
 
 namespace marola {
 
 namespace {
 
-constexpr int kWaterCompressibilityProperty = 17;
-constexpr double kReturnToMainMenu = 5;
-constexpr const char* kMask = "#.#####^^^^";
+constexpr WaterCompressibilityKind kFirstKind = WaterCompressibilityKind::water;
+constexpr WaterCompressibilityKind kLastKind = WaterCompressibilityKind::gasSaturatedBrine;
 
-// Sub-options of the option's menu (values of waterOption).
-constexpr double kPureWater = 1;
-constexpr double kGasSaturatedWater = 2;
-constexpr double kBrine = 3;
-constexpr double kGasSaturatedBrine = 4;
-
-bool reportNotStored(Session& s, std::string_view routine, std::string_view result) {
-  reportNotComputable(s, routine, result);
-  waitForEnter(s);
-  return false;
-}
-
-// The sub-menu; the key pressed, as its digit's value (0 for any other key).
-double readSubOption(Session& s) {
-  Console& c = s.console;
-  c.clear();
-  s.standardColours2();
-  c.printLine("W A T E R   ISOTHERMAL COMPRESSIBILITY");
-  c.endLine();
-  c.printLine("  1  Isothermal compressibility of water");
-  c.printLine("  2  Isothermal compressibility of water (gas saturated)");
-  c.printLine("  3  Isothermal compressibility of brine");
-  c.printLine("  4  Isothermal compressibility of brine (gas saturated)");
-  c.printLine("  5  Return to Main Menu");
-  c.endLine();
-  c.printLine(" Hit option # ");
-  const std::string key = c.readKey();
-  const char k = key.empty() ? '\0' : key[0];
-  return '0' <= k && k <= '9' ? k - '0' : 0;
+Diagnostic notComputable(Quantity quantity, float value, std::string_view routine, std::string_view result) {
+  return problemDiagnostic(Problem::notComputable, quantity, value, notComputableText(routine, result));
 }
 
 }  // namespace
@@ -68,126 +40,46 @@ Computed<float> brineCompressibilityOf(float baseCompressibility, float saltWeig
   return singlePrecision(factor * baseCompressibility);
 }
 
-bool waterCompressibilityCore(Session& s) {
-  WorkingVariables& w = s.work;
-  s.errorFlag = 0;
-  const Computed<float> cw = pureWaterCompressibility(w.pressure, w.temperatureF);
-  if (!cw.ok()) return reportNotStored(s, "water compressibility", "cw");
-  w.waterCompressibility = cw.value;
-  if (s.showWaterLine == 0) return true;
-
-  Console& c = s.console;
-  c.endLine();
-  c.print(" Isothermal Compressibility of water=");
-  c.printMasked(w.waterCompressibility, kMask);
-  c.printLine(" (1/psi)");
-  s.standardForeground1();
-  return true;
-}
-
-bool gasSaturatedWaterCompressibilityCore(Session& s) {
-  WorkingVariables& w = s.work;
-  s.showWaterLine = 0;
-  if (!waterCompressibilityCore(s)) return false;
-  {
-    SilentResults silent(s);
-    if (!gasWaterRatioCore(s)) return false;
+Result<WaterCompressibilityResult> waterCompressibilityStep(const WaterCompressibilityInputs& in) {
+  const auto kind = static_cast<std::uint8_t>(in.kind);
+  if (kind < static_cast<std::uint8_t>(kFirstKind) || kind > static_cast<std::uint8_t>(kLastKind)) {
+    return problemDiagnostic(Problem::invalid, Quantity::none, kind,
+                             "ERROR: you selected option=" + formatNumber(kind) + ", Please select 1 to 5", "");
   }
-  const Computed<float> cwg = gasSaturatedCompressibility(w.waterCompressibility, w.gasWaterRatio);
-  if (!cwg.ok()) return reportNotStored(s, "water compressibility", "cw,g");
-  w.gasSaturatedWaterCompressibility = cwg.value;
-  if (s.showGasSaturatedLine == 0) return true;
-
-  Console& c = s.console;
-  c.endLine();
-  c.print(" Isothermal Compressibility of Water =");
-  c.printMasked(w.gasSaturatedWaterCompressibility, kMask);
-  c.printLine(" (1/psi)");
-  c.tab(40);
-  c.printLine("(gas saturated)");
-  s.standardForeground1();
-  return true;
-}
-
-bool brineCompressibilityCore(Session& s) {
-  WorkingVariables& w = s.work;
-  s.showGasSaturatedLine = 0;
-  if (!waterCompressibilityCore(s)) return false;
-  w.brineBaseCompressibility = w.waterCompressibility;
-  return applyBrineFactor(s);
-}
-
-bool applyBrineFactor(Session& s) {
-  WorkingVariables& w = s.work;
-  s.errorFlag = 0;
-  const Computed<float> cb = brineCompressibilityOf(w.brineBaseCompressibility, w.saltWeightPercent, w.temperatureF);
-  if (!cb.ok()) return reportNotStored(s, "brine compressibility", "cb");
-  w.brineCompressibility = cb.value;
-  if (s.showResults == 0) return true;
-
-  Console& c = s.console;
-  c.endLine();
-  s.standardForeground1();
-  c.print(" Isothermal Compressibility of Brine=");
-  c.printMasked(w.brineCompressibility, kMask);
-  c.printLine(" (1/psi)");
-  if (s.waterOption == kGasSaturatedBrine) {
-    c.tab(37);
-    c.printLine(", gas saturated ");
-    c.endLine();
+  if (auto d = checkWaterRanges(kWaterCompressibilityRanges, in.pressure, in.temperatureF, in.saltConcentration,
+                                usesSalt(in.kind))) {
+    return std::move(*d);
   }
-  s.standardForeground2();
-  return true;
-}
 
-void waterCompressibilityScreen(Session& s) {
-  Console& c = s.console;
-  WorkingVariables& w = s.work;
-  for (;;) {
-    s.waterOption = readSubOption(s);
-    if (s.waterOption == kReturnToMainMenu) return;
+  WaterCompressibilityResult r;
+  r.saltWeightPercent = saltWeightPercentFromPpm(in.saltConcentration);
+  const Computed<float> cw = pureWaterCompressibility(in.pressure, in.temperatureF);
+  if (!cw.ok()) return notComputable(Quantity::temperature, in.temperatureF, "water compressibility", "cw");
+  r.waterCompressibility = cw.value;
+  r.compressibility = cw.value;
 
-    {
-      // The inputs are gathered silently; the brine line prints by the
-      // value kept here, restored just before it.
-      SilentResults silent(s);
-      s.showWaterLine = 1;
-      s.showGasSaturatedLine = 1;
-      setWaterRanges(s, kWaterCompressibilityBounds);
-      s.propertyNumber = kWaterCompressibilityProperty;
-      gasWaterRatioInput(s);
-
-      if (s.waterOption == kPureWater) {
-        waterCompressibilityCore(s);
-      } else if (s.waterOption == kGasSaturatedWater) {
-        gasSaturatedWaterCompressibilityCore(s);
-      } else if (s.waterOption == kBrine) {
-        s.showResults = silent.saved();
-        brineCompressibilityCore(s);
-      } else if (s.waterOption == kGasSaturatedBrine) {
-        s.showGasSaturatedLine = 0;
-        if (gasSaturatedWaterCompressibilityCore(s)) {
-          w.brineBaseCompressibility = w.gasSaturatedWaterCompressibility;
-          s.showResults = silent.saved();
-          applyBrineFactor(s);
-        }
-      }
-    }
-
-    if (s.waterOption > kReturnToMainMenu) {
-      c.endLine();
-      s.errorForeground();
-      c.print("ERROR: you selected option=");
-      c.printNumber(static_cast<float>(s.waterOption));
-      c.printLine(", Please select 1 to 5");
-    }
-    c.endLine();
-    c.printLine("To try another option, hit Enter; otherwise some other key.");
-    if (!c.readLine().empty()) {
-      s.standardForeground1();
-      return;
-    }
+  if (gasSaturated(in.kind)) {
+    const Result<GasWaterRatioResult> ratios = gasWaterRatiosOf(in.pressure, in.temperatureF, r.saltWeightPercent);
+    if (!ratios) return ratios.diagnostic();
+    r.gasWaterRatio = ratios->gasWaterRatio;
+    r.salinityFactor = ratios->salinityFactor;
+    r.brineGasWaterRatio = ratios->brineGasWaterRatio;
+    const Computed<float> cwg = gasSaturatedCompressibility(r.waterCompressibility, r.gasWaterRatio);
+    if (!cwg.ok()) return notComputable(Quantity::pressure, in.pressure, "water compressibility", "cw,g");
+    r.gasSaturatedWaterCompressibility = cwg.value;
+    r.compressibility = cwg.value;
   }
+
+  if (usesSalt(in.kind)) {
+    r.brineBaseCompressibility = gasSaturated(in.kind) ? r.gasSaturatedWaterCompressibility : r.waterCompressibility;
+    const Computed<float> cb = brineCompressibilityOf(r.brineBaseCompressibility, r.saltWeightPercent, in.temperatureF);
+    if (!cb.ok()) {
+      return notComputable(Quantity::saltConcentration, in.saltConcentration, "brine compressibility", "cb");
+    }
+    r.brineCompressibility = cb.value;
+    r.compressibility = cb.value;
+  }
+  return r;
 }
 
 }  // namespace marola

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
+#include "input/diagnostic.hpp"
 #include "input/outcome.hpp"
-#include "input/session.hpp"
+#include "water/gas_water_ratio.hpp"
 
 namespace marola {
 
@@ -9,7 +12,7 @@ namespace marola {
 // saturated with gas, brine, and brine saturated with gas. Pressures in psia,
 // temperatures in deg F, salt in weight % NaCl, Rsw in scf/bbl.
 
-// ---- Pure correlations --------------------------------------------------
+// ---- Correlations -----------------------------------------------------------
 
 // Pure water (polynomial fit of the Dodson and Standing, 1944, charts):
 //   cw = (A + B T + C T^2) 1e-06
@@ -33,40 +36,69 @@ Computed<float> brineCompressibilityOf(float baseCompressibility, float saltWeig
 // finite in single precision; the brine value also for a negative S, which
 // has no real S^0.7.
 
-// ---- Routines on the session's working variables -------------------------
-// Each clears errorFlag first and returns true when it is left 0. A result
-// beyond single precision (possible only for inputs the water ranges would
-// refuse) is reported with its wait, errorFlag is set and the stored value
-// is left alone.
+// ---- Ranges -----------------------------------------------------------------
 
-// cw for pressure and temperatureF into waterCompressibility; prints
-//   " Isothermal Compressibility of water=" cw " (1/psi)"
-// when showWaterLine is not 0 (showResults is not read), then standard
-// foreground 1.
-bool waterCompressibilityCore(Session& s);
+// The correlations' data: 80 to 250 deg F, 1000 to 6000 psia and, for brine,
+// 0 to 250000 ppm, all bounds included.
+inline constexpr WaterRanges kWaterCompressibilityRanges = {{
+    {Quantity::temperature, 80, 250, "ERROR in prop.  17 \n  T=", " not in range  80  to  250 ", Next::showForm,
+     kWaterTryAgain},
+    {Quantity::pressure, 1000, 6000, "ERROR in prop.  17 \n  P=", " not in range  1000  to  6000 ", Next::showForm,
+     kWaterTryAgain},
+    {Quantity::saltConcentration, 0, 250000, "ERROR in prop.  17 \nppm NaCl=", " not in range 0 to  250000 ",
+     Next::showForm, kWaterTryAgain},
+}};
+inline constexpr RangeTable kWaterCompressibilityRangeTable{"water compressibility", kWaterCompressibilityRanges};
 
-// Sets showWaterLine to 0, runs waterCompressibilityCore and the gas/water
-// ratio core (both silent), and stores cw,g in
-// gasSaturatedWaterCompressibility; prints its line, "(gas saturated)" under
-// it at column 40, when showGasSaturatedLine is not 0.
-bool gasSaturatedWaterCompressibilityCore(Session& s);
+// Highest salt content of a brine, ppm NaCl.
+inline constexpr float kBrineSaltHigh = static_cast<float>(kWaterCompressibilityRanges[2].high);
 
-// Sets showGasSaturatedLine to 0, runs waterCompressibilityCore (which prints
-// only by showWaterLine), sets brineBaseCompressibility = cw and applies the
-// brine factor. A silent caller sets showResults and showWaterLine to 0,
-// waterOption to 3, pressure, temperatureF and saltWeightPercent, then reads
-// brineCompressibility; nothing is printed.
-bool brineCompressibilityCore(Session& s);
+// ---- The step ---------------------------------------------------------------
 
-// The brine factor on brineBaseCompressibility for saltWeightPercent and
-// temperatureF into brineCompressibility; prints
-//   " Isothermal Compressibility of Brine=" cb " (1/psi)"
-// in standard foreground 1 when showResults is not 0, with ", gas saturated "
-// at column 37 below it when waterOption is 4; leaves standard foreground 2.
-bool applyBrineFactor(Session& s);
+// The four compressibilities, numbered as menu option 17 lists them.
+enum class WaterCompressibilityKind : std::uint8_t {
+  water = 1,              // pure water
+  gasSaturatedWater = 2,  // water saturated with gas
+  brine = 3,              // brine
+  gasSaturatedBrine = 4,  // brine saturated with gas
+};
 
-// Main-menu option 17: the sub-menu of the four compressibilities, a pass
-// each, until "5" or a reply other than Enter at the end of a pass.
-void waterCompressibilityScreen(Session& s);
+// True for the two kinds that use the salt content (and check its range).
+constexpr bool usesSalt(WaterCompressibilityKind kind) {
+  return kind == WaterCompressibilityKind::brine || kind == WaterCompressibilityKind::gasSaturatedBrine;
+}
+// True for the two kinds saturated with gas (which form Rsw).
+constexpr bool gasSaturated(WaterCompressibilityKind kind) {
+  return kind == WaterCompressibilityKind::gasSaturatedWater || kind == WaterCompressibilityKind::gasSaturatedBrine;
+}
+
+struct WaterCompressibilityInputs {
+  WaterCompressibilityKind kind = WaterCompressibilityKind::water;
+  float pressure = 0;           // psia
+  float temperatureF = 0;       // deg F
+  float saltConcentration = 0;  // ppm NaCl
+};
+
+// Every value a kind forms; the others stay 0.
+struct WaterCompressibilityResult {
+  float compressibility = 0;       // 1/psi, the value of the kind asked for
+  float saltWeightPercent = 0;     // weight % NaCl, every kind
+  float waterCompressibility = 0;  // cw, every kind
+  // Gas-saturated kinds: Rsw of pure water, F, F Rsw (with the salt content
+  // as given, checked or not) and cw,g.
+  float gasWaterRatio = 0;
+  float salinityFactor = 0;
+  float brineGasWaterRatio = 0;
+  float gasSaturatedWaterCompressibility = 0;
+  // Brine kinds: the value the salt factor applies to (cw or cw,g) and cb.
+  float brineBaseCompressibility = 0;
+  float brineCompressibility = 0;
+};
+
+// Menu option 17: the ranges of kWaterCompressibilityRanges (the salt
+// content for the brine kinds only), then cw; for the gas-saturated kinds
+// Rsw and cw,g; for the brine kinds the salt factor on cw (brine) or on cw,g
+// (gas-saturated brine). A kind other than the four is refused (invalid).
+Result<WaterCompressibilityResult> waterCompressibilityStep(const WaterCompressibilityInputs& in);
 
 }  // namespace marola

@@ -1,73 +1,27 @@
 #include "water/water_fvf.hpp"
 
-#include <string>
+#include <utility>
 
-#include "input/form_bindings.hpp"
-#include "input/messages.hpp"
-#include "input/ranges.hpp"
+#include "input/working_variables.hpp"
 #include "water/gas_water_ratio.hpp"
 
 namespace marola {
 
 namespace {
 
-// Ranges of the correlation's data (all bounds pass).
-constexpr double kMinTemperature = 100;  // deg F
-constexpr double kMaxTemperature = 250;
-constexpr double kMinPressure = 1000;  // psia
-constexpr double kMaxPressure = 5000;
-// The salt correction holds below 25 weight % NaCl (250000 ppm, which fails).
-constexpr double kMaxSaltWeightPercent = 25;
 constexpr double kBrineReferenceTemperature = 60;  // deg F
+constexpr std::string_view kRoutine = "Sub 24";
 
 // c0 + c1 x + c2 x^2 into `stored`; false when beyond single precision.
 bool quadratic(double c0, double c1, double c2, double x, float& stored) {
   return storeSingle(c0 + c1 * x + c2 * x * x, stored);
 }
 
-constexpr const char* kRoutine = "Sub 24";
-
-// The form until the temperature, then the pressure, pass; one message at a
-// time, each waiting for Enter.
-void readCheckedInputs(Session& s) {
-  Console& c = s.console;
-  const WorkingVariables& w = s.work;
-  for (;;) {
-    formInto(s, {field::pressure, field::temperature, field::saltConcentration});
-    const std::string message = waterFvfRangeMessage(w.pressure, w.temperatureF);
-    if (message.empty()) {
-      s.errorFlag = 0;
-      return;
-    }
-    c.endLine();
-    reportError(s, message, "Hit Enter to continue.");
-  }
-}
-
-void drawSubMenu(Session& s) {
-  Console& c = s.console;
-  c.clear();
-  c.printLine("  W a t e r   F o r m a t i o n   V o l u m e   F a c t o r");
-  c.endLine();
-  c.endLine();
-  c.printLine(" 1  Gas-free Water Formation Volume Factor");
-  c.printLine(" 2  Gas-saturated Water Formation Vol. Factor");
-  c.printLine(" 3  Return to Main Menu.");
-  c.endLine();
-  c.printLine(" Hit option number ");
+Diagnostic notComputable(Quantity quantity, float value, std::string_view result) {
+  return problemDiagnostic(Problem::notComputable, quantity, value, notComputableText(kRoutine, result), "");
 }
 
 }  // namespace
-
-std::string waterFvfRangeMessage(float pressure, float temperatureF) {
-  if (!inClosedRange(temperatureF, kMinTemperature, kMaxTemperature)) {
-    return "ERROR in Sub 24: T=" + numberText(temperatureF) + ", not in range 100 to 250";
-  }
-  if (!inClosedRange(pressure, kMinPressure, kMaxPressure)) {
-    return "ERROR in Sub 24: P=" + numberText(pressure) + ", not in range 1000 to 5000";
-  }
-  return {};
-}
 
 WaterFvfCoefficients waterFvfCoefficients(WaterKind kind, float temperatureF) {
   const double t = temperatureF;
@@ -100,67 +54,44 @@ Computed<float> brineWaterFvf(float waterFvf, float pressure, float temperatureF
   return singlePrecision(static_cast<double>(waterFvf) * (1 + saltWeightPercent * correction));
 }
 
-void waterFvfCore(Session& s, WaterKind kind) {
-  Console& c = s.console;
-  WorkingVariables& w = s.work;
-  s.errorFlag = 0;
-
-  // Within the checked temperature and pressure every result is finite; the
-  // faults are kept for any other caller.
-  const Computed<float> bw = waterFvf(kind, w.pressure, w.temperatureF);
-  if (!bw.ok()) {
-    reportNotComputable(s, kRoutine, "Bw");
-    return;
-  }
-  w.waterFvf = bw.value;
-  if (s.showResults != 0) {
-    if (kind == WaterKind::gasFree) {
-      c.tab(10);
-      c.print("Gas-free Water Formation Vol. Factor=");
-    } else {
-      c.tab(6);
-      c.print(" Gas-saturated Water Formation Vol Factor=");
-    }
-    c.printMasked(w.waterFvf, "#.#####^^^^");
-    c.endLine();
-  }
-
-  w.saltWeightPercent = saltWeightPercentFromPpm(w.saltConcentration);
-  const float salt = w.saltWeightPercent;
-  if (!(0 <= salt && salt < kMaxSaltWeightPercent)) {
-    c.endLine();
-    errorLine(s, "ERROR in Sub 24: ppm NaCl =" + numberText(w.saltConcentration) + ", out of range 0 to 250000");
-    return;
-  }
-  if (salt == 0) return;
-
-  const Computed<float> brine = brineWaterFvf(w.waterFvf, w.pressure, w.temperatureF, salt);
-  if (!brine.ok()) {
-    reportNotComputable(s, kRoutine, "the brine Bw");
-    return;
-  }
-  w.brineWaterFvf = brine.value;
-  if (s.showResults == 0) return;
-  s.standardForeground1();
-  c.endLine();
-  c.print(" Water Formation Vol. Factor (brine corrected)=");
-  c.printMasked(w.brineWaterFvf, "#.#####^^^^");
-  c.endLine();
-  s.standardForeground2();
+std::optional<Diagnostic> checkWaterFvfConditions(float pressure, float temperatureF) {
+  if (auto d = checkRange(kWaterFvfRanges[0], temperatureF)) return d;
+  return checkRange(kWaterFvfRanges[1], pressure);
 }
 
-void waterFvfScreen(Session& s) {
-  for (;;) {
-    drawSubMenu(s);
-    // The key chosen here holds through every re-entry of the inputs.
-    const std::string key = s.console.readKey();
-    if (key == "3") return;
-    readCheckedInputs(s);
-    if (key != "1" && key != "2") continue;  // no result: the sub-menu again
-    waterFvfCore(s, key == "2" ? WaterKind::gasSaturated : WaterKind::gasFree);
-    s.console.endLine();
-    waitForEnter(s, " Hit Enter to continue.");
+std::string waterFvfRangeMessage(float pressure, float temperatureF) {
+  std::optional<Diagnostic> d = checkWaterFvfConditions(pressure, temperatureF);
+  return d ? std::move(d->screenText) : std::string();
+}
+
+Result<FreshWaterFvfResult> freshWaterFvfStep(const FreshWaterFvfInputs& in) {
+  if (auto d = checkWaterFvfConditions(in.pressure, in.temperatureF)) return std::move(*d);
+  const Computed<float> bw = waterFvf(in.kind, in.pressure, in.temperatureF);
+  if (!bw.ok()) {
+    const bool byTemperature = !waterFvfCoefficients(in.kind, in.temperatureF).ok();
+    return notComputable(byTemperature ? Quantity::temperature : Quantity::pressure,
+                         byTemperature ? in.temperatureF : in.pressure, "Bw");
   }
+  return FreshWaterFvfResult{bw.value};
+}
+
+Result<BrineWaterFvfResult> brineWaterFvfStep(const BrineWaterFvfInputs& in) {
+  if (auto d = checkRange(kWaterFvfRanges[2], in.saltConcentration)) return std::move(*d);
+  BrineWaterFvfResult r{saltWeightPercentFromPpm(in.saltConcentration), in.waterFvf};
+  if (r.saltWeightPercent == 0) return r;
+  const Computed<float> brine = brineWaterFvf(in.waterFvf, in.pressure, in.temperatureF, r.saltWeightPercent);
+  if (!brine.ok()) return notComputable(Quantity::saltConcentration, in.saltConcentration, "the brine Bw");
+  r.brineWaterFvf = brine.value;
+  return r;
+}
+
+Result<WaterFvfResult> waterFvfStep(const WaterFvfInputs& in) {
+  const Result<FreshWaterFvfResult> fresh = freshWaterFvfStep({in.kind, in.pressure, in.temperatureF});
+  if (!fresh) return fresh.diagnostic();
+  const Result<BrineWaterFvfResult> brine =
+      brineWaterFvfStep({fresh->waterFvf, in.pressure, in.temperatureF, in.saltConcentration});
+  if (!brine) return brine.diagnostic();
+  return WaterFvfResult{fresh->waterFvf, brine->saltWeightPercent, brine->brineWaterFvf};
 }
 
 }  // namespace marola

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
+#include "input/diagnostic.hpp"
 #include "input/outcome.hpp"
-#include "input/session.hpp"
 
 namespace marola {
 
@@ -12,17 +15,11 @@ namespace marola {
 // pressure whose coefficients are quadratics in temperature, for gas-free and
 // for gas-saturated water, with the salt correction of Numbere, Brigham and
 // Standing (1977). Pressures in psia, temperatures in deg F, salt content in
-// weight % NaCl (ppm x 0.0001).
+// ppm NaCl (weight % = ppm x 0.0001).
 
-// ---- Pure correlations --------------------------------------------------
+// ---- Correlations -----------------------------------------------------------
 
 enum class WaterKind { gasFree, gasSaturated };
-
-// The ranges of the correlation's data, temperature first: 100 to 250 deg F
-// and 1000 to 5000 psia, both ends included. The message of the first that
-// fails ("ERROR in Sub 24: T= 90 , not in range 100 to 250"), or an empty
-// string when both pass.
-std::string waterFvfRangeMessage(float pressure, float temperatureF);
 
 // A, B and C of Bw = A + B P + C P^2 at T, each stored in single precision:
 //   gas-free:      A = 0.9947 + 5.8e-06 T + 1.02e-06 T^2
@@ -44,25 +41,81 @@ WaterFvfCoefficients waterFvfCoefficients(WaterKind kind, float temperatureF);
 // in single precision.
 Computed<float> waterFvf(WaterKind kind, float pressure, float temperatureF);
 
-// Bw corrected for salt, with D = T - 60 (stored in single precision):
+// Bw corrected for salt, with D = T - 60 (stored in single precision) and S
+// in weight % NaCl:
 //   Bw,brine = Bw [1 + S (5.1e-08 P + (5.47e-06 - 1.95e-10 P) D
 //                         + (-3.23e-08 + 8.5e-13 P) D^2)].
 // Fault notComputable when it is not finite in single precision.
 Computed<float> brineWaterFvf(float waterFvf, float pressure, float temperatureF, float saltWeightPercent);
 
-// ---- Routines on the session's working variables -------------------------
+// ---- Ranges -----------------------------------------------------------------
 
-// Bw of `kind` from pressure and temperatureF into waterFvf, its line, then
-// the salt test on saltConcentration (0 <= S < 25 weight %; S is kept in
-// saltWeightPercent) and, for salty water, brineWaterFvf and its line. A
-// failed salt test prints its message and sets errorFlag 1; Bw stays
-// printed. A result that cannot be computed is reported instead of its line.
-// The result lines follow showResults.
-void waterFvfCore(Session& s, WaterKind kind);
+// The wait after a temperature or pressure message; the form comes back.
+inline constexpr std::string_view kWaterFvfTryAgain = "Hit Enter to continue.";
 
-// Main-menu option 16: the sub-menu (gas-free, gas-saturated, back to the
-// main menu), the form for pressure, temperature and salt content until the
-// temperature and the pressure pass, and the result.
-void waterFvfScreen(Session& s);
+// The correlation's data: 100 to 250 deg F and 1000 to 5000 psia, both ends
+// included; the salt correction holds below 25 weight % NaCl (250000 ppm
+// fails). The salt message ends the calculation, after Bw.
+inline constexpr std::array<Range, 3> kWaterFvfRanges = {{
+    {Quantity::temperature, 100, 250, "ERROR in Sub 24: T=", ", not in range 100 to 250", Next::showForm,
+     kWaterFvfTryAgain},
+    {Quantity::pressure, 1000, 5000, "ERROR in Sub 24: P=", ", not in range 1000 to 5000", Next::showForm,
+     kWaterFvfTryAgain},
+    {Quantity::saltConcentration, 0, 250000, "ERROR in Sub 24: ppm NaCl =", ", out of range 0 to 250000",
+     Next::endOption, "", false},
+}};
+inline constexpr RangeTable kWaterFvfRangeTable{"water formation volume factor", kWaterFvfRanges};
+
+// The temperature, then the pressure: the diagnostic of the first that
+// fails ("ERROR in Sub 24: T= 90 , not in range 100 to 250").
+std::optional<Diagnostic> checkWaterFvfConditions(float pressure, float temperatureF);
+
+// Its text alone, or an empty string when both pass.
+std::string waterFvfRangeMessage(float pressure, float temperatureF);
+
+// ---- The step ---------------------------------------------------------------
+
+struct WaterFvfInputs {
+  WaterKind kind = WaterKind::gasFree;
+  float pressure = 0;           // psia
+  float temperatureF = 0;       // deg F
+  float saltConcentration = 0;  // ppm NaCl
+};
+struct WaterFvfResult {
+  float waterFvf = 0;           // bbl/bbl, without salt
+  float saltWeightPercent = 0;  // weight % NaCl
+  float brineWaterFvf = 0;      // bbl/bbl, corrected for salt; Bw itself without salt
+};
+
+// Menu option 16, either kind: the temperature and pressure ranges, Bw, the
+// salt range and the brine-corrected Bw. Its two halves follow, for a caller
+// that shows Bw before the salt content is tested (the option's screen).
+Result<WaterFvfResult> waterFvfStep(const WaterFvfInputs& in);
+
+// Bw of water without salt: the temperature and pressure ranges, then Bw.
+struct FreshWaterFvfInputs {
+  WaterKind kind = WaterKind::gasFree;
+  float pressure = 0;      // psia
+  float temperatureF = 0;  // deg F
+};
+struct FreshWaterFvfResult {
+  float waterFvf = 0;  // bbl/bbl
+};
+Result<FreshWaterFvfResult> freshWaterFvfStep(const FreshWaterFvfInputs& in);
+
+// The salt correction of a Bw formed at the same pressure and temperature:
+// the salt range, then the corrected Bw (Bw itself when the salt content is
+// 0 in weight %).
+struct BrineWaterFvfInputs {
+  float waterFvf = 0;           // bbl/bbl
+  float pressure = 0;           // psia
+  float temperatureF = 0;       // deg F
+  float saltConcentration = 0;  // ppm NaCl
+};
+struct BrineWaterFvfResult {
+  float saltWeightPercent = 0;  // weight % NaCl
+  float brineWaterFvf = 0;      // bbl/bbl
+};
+Result<BrineWaterFvfResult> brineWaterFvfStep(const BrineWaterFvfInputs& in);
 
 }  // namespace marola

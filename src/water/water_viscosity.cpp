@@ -1,12 +1,10 @@
 #include "water/water_viscosity.hpp"
 
 #include <cmath>
-#include <string>
+#include <utility>
 
-#include "input/form_bindings.hpp"
-#include "input/messages.hpp"
-#include "input/ranges.hpp"
 #include "input/units.hpp"
+#include "input/working_variables.hpp"
 #include "water/gas_water_ratio.hpp"
 
 namespace marola {
@@ -17,57 +15,11 @@ constexpr double kPsiPerMpa = 145.03894;
 constexpr double kKpaPerPsi = 6.8947;
 constexpr double kPsiPerBar = 14.504;
 
-// Ranges (all bounds pass).
-constexpr double kMinTemperature = 32;  // deg F, both sub-options
-constexpr double kMaxTemperature = 705;  // saturation pressure
-constexpr double kMaxViscosityTemperature = 572;
-constexpr double kMaxPressure = 11600;  // psia; the lowest is Psat
-constexpr double kMaxSaltWeightPercent = 25;
-
-// The colours of the salt message, whatever the colour scheme.
-constexpr int kLightRed = 12;
-constexpr int kBrightWhite = 15;
-
-// Sub-options.
-constexpr double kViscosity = 1;
-constexpr double kSaturation = 2;
-constexpr double kReturn = 3;
-constexpr double kLowestWrongDigit = 4;
-
 // The name the messages give this calculation.
-constexpr const char* kRoutine = "prop 18";
+constexpr std::string_view kRoutine = "prop 18";
 
-void drawTitle(Session& s) {
-  Console& c = s.console;
-  c.clear();
-  s.errorFlag = 0;
-  s.standardColours2();
-  c.endLine();
-  c.printLine("      W A T E R    V I S C O S I T Y");
-  c.endLine();
-}
-
-void drawOptionList(Session& s) {
-  Console& c = s.console;
-  c.endLine();
-  c.printLine("  1  Viscosity");
-  c.printLine("  2  Saturation Pressure");
-  c.printLine("  3  Return to Main Menu");
-  c.endLine();
-  c.printLine(" Hit option number ");
-}
-
-// A digit key gives its value, any other key 0.
-double keyValue(const std::string& key) {
-  const char k = key.empty() ? '\0' : key[0];
-  return '0' <= k && k <= '9' ? k - '0' : 0;
-}
-
-// The viscosity sub-option after the first temperature test.
-void viscositySteps(Session& s) {
-  if (!checkViscosityTemperature(s)) return;
-  formInto(s, {field::pressure, field::saltConcentration});
-  waterViscosityCore(s);
+Diagnostic notComputable(Quantity quantity, float value, std::string_view result) {
+  return problemDiagnostic(Problem::notComputable, quantity, value, notComputableText(kRoutine, result), "");
 }
 
 }  // namespace
@@ -136,127 +88,55 @@ Computed<float> brineViscosity(float waterViscosity, float saltWeightPercent, fl
   return singlePrecision(static_cast<double>(waterViscosity) * factor);
 }
 
-void waterSaturationPressure(Session& s) {
-  WorkingVariables& w = s.work;
-  w.criticalTemperature = kWaterCriticalTemperatureC;
-  w.criticalPressure = kWaterCriticalPressureBar;
-  const SaturationPressure p = keenanKeyesSaturationPressure(w.temperatureK(), w.temperatureC());
-  if (!p.ok()) {
-    reportNotComputable(s, kRoutine, "the saturation pressure");
-    return;
-  }
-  w.saturationPressure = p.psia;
-  w.saturationPressureKpa = p.kpa;
-  if (s.waterOption != kSaturation) return;
-  s.console.print(" Saturation P =");
-  s.console.printMasked(w.saturationPressure, "####.##");
-  s.console.printLine(" psia");
+std::optional<Diagnostic> checkSaturationPressureTemperature(float temperatureF) {
+  return checkRange(kSaturationPressureRanges[0], temperatureF);
 }
 
-bool checkWaterTemperature(Session& s) {
-  const float t = s.work.temperatureF;
-  if (inClosedRange(t, kMinTemperature, kMaxTemperature)) return true;
-  errorLine(s, "ERROR in prop 18: T=" + numberText(t) + " not in range 32 to 705 degF.");
-  return false;
+std::optional<Diagnostic> checkWaterViscosityTemperature(float temperatureF) {
+  return checkRange(kWaterViscosityRanges[1], temperatureF);
 }
 
-bool checkViscosityTemperature(Session& s) {
-  const float t = s.work.temperatureF;
-  if (inClosedRange(t, kMinTemperature, kMaxViscosityTemperature)) return true;
-  s.console.endLine();
-  errorLine(s, " ERROR in prop. 18: T=" + numberText(t) + "  outside range 32 to 572. ");
-  return false;
+Result<SaturationPressureResult> saturationPressureStep(const SaturationPressureInputs& in) {
+  if (auto d = checkSaturationPressureTemperature(in.temperatureF)) return std::move(*d);
+  const WaterTemperatures t = waterTemperatures(in.temperatureF);
+  const SaturationPressure p = keenanKeyesSaturationPressure(t.kelvin, t.celsius);
+  if (!p.ok()) return notComputable(Quantity::temperature, in.temperatureF, "the saturation pressure");
+  return SaturationPressureResult{t.kelvin, t.celsius, p.psia, p.kpa};
 }
 
-void waterViscosityCore(Session& s) {
-  Console& c = s.console;
-  WorkingVariables& w = s.work;
-  s.errorFlag = 0;
-  waterSaturationPressure(s);
-  if (s.errorFlag != 0) return;
-  if (!inClosedRange(w.pressure, w.saturationPressure, kMaxPressure)) {
-    c.endLine();
-    errorLine(s, "ERROR: P=" + numberText(w.pressure) + "  not in range Psat to 11600 psia.  Please reenter. ");
-    return;
-  }
-
-  // Within the checked temperature, pressure and salt content every result
-  // is finite; the faults are kept for any other caller.
-  const float pressureBar = toSingle(w.pressure / kPsiPerBar);
-  const float saturationBar = toSingle(w.saturationPressure / kPsiPerBar);
-  const Computed<float> water = waterViscosity(w.temperatureK(), pressureBar, saturationBar);
-  if (!water.ok()) {
-    reportNotComputable(s, kRoutine, "the viscosity");
-    return;
-  }
-  w.pressureBar = pressureBar;
-  w.waterViscosity = water.value;
-
-  w.saltWeightPercent = saltWeightPercentFromPpm(w.saltConcentration);
-  if (!inClosedRange(w.saltWeightPercent, 0, kMaxSaltWeightPercent)) {
-    c.endLine();
-    c.setForeground(kLightRed);
-    c.printLine("ERROR: ppm NaCl=" + numberText(w.saltConcentration) + "  not between 0 and 250000. ");
-    c.setForeground(kBrightWhite);
-    s.errorFlag = 1;
-    return;
-  }
-  const Computed<float> brine = brineViscosity(w.waterViscosity, w.saltWeightPercent, w.temperatureF);
-  if (!brine.ok()) {
-    reportNotComputable(s, kRoutine, "the brine viscosity");
-    return;
-  }
-  w.brineViscosity = brine.value;
-
-  if (s.showResults == 0) return;
-  c.endLine();
-  c.print("Viscosity (water) = ");
-  c.printMasked(w.waterViscosity, "##.####");
-  c.printLine(", centipoise");
-  c.tab(11);
-  c.print("(brine) = ");
-  c.printMasked(w.brineViscosity, "##.####");
-  c.printLine(", centipoise");
+Result<PureWaterViscosityResult> pureWaterViscosityStep(const PureWaterViscosityInputs& in) {
+  Range pressureRange = kWaterViscosityRanges[2];
+  pressureRange.low = in.saturationPressure;
+  if (auto d = checkRange(pressureRange, in.pressure)) return std::move(*d);
+  const float pressureBar = toSingle(in.pressure / kPsiPerBar);
+  const float saturationBar = toSingle(in.saturationPressure / kPsiPerBar);
+  const Computed<float> water = waterViscosity(waterTemperatures(in.temperatureF).kelvin, pressureBar, saturationBar);
+  if (!water.ok()) return notComputable(Quantity::temperature, in.temperatureF, "the viscosity");
+  return PureWaterViscosityResult{pressureBar, water.value};
 }
 
-void waterViscosityScreen(Session& s) {
-  Console& c = s.console;
-  WorkingVariables& w = s.work;
-  for (;;) {
-    drawTitle(s);
-    for (;;) {
-      drawOptionList(s);
-      s.waterOption = keyValue(c.readKey());
-      if (s.waterOption == kReturn) {
-        s.standardColours1();
-        return;
-      }
+Result<BrineViscosityResult> brineViscosityStep(const BrineViscosityInputs& in) {
+  if (auto d = checkRange(kWaterViscosityRanges[3], in.saltConcentration)) return std::move(*d);
+  const float salt = saltWeightPercentFromPpm(in.saltConcentration);
+  const Computed<float> brine = brineViscosity(in.waterViscosity, salt, in.temperatureF);
+  if (!brine.ok()) return notComputable(Quantity::saltConcentration, in.saltConcentration, "the brine viscosity");
+  return BrineViscosityResult{salt, brine.value};
+}
 
-      formInto(s, {field::temperature});
-      const WaterTemperatures t = waterTemperatures(w.temperatureF);
-      w.temperatureK() = t.kelvin;
-      w.temperatureC() = t.celsius;
-
-      // The temperature is tested before the sub-option is looked at.
-      if (!checkWaterTemperature(s)) {
-      } else if (s.waterOption == kViscosity) {
-        viscositySteps(s);
-      } else if (s.waterOption == kSaturation) {
-        waterSaturationPressure(s);
-      } else if (s.waterOption >= kLowestWrongDigit) {
-        s.errorForeground();
-        c.endLine();
-        c.printLine("ERROR: you selected option " + numberText(static_cast<float>(s.waterOption)) +
-                    ".  Please select 1, 2, or 3.");
-        s.standardForeground2();
-        c.endLine();
-        continue;  // the option list again, below
-      }
-      break;
-    }
-    c.endLine();
-    waitForEnter(s, " Hit Enter to proceed.");
-  }
+Result<WaterViscosityResult> waterViscosityStep(const WaterViscosityInputs& in) {
+  if (auto d = checkSaturationPressureTemperature(in.temperatureF)) return std::move(*d);
+  if (auto d = checkWaterViscosityTemperature(in.temperatureF)) return std::move(*d);
+  const Result<SaturationPressureResult> saturation = saturationPressureStep({in.temperatureF});
+  if (!saturation) return saturation.diagnostic();
+  const Result<PureWaterViscosityResult> water =
+      pureWaterViscosityStep({in.temperatureF, in.pressure, saturation->saturationPressure});
+  if (!water) return water.diagnostic();
+  const Result<BrineViscosityResult> brine =
+      brineViscosityStep({water->waterViscosity, in.temperatureF, in.saltConcentration});
+  if (!brine) return brine.diagnostic();
+  return WaterViscosityResult{saturation->temperatureK,  saturation->temperatureC, saturation->saturationPressure,
+                              saturation->saturationPressureKpa, water->pressureBar,  water->waterViscosity,
+                              brine->saltWeightPercent,          brine->brineViscosity};
 }
 
 }  // namespace marola

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string_view>
 
+#include "input/diagnostic.hpp"
 #include "input/outcome.hpp"
-#include "input/session.hpp"
 
 namespace marola {
 
@@ -17,7 +19,7 @@ namespace marola {
 // Temperatures in kelvin and deg C where named, else deg F; pressures in
 // psia unless named otherwise.
 
-// ---- Pure correlations --------------------------------------------------
+// ---- Correlations -----------------------------------------------------------
 
 // F1 to F8 of the saturation-pressure sum, single precision.
 inline constexpr std::array<float, 8> kSaturationCoefficients = {
@@ -68,33 +70,96 @@ Computed<float> waterViscosityAt(float temperatureF, float pressure);
 // that is not finite in single precision.
 Computed<float> brineViscosity(float waterViscosity, float saltWeightPercent, float temperatureF);
 
-// ---- Routines on the session's working variables -------------------------
+// ---- Ranges -----------------------------------------------------------------
+// Messages print without a wait: the option's screen asks " Hit Enter to
+// proceed." after any result or message.
 
-// Saturation pressure from temperatureK and temperatureC. Sets
-// criticalTemperature = 374.136 (deg C) and criticalPressure = 220.88 (bar),
-// saturationPressure (psia) and saturationPressureKpa; prints
-// " Saturation P =" and the value when waterOption is 2.
-void waterSaturationPressure(Session& s);
+// The saturation-pressure equation is meant for 32 to 705 deg F, both ends
+// included.
+inline constexpr std::array<Range, 1> kSaturationPressureRanges = {{
+    {Quantity::temperature, 32, 705, "ERROR in prop 18: T=", " not in range 32 to 705 degF.", Next::endOption, ""},
+}};
+inline constexpr RangeTable kSaturationPressureRangeTable{"water saturation pressure", kSaturationPressureRanges};
 
-// The temperature tests of option 18 on temperatureF, each printing its
-// message as errorLine does (errorFlag 1) and returning false when it fails:
-// 32 to 705 deg F for either sub-option (the saturation pressure's range),
-// then 32 to 572 deg F for the viscosity. Both ends pass.
-bool checkWaterTemperature(Session& s);
-bool checkViscosityTemperature(Session& s);
+// The viscosity: the saturation pressure's temperatures first, then 32 to
+// 572 deg F, the saturation pressure at the temperature to 11600 psia (the
+// low bound here stands for it: the step puts the saturation pressure in its
+// place), and 0 to 250000 ppm; every bound included.
+inline constexpr std::array<Range, 4> kWaterViscosityRanges = {{
+    kSaturationPressureRanges[0],
+    {Quantity::temperature, 32, 572, " ERROR in prop. 18: T=", "  outside range 32 to 572. ", Next::endOption, ""},
+    {Quantity::pressure, 0, 11600, "ERROR: P=", "  not in range Psat to 11600 psia.  Please reenter. ",
+     Next::endOption, ""},
+    {Quantity::saltConcentration, 0, 250000, "ERROR: ppm NaCl=", "  not between 0 and 250000. ", Next::endOption, ""},
+}};
+inline constexpr RangeTable kWaterViscosityRangeTable{"water viscosity", kWaterViscosityRanges};
 
-// Viscosity of water and brine from temperatureF, temperatureK, pressure and
-// saltConcentration (temperature already checked): the saturation pressure,
-// the pressure test (Psat to 11600 psia), pressureBar and waterViscosity,
-// saltWeightPercent and the salt test (0 to 25 %), brineViscosity and the
-// two result lines (by showResults). A failed test, or a result that cannot
-// be computed, prints its message and sets errorFlag 1; nothing more is
-// printed or stored.
-void waterViscosityCore(Session& s);
+// The temperature tests: 32 to 705 deg F (the saturation pressure's), and
+// 32 to 572 deg F (the viscosity's own, after the first).
+std::optional<Diagnostic> checkSaturationPressureTemperature(float temperatureF);
+std::optional<Diagnostic> checkWaterViscosityTemperature(float temperatureF);
 
-// Main-menu option 18: the sub-menu (viscosity, saturation pressure, back to
-// the main menu), the temperature from the form and its test, then the
-// chosen calculation, each ending at the "proceed" prompt.
-void waterViscosityScreen(Session& s);
+// ---- The steps --------------------------------------------------------------
+
+// Menu option 18, item 2: the temperature range, kelvin and deg C, then the
+// saturation pressure.
+struct SaturationPressureInputs {
+  float temperatureF = 0;  // deg F
+};
+struct SaturationPressureResult {
+  float temperatureK = 0;           // kelvin
+  float temperatureC = 0;           // deg C
+  float saturationPressure = 0;     // psia
+  float saturationPressureKpa = 0;  // kPa
+};
+Result<SaturationPressureResult> saturationPressureStep(const SaturationPressureInputs& in);
+
+// Menu option 18, item 1: the temperature ranges, the saturation pressure,
+// the pressure range, the viscosity of pure water, the salt range and the
+// viscosity of brine. Its last two parts follow, for a caller that asks for
+// the pressure and the salt content after the temperature tests and keeps
+// each part's values as it goes (the option's screen).
+struct WaterViscosityInputs {
+  float temperatureF = 0;       // deg F
+  float pressure = 0;           // psia
+  float saltConcentration = 0;  // ppm NaCl
+};
+struct WaterViscosityResult {
+  float temperatureK = 0;           // kelvin
+  float temperatureC = 0;           // deg C
+  float saturationPressure = 0;     // psia
+  float saturationPressureKpa = 0;  // kPa
+  float pressureBar = 0;            // bar
+  float waterViscosity = 0;         // cp
+  float saltWeightPercent = 0;      // weight % NaCl
+  float brineViscosity = 0;         // cp
+};
+Result<WaterViscosityResult> waterViscosityStep(const WaterViscosityInputs& in);
+
+// The viscosity of pure water at a temperature already tested: the pressure
+// range (the saturation pressure given to 11600 psia), P and Psat in bar
+// (/ 14.504), then mu_w.
+struct PureWaterViscosityInputs {
+  float temperatureF = 0;        // deg F
+  float pressure = 0;            // psia
+  float saturationPressure = 0;  // psia, at temperatureF
+};
+struct PureWaterViscosityResult {
+  float pressureBar = 0;     // bar
+  float waterViscosity = 0;  // cp
+};
+Result<PureWaterViscosityResult> pureWaterViscosityStep(const PureWaterViscosityInputs& in);
+
+// The brine factor on mu_w: the salt range, then mu_b.
+struct BrineViscosityInputs {
+  float waterViscosity = 0;     // cp
+  float temperatureF = 0;       // deg F
+  float saltConcentration = 0;  // ppm NaCl
+};
+struct BrineViscosityResult {
+  float saltWeightPercent = 0;  // weight % NaCl
+  float brineViscosity = 0;     // cp
+};
+Result<BrineViscosityResult> brineViscosityStep(const BrineViscosityInputs& in);
 
 }  // namespace marola

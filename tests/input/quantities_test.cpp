@@ -78,5 +78,21 @@ TEST(Diagnostic, RangeCheckGivesScreenTextAndPlainForm) {
   EXPECT_EQ(nan->screenText, "  Sep T=NaN  Not in range 76 to 150.");
 }
 
+// A range that ends below its high bound: the bound itself fails, the float
+// just under it passes, and the plain form says the bound is excluded.
+TEST(Diagnostic, RangeWithoutItsHighBound) {
+  const Range range{Quantity::saltConcentration, 0, 250000, "ppm=", ", out of range 0 to 250000", Next::endOption,
+                    "", false};
+  EXPECT_FALSE(checkRange(range, 0).has_value());
+  EXPECT_FALSE(checkRange(range, 249999.984375f).has_value());
+  const auto d = checkRange(range, 250000);
+  ASSERT_TRUE(d.has_value());
+  EXPECT_EQ(d->screenText, "ppm= 250000 , out of range 0 to 250000");
+  EXPECT_FALSE(d->highIncluded);
+  EXPECT_EQ(d->prompt, "");
+  EXPECT_EQ(d->plain(), "salt concentration 250000 ppm is outside 0 to 250000 ppm (the upper bound excluded)");
+  EXPECT_TRUE(checkRange(range, -1).has_value());
+}
+
 }  // namespace
 }  // namespace marola

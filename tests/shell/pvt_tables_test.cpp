@@ -24,9 +24,9 @@
 #include "shell/command_line.hpp"
 #include "shell/pvt_table_file.hpp"
 #include "support/screen_text.hpp"
-#include "water/water_compressibility.hpp"
-#include "water/water_fvf.hpp"
-#include "water/water_viscosity.hpp"
+#include "water/water_compressibility_screen.hpp"
+#include "water/water_fvf_screen.hpp"
+#include "water/water_viscosity_screen.hpp"
 
 namespace marola {
 namespace {

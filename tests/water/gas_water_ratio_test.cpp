@@ -1,4 +1,5 @@
-#include "water/gas_water_ratio.hpp"
+#include "water/gas_water_ratio_screen.hpp"
+#include "water/water_compressibility.hpp"
 
 #include <gtest/gtest.h>
 

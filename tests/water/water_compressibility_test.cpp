@@ -1,4 +1,4 @@
-#include "water/water_compressibility.hpp"
+#include "water/water_compressibility_screen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include "console/scripted_terminal.hpp"
 #include "shell/main_menu.hpp"
 #include "support/screen_text.hpp"
-#include "water/gas_water_ratio.hpp"
+#include "water/gas_water_ratio_screen.hpp"
 
 namespace marola {
 namespace {

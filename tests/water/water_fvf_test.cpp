@@ -1,4 +1,4 @@
-#include "water/water_fvf.hpp"
+#include "water/water_fvf_screen.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "water/water_viscosity.hpp"
+#include "water/water_viscosity_screen.hpp"
 
 #include <gtest/gtest.h>
 
