@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include <limits>
 
 #include "console/number_format.hpp"
 
@@ -41,9 +42,14 @@ std::string Diagnostic::plain(UnitSystem system) const {
   const QuantityInfo& q = quantityInfo(quantity);
   const std::string_view unit = unitName(q.measure, system);
   const std::string name = q.name.empty() ? std::string("input") : std::string(q.name);
-  // Field values as they stand; converted ones to six digits.
+  // Field values as they stand (a bound taken from a single-precision value,
+  // such as a saturation pressure, as that value); converted ones to six
+  // digits.
   const auto shown = [&](double v) {
-    return system == UnitSystem::field ? shortest(v) : sixDigits(fromField(q.measure, v, system));
+    if (system != UnitSystem::field) return sixDigits(fromField(q.measure, v, system));
+    if (!(std::fabs(v) <= std::numeric_limits<float>::max())) return shortest(v);
+    const auto single = static_cast<float>(v);
+    return static_cast<double>(single) == v ? shortest(single) : shortest(v);
   };
   const std::string valueText = withUnit(system == UnitSystem::field ? shortest(value) : shown(value), unit);
   switch (problem) {

@@ -149,7 +149,8 @@ bool applyBrineFactor(Session& s) {
   const Computed<float> cb = brineCompressibilityOf(w.brineBaseCompressibility, w.saltWeightPercent, w.temperatureF);
   if (!cb.ok()) return reportNotStored(s, "brine compressibility", "cb");
   w.brineCompressibility = cb.value;
-  if (s.showResults != 0) printBrineLine(s, s.waterOption == static_cast<double>(WaterCompressibilityKind::gasSaturatedBrine));
+  const bool gasSaturatedBrine = s.waterOption == static_cast<double>(WaterCompressibilityKind::gasSaturatedBrine);
+  if (s.showResults != 0) printBrineLine(s, gasSaturatedBrine);
   return true;
 }
 

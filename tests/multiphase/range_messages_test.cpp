@@ -5,6 +5,10 @@
 #include <vector>
 
 #include "multiphase/rock_compressibility.hpp"
+#include "water/gas_water_ratio.hpp"
+#include "water/water_compressibility.hpp"
+#include "water/water_fvf.hpp"
+#include "water/water_viscosity.hpp"
 
 namespace marola {
 namespace {
@@ -12,7 +16,8 @@ namespace {
 // Every published range table. A correlation's table joins this list when
 // it is published.
 const RangeTable* const kPublished[] = {
-    &kRockCompressibilityRangeTable,
+    &kRockCompressibilityRangeTable, &kGasWaterRatioRangeTable,      &kWaterCompressibilityRangeTable,
+    &kWaterFvfRangeTable,            &kSaturationPressureRangeTable, &kWaterViscosityRangeTable,
 };
 
 // The numbers a message text prints ("2 to 26", ".53 to 1.259", "111. to
