@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "console/number_format.hpp"
 #include "shell/main_menu.hpp"
 #include "support/screen_text.hpp"
 
@@ -29,15 +28,10 @@ TEST(WaterFvfRanges, TemperatureFirstThenPressureBothEndsIncluded) {
       {3000, 250.1f, "ERROR in Sub 24: T= 250.1 , not in range 100 to 250"},
   };
   for (const Case& c : cases) EXPECT_EQ(waterFvfRangeMessage(c.p, c.t), c.message) << c.p << " " << c.t;
-  // A value that is not a number fails the check; its message would print
-  // it, which stops a checked build at the number format.
-  if (kFormatAssertions) {
-    EXPECT_DEATH(waterFvfRangeMessage(3000, NAN), "not finite");
-    EXPECT_DEATH(waterFvfRangeMessage(NAN, 180), "not finite");
-  } else {
-    EXPECT_NE(waterFvfRangeMessage(3000, NAN), "");
-    EXPECT_NE(waterFvfRangeMessage(NAN, 180), "");
-  }
+  // A value that is not a number fails the check; its message, a diagnostic's
+  // text, writes it as such in every build.
+  EXPECT_EQ(waterFvfRangeMessage(3000, NAN), "ERROR in Sub 24: T=NaN, not in range 100 to 250");
+  EXPECT_EQ(waterFvfRangeMessage(NAN, 180), "ERROR in Sub 24: P=NaN, not in range 1000 to 5000");
 }
 
 // ---- Correlations --------------------------------------------------------

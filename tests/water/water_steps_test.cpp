@@ -4,33 +4,14 @@
 
 #include <cmath>
 #include <cstddef>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <utility>
 
+#include "allocation_count.hpp"
 #include "water/gas_water_ratio.hpp"
 #include "water/water_compressibility.hpp"
 #include "water/water_fvf.hpp"
 #include "water/water_viscosity.hpp"
-
-// Allocations counted while `counting` is set (the steps' success paths must
-// allocate nothing: the Python module calls them in tight loops).
-namespace {
-bool counting = false;
-std::size_t allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-  if (counting) ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return ::operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace marola {
 namespace {
@@ -372,28 +353,35 @@ TEST(WaterViscosityStep, Refusals) {
 
 // ---- Every step ---------------------------------------------------------------
 
+// The success paths allocate nothing: the Python module calls the steps in
+// tight loops.
 TEST(WaterSteps, SuccessAllocatesNothing) {
   using K = WaterCompressibilityKind;
   float sum = 0;
-  allocations = 0;
-  counting = true;
-  for (int i = 0; i < 10; ++i) {
-    const auto p = static_cast<float>(2000 + i);
-    sum += gasWaterRatioStep({p, 200, 30000})->brineGasWaterRatio;
-    for (K kind : {K::water, K::gasSaturatedWater, K::brine, K::gasSaturatedBrine}) {
-      sum += waterCompressibilityStep({kind, p, 200, 30000})->compressibility;
+  std::size_t allocations = 0;
+  {
+    const testing::AllocationCount count;
+    for (int i = 0; i < 10; ++i) {
+      const auto p = static_cast<float>(2000 + i);
+      sum += gasWaterRatioStep({p, 200, 30000})->brineGasWaterRatio;
+      for (K kind : {K::water, K::gasSaturatedWater, K::brine, K::gasSaturatedBrine}) {
+        sum += waterCompressibilityStep({kind, p, 200, 30000})->compressibility;
+      }
+      sum += waterFvfStep({WaterKind::gasSaturated, p, 200, 30000})->brineWaterFvf;
+      sum += saturationPressureStep({200})->saturationPressure;
+      sum += waterViscosityStep({200, p, 30000})->brineViscosity;
     }
-    sum += waterFvfStep({WaterKind::gasSaturated, p, 200, 30000})->brineWaterFvf;
-    sum += saturationPressureStep({200})->saturationPressure;
-    sum += waterViscosityStep({200, p, 30000})->brineViscosity;
+    allocations = count.count();
   }
-  counting = false;
   EXPECT_EQ(allocations, 0u);
   EXPECT_GT(sum, 0);
   // A refusal does allocate (its text), which the counter sees.
-  counting = true;
-  const bool refused = !waterFvfStep({WaterKind::gasFree, 3000, 300, 0}).ok();
-  counting = false;
+  bool refused = false;
+  {
+    const testing::AllocationCount count;
+    refused = !waterFvfStep({WaterKind::gasFree, 3000, 300, 0}).ok();
+    allocations = count.count();
+  }
   EXPECT_TRUE(refused);
   EXPECT_GT(allocations, 0u);
 }
