@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "console/number_format.hpp"
 #include "input/working_variables.hpp"
 
 namespace marola {
@@ -43,8 +42,12 @@ Computed<float> brineCompressibilityOf(float baseCompressibility, float saltWeig
 Result<WaterCompressibilityResult> waterCompressibilityStep(const WaterCompressibilityInputs& in) {
   const auto kind = static_cast<std::uint8_t>(in.kind);
   if (kind < static_cast<std::uint8_t>(kFirstKind) || kind > static_cast<std::uint8_t>(kLastKind)) {
+    // The screen never asks for such a kind (its menu refuses the key), so
+    // the text is for library callers.
     return problemDiagnostic(Problem::invalid, Quantity::none, kind,
-                             "ERROR: you selected option=" + formatNumber(kind) + ", Please select 1 to 5", "");
+                             "no water compressibility of kind " + std::to_string(kind) +
+                                 " (1 water, 2 gas-saturated water, 3 brine, 4 gas-saturated brine)",
+                             "");
   }
   if (auto d = checkWaterRanges(kWaterCompressibilityRanges, in.pressure, in.temperatureF, in.saltConcentration,
                                 usesSalt(in.kind))) {

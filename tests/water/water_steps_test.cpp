@@ -176,8 +176,8 @@ TEST(WaterCompressibilityStep, Refusals) {
         waterCompressibilityStep({static_cast<K>(kind), 2000, 200, 30000});
     ASSERT_FALSE(r.ok()) << kind;
     EXPECT_EQ(r.diagnostic().problem, Problem::invalid) << kind;
-    EXPECT_EQ(r.diagnostic().screenText,
-              "ERROR: you selected option= " + std::to_string(kind) + " , Please select 1 to 5");
+    EXPECT_EQ(r.diagnostic().plain(), "no water compressibility of kind " + std::to_string(kind) +
+                                          " (1 water, 2 gas-saturated water, 3 brine, 4 gas-saturated brine)");
   }
 }
 
