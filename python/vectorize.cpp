@@ -1,5 +1,8 @@
 #include "vectorize.hpp"
 
+#include <cmath>
+#include <cstdio>
+
 namespace marola::python {
 
 CallOptions callOptions(const std::string& units, const std::string& errors, int threads) {
@@ -96,6 +99,92 @@ unsigned threadCount(std::size_t n, int requested) {
   unsigned want = requested > 0 ? static_cast<unsigned>(requested) : std::max(1u, std::thread::hardware_concurrency());
   const std::size_t useful = std::max<std::size_t>(1, n / kElementsPerThread);
   return static_cast<unsigned>(std::min<std::size_t>(want, useful));
+}
+
+namespace {
+
+// A bound as it reads best: 1.05, 14.6999, 1e-05.
+std::string boundText(double v) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.10g", v);
+  return buffer;
+}
+
+std::string unitsText(Measure measure) {
+  const std::string_view field = unitName(measure, UnitSystem::field);
+  const std::string_view metric = unitName(measure, UnitSystem::metric);
+  if (field.empty()) return "no unit";
+  if (field == metric) return std::string(field);
+  return std::string(field) + " (metric: " + std::string(metric) + ")";
+}
+
+void appendColumns(std::string& text, std::string_view name, const std::string& rest) {
+  std::string line = "    " + std::string(name);
+  line.resize(std::max<std::size_t>(line.size() + 2, 30), ' ');
+  text += line + rest + "\n";
+}
+
+}  // namespace
+
+std::string rangesText(std::span<const RangeTable> tables) {
+  std::vector<std::string> lines;
+  for (const RangeTable& table : tables) {
+    for (const Range& r : table.ranges) {
+      const QuantityInfo& q = quantityInfo(r.quantity);
+      const std::string unit = unitName(q.measure, UnitSystem::field).empty()
+                                   ? std::string()
+                                   : " " + std::string(unitName(q.measure, UnitSystem::field));
+      const bool low = std::isfinite(r.low);
+      const bool high = std::isfinite(r.high);
+      std::string bounds;
+      if (low && high) {
+        bounds = boundText(r.low) + " to " + boundText(r.high);
+      } else if (low) {
+        bounds = "at least " + boundText(r.low);
+      } else if (high) {
+        bounds = "at most " + boundText(r.high);
+      } else {
+        continue;
+      }
+      const std::string line = std::string(q.name) + " " + bounds + unit;
+      if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
+    }
+  }
+  std::string text;
+  for (const auto& line : lines) text += "    " + line + "\n";
+  return text;
+}
+
+std::string docstring(std::span<const Argument> args, std::span<const Quantity> results, const FunctionDoc& doc) {
+  std::string text = doc.summary;
+  if (doc.option != 0) text += " (option " + std::to_string(doc.option) + ")";
+  text += ".\n\nArguments (field units; units=\"metric\" takes the metric ones):\n";
+  for (const Argument& a : args) {
+    const QuantityInfo& q = quantityInfo(a.quantity);
+    appendColumns(text, q.keyword, std::string(q.name) + ", " + unitsText(q.measure));
+  }
+  text += results.size() == 1 ? "Returns:\n" : "Returns a tuple, in this order:\n";
+  for (const Quantity r : results) {
+    const QuantityInfo& q = quantityInfo(r);
+    appendColumns(text, q.keyword, std::string(q.name) + ", " + unitsText(q.measure));
+  }
+  if (!doc.correlation.empty()) text += "\nCorrelation: " + doc.correlation + "\n";
+  const std::string ranges = rangesText(doc.ranges);
+  if (!ranges.empty()) {
+    text += "\nRanges (field units; outside them RangeError, or NaN with errors=\"nan\"):\n" + ranges;
+  }
+  if (!doc.notes.empty()) text += "\n" + doc.notes + "\n";
+  return text;
+}
+
+void registerSignature(py::module_& m, const char* function, std::span<const Argument> args,
+                       std::span<const Quantity> results, int option) {
+  if (!py::hasattr(m, "_signatures")) m.attr("_signatures") = py::dict();
+  py::tuple names(args.size());
+  for (std::size_t k = 0; k < args.size(); ++k) names[k] = py::str(args[k].name());
+  py::tuple outs(results.size());
+  for (std::size_t j = 0; j < results.size(); ++j) outs[j] = py::str(std::string(quantityInfo(results[j]).keyword));
+  m.attr("_signatures")[function] = py::make_tuple(names, outs, option);
 }
 
 }  // namespace marola::python

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <utility>
@@ -274,14 +275,37 @@ std::array<py::object, N> readArguments(const char* function, const std::array<A
   return values;
 }
 
+// What a function's docstring says besides its arguments and results:
+// the menu option it computes, what it computes, the correlation and its
+// source, the published range tables it checks (listed from the tables
+// themselves, so the text cannot drift from the checks) and any notes.
+struct FunctionDoc {
+  int option = 0;
+  std::string summary;
+  std::string correlation;
+  std::vector<RangeTable> ranges;
+  std::string notes;
+};
+
+// The docstring: summary, arguments and results with their units in both
+// unit systems, correlation, ranges and notes.
+std::string docstring(std::span<const Argument> args, std::span<const Quantity> results, const FunctionDoc& doc);
+
+// The ranges of the tables, one line each ("reduced temperature 1.05 to 3"),
+// in field units, without repeats.
+std::string rangesText(std::span<const RangeTable> tables);
+
+// Records the function in the module's table of signatures (marola's
+// Python side builds the public functions from it).
+void registerSignature(py::module_& m, const char* function, std::span<const Argument> args,
+                       std::span<const Quantity> results, int option);
+
 // Defines `function` in the module: its arguments named by the catalogue,
 // its step applied by vectorize.
 template <std::size_t N, std::size_t M, typename Step>
 void define(py::module_& m, const char* function, std::array<Argument, N> args, std::array<Quantity, M> results,
-            const std::string& doc, Step step) {
-  std::string signature = std::string(function) + "(";
-  for (std::size_t k = 0; k < N; ++k) signature += std::string(k ? ", " : "") + args[k].name();
-  signature += ", *, units='field', errors='raise', threads=0)\n\n";
+            const FunctionDoc& doc, Step step) {
+  registerSignature(m, function, args, results, doc.option);
   m.def(
       function,
       [function, args, results, step](const py::args& positional, const py::kwargs& keywords) {
@@ -289,7 +313,7 @@ void define(py::module_& m, const char* function, std::array<Argument, N> args, 
         const auto values = readArguments(function, args, positional, keywords, options);
         return vectorize(function, args, results, values, options, step);
       },
-      (signature + doc).c_str());
+      docstring(args, results, doc).c_str());
 }
 
 }  // namespace marola::python

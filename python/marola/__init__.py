@@ -7,7 +7,55 @@ by default; units="metric" takes and gives OPM's METRIC units. An input
 outside a correlation's range raises RangeError (a ValueError) naming the
 first failing element; errors="nan" gives NaN there instead. threads= sets
 how many threads a large array is split over (0, the default: all cores).
+
+Each function also tells what it is: f.arguments (the keywords, in order),
+f.results (the keywords of what it returns, in order) and f.option (the
+program's menu option). marola.functions() lists them all. For Dask
+collections, see marola.dask.
 """
 
-from ._marola import *  # noqa: F401,F403
+import inspect as _inspect
+
+from . import _marola
 from ._marola import RangeError  # noqa: F401
+
+_OPTIONS = (
+    _inspect.Parameter("units", _inspect.Parameter.KEYWORD_ONLY, default="field"),
+    _inspect.Parameter("errors", _inspect.Parameter.KEYWORD_ONLY, default="raise"),
+    _inspect.Parameter("threads", _inspect.Parameter.KEYWORD_ONLY, default=0),
+)
+
+
+def _public(name, arguments, results, option):
+    # A Python function around the compiled one: it pickles by reference
+    # (marola.<name>), so Dask and multiprocessing can send it to workers,
+    # and inspect.signature and help() show its arguments.
+    compiled = getattr(_marola, name)
+
+    def function(*args, **kwargs):
+        return compiled(*args, **kwargs)
+
+    function.__name__ = function.__qualname__ = name
+    function.__module__ = __name__
+    function.__doc__ = compiled.__doc__
+    function.__signature__ = _inspect.Signature(
+        [_inspect.Parameter(a, _inspect.Parameter.POSITIONAL_OR_KEYWORD) for a in arguments] + list(_OPTIONS)
+    )
+    function.arguments = arguments
+    function.results = results
+    function.option = option
+    return function
+
+
+for _name, (_arguments, _results, _option) in _marola._signatures.items():
+    globals()[_name] = _public(_name, _arguments, _results, _option)
+
+
+def functions():
+    """The module's functions, by menu option and then by name."""
+    found = [globals()[n] for n in _marola._signatures]
+    return sorted(found, key=lambda f: (f.option, f.__name__))
+
+
+__all__ = ["RangeError", "functions"] + sorted(_marola._signatures)
+del _name, _arguments, _results, _option
