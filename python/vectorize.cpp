@@ -161,7 +161,9 @@ std::string docstring(std::span<const Argument> args, std::span<const Quantity> 
   text += ".\n\nArguments (field units; units=\"metric\" takes the metric ones):\n";
   for (const Argument& a : args) {
     const QuantityInfo& q = quantityInfo(a.quantity);
-    appendColumns(text, q.keyword, std::string(q.name) + ", " + unitsText(q.measure));
+    std::string line = std::string(q.name) + ", " + unitsText(q.measure);
+    if (a.byDefault) line += "; " + boundText(*a.byDefault) + " when not given";
+    appendColumns(text, q.keyword, line);
   }
   text += results.size() == 1 ? "Returns:\n" : "Returns a tuple, in this order:\n";
   for (const Quantity r : results) {
@@ -181,10 +183,14 @@ void registerSignature(py::module_& m, const char* function, std::span<const Arg
                        std::span<const Quantity> results, int option) {
   if (!py::hasattr(m, "_signatures")) m.attr("_signatures") = py::dict();
   py::tuple names(args.size());
-  for (std::size_t k = 0; k < args.size(); ++k) names[k] = py::str(args[k].name());
+  py::dict defaults;
+  for (std::size_t k = 0; k < args.size(); ++k) {
+    names[k] = py::str(args[k].name());
+    if (args[k].byDefault) defaults[args[k].name()] = py::float_(*args[k].byDefault);
+  }
   py::tuple outs(results.size());
   for (std::size_t j = 0; j < results.size(); ++j) outs[j] = py::str(std::string(quantityInfo(results[j]).keyword));
-  m.attr("_signatures")[function] = py::make_tuple(names, outs, option);
+  m.attr("_signatures")[function] = py::make_tuple(names, outs, option, defaults);
 }
 
 }  // namespace marola::python

@@ -29,9 +29,12 @@ namespace marola::python {
 namespace py = pybind11;
 
 // One argument of a function: the quantity it is (its keyword is the
-// argument's name, its measure converts metric units).
+// argument's name, its measure converts metric units), and the value it
+// takes when a call leaves it out (none: the call must give it). A default
+// must read the same in both unit systems (0 for a pressure).
 struct Argument {
   Quantity quantity;
+  std::optional<double> byDefault{};
   const char* name() const { return quantityInfo(quantity).keyword.data(); }
   Measure measure() const { return quantityInfo(quantity).measure; }
 };
@@ -78,19 +81,27 @@ template <std::size_t N, std::size_t M, typename Step>
 py::object vectorize(const char* function, const std::array<Argument, N>& args,
                      const std::array<Quantity, M>& results, const std::array<py::object, N>& values,
                      const CallOptions& options, Step step) {
-  const auto resultMeasure = [&](std::size_t j) { return quantityInfo(results[j]).measure; };
+  // Field units need no conversion: the per-element path then only rounds.
+  const bool field = options.units == UnitSystem::field;
+  std::array<Measure, N> argMeasure{};
+  for (std::size_t k = 0; k < N; ++k) argMeasure[k] = args[k].measure();
+  std::array<Measure, M> resultMeasure{};
+  for (std::size_t j = 0; j < M; ++j) resultMeasure[j] = quantityInfo(results[j]).measure;
   const auto toInputs = [&](const std::array<double, N>& v, std::array<float, N>& in) {
     bool nan = false;
     for (std::size_t k = 0; k < N; ++k) {
-      const double field = toField(args[k].measure(), v[k], options.units);
-      if (std::isnan(field)) nan = true;
-      // Inputs are held as the program holds a typed value: single precision.
-      in[k] = static_cast<float>(field);
+      const double x = field ? v[k] : toField(argMeasure[k], v[k], options.units);
+      nan = nan || std::isnan(x);
+      // Inputs are held as the program holds a typed value: single precision
+      // (a value beyond its range is held as an infinity of its sign).
+      constexpr double kFloatMax = std::numeric_limits<float>::max();
+      constexpr float kInf = std::numeric_limits<float>::infinity();
+      in[k] = std::fabs(x) <= kFloatMax ? static_cast<float>(x) : (x > 0 ? kInf : -kInf);
     }
     return !nan;
   };
   const auto outputs = [&](const std::array<float, M>& r, std::array<double, M>& out) {
-    for (std::size_t j = 0; j < M; ++j) out[j] = fromField(resultMeasure(j), r[j], options.units);
+    for (std::size_t j = 0; j < M; ++j) out[j] = field ? r[j] : fromField(resultMeasure[j], r[j], options.units);
   };
 
   // Plain numbers: no arrays, no threads.
@@ -269,6 +280,7 @@ std::array<py::object, N> readArguments(const char* function, const std::array<A
     if (!known) throw py::type_error(std::string(function) + "() got an unexpected argument '" + key + "'");
   }
   for (std::size_t k = 0; k < N; ++k) {
+    if (!values[k] && args[k].byDefault) values[k] = py::float_(*args[k].byDefault);
     if (!values[k]) throw py::type_error(std::string(function) + "() is missing argument '" + args[k].name() + "'");
   }
   options = callOptions(units, errors, threads);

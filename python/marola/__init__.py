@@ -26,7 +26,7 @@ _OPTIONS = (
 )
 
 
-def _public(name, arguments, results, option):
+def _public(name, arguments, results, option, defaults):
     # A Python function around the compiled one: it pickles by reference
     # (marola.<name>), so Dask and multiprocessing can send it to workers,
     # and inspect.signature and help() show its arguments.
@@ -39,7 +39,11 @@ def _public(name, arguments, results, option):
     function.__module__ = __name__
     function.__doc__ = compiled.__doc__
     function.__signature__ = _inspect.Signature(
-        [_inspect.Parameter(a, _inspect.Parameter.POSITIONAL_OR_KEYWORD) for a in arguments] + list(_OPTIONS)
+        [
+            _inspect.Parameter(a, _inspect.Parameter.POSITIONAL_OR_KEYWORD, default=defaults.get(a, _inspect.Parameter.empty))
+            for a in arguments
+        ]
+        + list(_OPTIONS)
     )
     function.arguments = arguments
     function.results = results
@@ -47,8 +51,8 @@ def _public(name, arguments, results, option):
     return function
 
 
-for _name, (_arguments, _results, _option) in _marola._signatures.items():
-    globals()[_name] = _public(_name, _arguments, _results, _option)
+for _name, _signature in _marola._signatures.items():
+    globals()[_name] = _public(_name, *_signature)
 
 
 def functions():
@@ -58,4 +62,4 @@ def functions():
 
 
 __all__ = ["RangeError", "functions"] + sorted(_marola._signatures)
-del _name, _arguments, _results, _option
+del _name, _signature

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Installs the build into a fresh prefix and imports the installed Python
+# module from the site-packages that the system Python names for that
+# prefix, with nothing of the build on the path: the module must come from
+# the prefix and compute.
+#   python_test.sh <build-dir> <python>
+set -euo pipefail
+build="$1"
+python="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+cmake --install "$build" --prefix "$work/prefix" >/dev/null
+cd "$work"
+env -u PYTHONPATH "$python" -s - "$work/prefix" <<'PY'
+import site
+import sys
+
+prefix = sys.argv[1]
+for d in site.getsitepackages([prefix]):
+    site.addsitedir(d)
+import marola
+import marola.dask  # noqa: F401
+
+assert marola.__file__.startswith(prefix + "/"), marola.__file__
+assert marola._marola.__file__.startswith(prefix + "/"), marola._marola.__file__
+assert marola.rock_compressibility(20) > 0
+print("python install test: marola imports from", marola.__file__)
+PY
