@@ -126,10 +126,10 @@ void appendColumns(std::string& text, std::string_view name, const std::string& 
 
 }  // namespace
 
-std::string rangesText(std::span<const RangeTable> tables) {
+std::string rangesText(std::span<const RangeNote> notes) {
   std::vector<std::string> lines;
-  for (const RangeTable& table : tables) {
-    for (const Range& r : table.ranges) {
+  for (const RangeNote& note : notes) {
+    for (const Range& r : note.ranges) {
       const QuantityInfo& q = quantityInfo(r.quantity);
       const std::string unit = unitName(q.measure, UnitSystem::field).empty()
                                    ? std::string()
@@ -146,7 +146,8 @@ std::string rangesText(std::span<const RangeTable> tables) {
       } else {
         continue;
       }
-      const std::string line = std::string(q.name) + " " + bounds + unit;
+      std::string line = std::string(q.name) + " " + bounds + unit;
+      if (!note.when.empty()) line += " (" + std::string(note.when) + ")";
       if (std::find(lines.begin(), lines.end(), line) == lines.end()) lines.push_back(line);
     }
   }

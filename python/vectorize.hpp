@@ -287,15 +287,25 @@ std::array<py::object, N> readArguments(const char* function, const std::array<A
   return values;
 }
 
+// Ranges a function checks, for its docstring: a whole published table, or
+// one range of it with the condition under which it applies ("oil above 30
+// API").
+struct RangeNote {
+  RangeNote(const RangeTable& table) : ranges(table.ranges) {}  // NOLINT: implicit by design
+  RangeNote(const Range& range, std::string_view condition = {}) : ranges(&range, 1), when(condition) {}  // NOLINT
+  std::span<const Range> ranges;
+  std::string_view when;
+};
+
 // What a function's docstring says besides its arguments and results:
 // the menu option it computes, what it computes, the correlation and its
-// source, the published range tables it checks (listed from the tables
+// source, the ranges it checks (listed from the published tables
 // themselves, so the text cannot drift from the checks) and any notes.
 struct FunctionDoc {
   int option = 0;
   std::string summary;
   std::string correlation;
-  std::vector<RangeTable> ranges;
+  std::vector<RangeNote> ranges;
   std::string notes;
 };
 
@@ -303,9 +313,9 @@ struct FunctionDoc {
 // unit systems, correlation, ranges and notes.
 std::string docstring(std::span<const Argument> args, std::span<const Quantity> results, const FunctionDoc& doc);
 
-// The ranges of the tables, one line each ("reduced temperature 1.05 to 3"),
-// in field units, without repeats.
-std::string rangesText(std::span<const RangeTable> tables);
+// The ranges, one line each ("reduced temperature 1.05 to 3"), in field
+// units, without repeats.
+std::string rangesText(std::span<const RangeNote> notes);
 
 // Records the function in the module's table of signatures (marola's
 // Python side builds the public functions from it).
