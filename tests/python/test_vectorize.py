@@ -1,6 +1,8 @@
 """The module's array calls: broadcasting, NaN, errors, threads, dtypes."""
 
+import inspect
 import math
+import pickle
 
 import numpy as np
 import pytest
@@ -89,3 +91,13 @@ def test_call_mistakes_are_refused():
         marola.rock_compressibility(20, units="si")
     with pytest.raises(ValueError, match="errors"):
         marola.rock_compressibility(20, errors="ignore")
+
+
+def test_functions_pickle_by_reference_and_describe_themselves():
+    f = marola.rock_compressibility
+    assert pickle.loads(pickle.dumps(f)) is f
+    assert str(inspect.signature(f)) == "(porosity, *, units='field', errors='raise', threads=0)"
+    assert (f.arguments, f.results, f.option) == (("porosity",), ("rock_compressibility",), 10)
+    assert f in marola.functions()
+    # The docstring's range is the range table's.
+    assert "porosity 2 to 26 %" in f.__doc__ and "1/psi (metric: 1/bar)" in f.__doc__
