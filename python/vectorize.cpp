@@ -124,6 +124,27 @@ void appendColumns(std::string& text, std::string_view name, const std::string& 
   text += line + rest + "\n";
 }
 
+// `text` broken into lines of at most 76 characters at spaces.
+std::string wrapped(const std::string& text) {
+  constexpr std::size_t kWidth = 76;
+  std::string out;
+  std::size_t lineStart = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const std::size_t end = std::min(text.find(' ', i), text.size());
+    const std::size_t lineLength = out.size() - lineStart;
+    if (lineLength > 0 && lineLength + 1 + (end - i) > kWidth) {
+      out += '\n';
+      lineStart = out.size();
+    } else if (lineLength > 0) {
+      out += ' ';
+    }
+    out.append(text, i, end - i);
+    i = end + 1;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string rangesText(std::span<const RangeNote> notes) {
@@ -137,7 +158,9 @@ std::string rangesText(std::span<const RangeNote> notes) {
       const bool low = std::isfinite(r.low);
       const bool high = std::isfinite(r.high);
       std::string bounds;
-      if (low && high) {
+      if (low && high && !r.highIncluded) {
+        bounds = "at least " + boundText(r.low) + " and below " + boundText(r.high);
+      } else if (low && high) {
         bounds = boundText(r.low) + " to " + boundText(r.high);
       } else if (low) {
         bounds = "at least " + boundText(r.low);
@@ -159,7 +182,7 @@ std::string rangesText(std::span<const RangeNote> notes) {
 std::string docstring(std::span<const Argument> args, std::span<const Quantity> results, const FunctionDoc& doc) {
   std::string text = doc.summary;
   if (doc.option != 0) text += " (option " + std::to_string(doc.option) + ")";
-  text += ".\n\nArguments (field units; units=\"metric\" takes the metric ones):\n";
+  text = wrapped(text + ".") + "\n\nArguments (field units; units=\"metric\" takes the metric ones):\n";
   for (const Argument& a : args) {
     const QuantityInfo& q = quantityInfo(a.quantity);
     std::string line = std::string(q.name) + ", " + unitsText(q.measure);
@@ -171,12 +194,12 @@ std::string docstring(std::span<const Argument> args, std::span<const Quantity> 
     const QuantityInfo& q = quantityInfo(r);
     appendColumns(text, q.keyword, std::string(q.name) + ", " + unitsText(q.measure));
   }
-  if (!doc.correlation.empty()) text += "\nCorrelation: " + doc.correlation + "\n";
+  if (!doc.correlation.empty()) text += "\n" + wrapped("Correlation: " + doc.correlation) + "\n";
   const std::string ranges = rangesText(doc.ranges);
   if (!ranges.empty()) {
     text += "\nRanges (field units; outside them RangeError, or NaN with errors=\"nan\"):\n" + ranges;
   }
-  if (!doc.notes.empty()) text += "\n" + doc.notes + "\n";
+  if (!doc.notes.empty()) text += "\n" + wrapped(doc.notes) + "\n";
   return text;
 }
 
@@ -187,7 +210,15 @@ void registerSignature(py::module_& m, const char* function, std::span<const Arg
   py::dict defaults;
   for (std::size_t k = 0; k < args.size(); ++k) {
     names[k] = py::str(args[k].name());
-    if (args[k].byDefault) defaults[args[k].name()] = py::float_(*args[k].byDefault);
+    if (args[k].byDefault) {
+      const double d = *args[k].byDefault;
+      // A whole default shows as one ("salt=0").
+      if (d == std::floor(d) && std::fabs(d) < 1e15) {
+        defaults[args[k].name()] = py::int_(static_cast<long long>(d));
+      } else {
+        defaults[args[k].name()] = py::float_(d);
+      }
+    }
   }
   py::tuple outs(results.size());
   for (std::size_t j = 0; j < results.size(); ++j) outs[j] = py::str(std::string(quantityInfo(results[j]).keyword));
