@@ -40,6 +40,14 @@ inline constexpr double kelvinAtZeroCelsius = 273.15;
 inline constexpr double rankineAtZeroFahrenheit = 459.67;
 // Density of fresh water at 60 deg F, lb/cu ft (the API gravity's reference).
 inline constexpr double waterDensityAtStandard = 62.366;
+// The ideal gas: the molar gas constant, 8.314462618 J/(mol K), and the
+// pound-mole, so R = 10.7316 psia cu ft/(lb-mol deg R) is derived too.
+inline constexpr double kelvin = 1;
+inline constexpr double rankine = kelvin / rankinePerKelvin;
+inline constexpr double mole = 1;
+inline constexpr double gram = 0.001 * kilogram;
+inline constexpr double poundMole = pound / gram * mole;
+inline constexpr double molarGasConstant = 8.314462618 * pascal * meter * meter * meter / (mole * kelvin);
 }  // namespace si
 
 // What a quantity measures; each measure converts between the unit systems
@@ -102,6 +110,11 @@ enum class Quantity : std::uint8_t {
   reducedTemperature,
   reducedPressure,
   molPercent,
+  // Inputs of the table command alone.
+  tablePressureMin,
+  tablePressureMax,
+  tableRows,
+  referencePressure,
   // Results.
   zFactor,
   gasFvf,
@@ -184,6 +197,11 @@ inline constexpr std::array<QuantityInfo, kQuantityCount> kQuantities = {{
     {Q::reducedTemperature, "reduced temperature", "tr", "", M::none, 0, "", ""},
     {Q::reducedPressure, "reduced pressure", "pr", "", M::none, 0, "", ""},
     {Q::molPercent, "mol %", "mol_percent", "", M::percent, 0, "", ""},
+    {Q::tablePressureMin, "lowest table pressure", "pressure_min", "pressure-min", M::pressure, 0, "", ""},
+    {Q::tablePressureMax, "highest table pressure", "pressure_max", "pressure-max", M::pressure, 0, "", ""},
+    {Q::tableRows, "table pressures", "rows", "rows", M::none, 0, "", ""},
+    {Q::referencePressure, "reference pressure", "reference_pressure", "reference-pressure", M::pressure, 0, "",
+     ""},
     {Q::zFactor, "Z factor", "z_factor", "", M::none, 0, "", ""},
     {Q::gasFvf, "gas formation volume factor", "gas_fvf", "", M::gasFvf, 0, "", ""},
     {Q::gasCompressibility, "gas compressibility", "gas_compressibility", "", M::compressibility, 0, "", ""},

@@ -14,7 +14,7 @@
 #include "input/session.hpp"
 #include "shell/command_line.hpp"
 #include "shell/main_menu.hpp"
-#include "shell/pvt_tables.hpp"
+#include "tables/pvt_tables_command.hpp"
 
 namespace {
 
@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
       return 0;
     case marola::CommandLine::Action::pvtTables:
       return marola::runPvtTablesCommand(std::span<const std::string_view>(arguments).subspan(1), std::cout,
-                                         std::cerr);
+                                         std::cerr, marola::versionText());
     case marola::CommandLine::Action::usageError:
       break;
   }

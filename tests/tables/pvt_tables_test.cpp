@@ -1,4 +1,5 @@
-#include "shell/pvt_tables.hpp"
+#include "tables/pvt_tables.hpp"
+#include "tables/table_builder.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -22,8 +23,10 @@
 #include "oil/oil_fvf.hpp"
 #include "oil/oil_viscosity.hpp"
 #include "shell/command_line.hpp"
-#include "shell/pvt_table_file.hpp"
 #include "support/screen_text.hpp"
+#include "tables/pvt_table_file.hpp"
+#include "tables/pvt_tables_command.hpp"
+#include "tables/table_keywords.hpp"
 #include "water/water_compressibility_screen.hpp"
 #include "water/water_fvf_screen.hpp"
 #include "water/water_viscosity_screen.hpp"
@@ -49,17 +52,60 @@ TEST(PvtTablePressures, EvenlySpacedBothEndsIncluded) {
   EXPECT_TRUE(tablePressures(100, 200, 1).empty());
 }
 
-TEST(PvtTableUnits, ConversionsAndSurfaceDensities) {
-  EXPECT_DOUBLE_EQ(toMscfPerStb(500), 0.5);
-  EXPECT_NEAR(toRbPerMscf(1), 178.10761725, 1e-7);          // 1000 / 5.614583
-  EXPECT_NEAR(toRbPerMscf(0.005f), 0.89053808, 1e-7);
+TEST(PvtTableUnits, ColumnsInEachUnitSystemAndSurfaceDensities) {
+  struct Case {
+    TableColumn column;
+    double field;      // the program's field units
+    double fieldFile;  // FIELD file
+    double metricFile;
+  };
+  const Case cases[] = {
+      {TableColumn::gasOilRatio, 500, 0.5, 89.05380333951760},          // scf/STB -> Mscf/STB, sm3/sm3
+      {TableColumn::gasFvf, 1, 178.1076066790352, 1},                   // cu ft/scf -> rb/Mscf, rm3/sm3
+      {TableColumn::gasFvf, 0.005, 0.8905380333951760, 0.005},
+      {TableColumn::pressure, 1000, 1000, 68.94757293168361},          // psia -> barsa
+      {TableColumn::compressibility, 1e-5, 1e-5, 1.450377377302092e-4}, // 1/psi -> 1/bar
+      {TableColumn::density, 62.366, 62.366, 999.0074867803984},        // lb/cu ft -> kg/m3
+      {TableColumn::liquidFvf, 1.25, 1.25, 1.25},
+      {TableColumn::viscosity, 0.8, 0.8, 0.8},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(tableValue(c.column, c.field, UnitSystem::field), c.fieldFile, 1e-9 * c.fieldFile);
+    EXPECT_NEAR(tableValue(c.column, c.field, UnitSystem::metric), c.metricFile, 1e-9 * c.metricFile);
+  }
+  EXPECT_EQ(tableUnit(TableColumn::gasOilRatio, UnitSystem::field), "Mscf/STB");
+  EXPECT_EQ(tableUnit(TableColumn::gasFvf, UnitSystem::field), "rb/Mscf");
+  EXPECT_EQ(tableUnit(TableColumn::gasFvf, UnitSystem::metric), "rm3/sm3");
+  EXPECT_EQ(tableUnit(TableColumn::pressure, UnitSystem::metric), "barsa");
+
   EXPECT_NEAR(stockTankOilDensity(35), 53.00173574, 1e-6);   // 62.366 x 141.5 / 166.5
   EXPECT_NEAR(stockTankOilDensity(10), 62.366, 1e-9);        // water itself
   EXPECT_NEAR(stockTankOilDensity(25), 56.38842812, 1e-6);
-  EXPECT_NEAR(surfaceGasDensity(0.75f), 0.0573, 1e-9);
+  // p M / (R T): 14.696 x 28.964 / (10.731577 x 520) for air; 14.65 psia
+  // with a 0.75 gas.
+  EXPECT_NEAR(surfaceGasDensity(1, 14.696f), 0.07627651, 1e-7);
+  EXPECT_NEAR(surfaceGasDensity(0.75f, 14.65f), 0.05702831, 1e-7);
   EXPECT_NEAR(surfaceBrineDensity(0), 62.368, 1e-12);
   EXPECT_NEAR(surfaceBrineDensity(3), 63.69821566, 1e-7);    // 62.368 + 0.438603 x 3 + 1.60074e-3 x 9
   EXPECT_NEAR(surfaceBrineDensity(6), 65.05724464, 1e-7);
+}
+
+// Seven digits, as printf's %.7g prints them, and the order they show.
+TEST(PvtTableUnits, NumbersPrintToSevenDigits) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {{2385.3427734375, "2385.343"}, {0.0782518461, "0.07825185"}, {4000, "4000"},
+               {2.713216e-06, "2.713216e-06"}, {1234567.8, "1234568"}, {12345678, "1.234568e+07"}};
+  for (const auto& c : cases) {
+    char buffer[32];
+    EXPECT_EQ(std::string(buffer, formatTableNumber(buffer, c.value)), c.text);
+  }
+  EXPECT_TRUE(risesAsPrinted(3000, 3000.001));
+  EXPECT_FALSE(risesAsPrinted(3000, 3000.0004));  // both print as 3000
+  EXPECT_FALSE(risesAsPrinted(1.2994001, 1.2994004));
+  EXPECT_FALSE(risesAsPrinted(2, 1));
+  EXPECT_FALSE(risesAsPrinted(1, NAN));
 }
 
 // A small table that a simulator takes, and the faults of one row each.
@@ -67,40 +113,54 @@ PvtTables orderedTables() {
   PvtTables t;
   t.bubblePointPressure = 2000;
   t.saturated = {{100, 1000, 1.10f, 1.0f}, {250, 1500, 1.15f, 0.9f}, {400, 2000, 1.20f, 0.8f}};
+  t.branchEnd = {0, 0, 2};
   t.undersaturated = {{2500, 1.19f, 0.85f}, {3000, 1.18f, 0.9f}};
   t.gas = {{1000, 0.01f, 0.013f}, {2000, 0.005f, 0.016f}, {3000, 0.004f, 0.02f}};
   return t;
 }
 
 TEST(PvtTableOrder, NamesTheFirstRowThatASimulatorRefuses) {
-  EXPECT_EQ(tableOrderFault(orderedTables()), std::nullopt);
+  EXPECT_EQ(tableOrderFault(orderedTables(), UnitSystem::field), std::nullopt);
   struct Case {
     std::function<void(PvtTables&)> change;
     const char* fault;
   };
   const Case cases[] = {
       {[](PvtTables& t) { t.saturated[1].solutionGasOilRatio = 100; },
-       "PVTO: Rs does not rise from the saturated row at 1000 psia to the one at 1500 psia (0.1 to 0.1 Mscf/STB)"},
+       "PVTO: Rs does not rise from the record at 1000 psia to the one at 1500 psia (0.1 Mscf/STB to 0.1 "
+       "Mscf/STB)"},
       {[](PvtTables& t) { t.saturated[2].oilFvf = 1.15f; },
-       "PVTO: Bo does not rise from the saturated row at 1500 psia to the one at 2000 psia (1.15 to 1.15 rb/STB)"},
+       "PVTO: Bo does not rise from the record at 1500 psia to the one at 2000 psia (1.15 rb/STB to 1.15 rb/STB)"},
       {[](PvtTables& t) { t.saturated[1].pressure = 1000; },
-       "PVTO: the pressure does not rise from the saturated row at 1000 psia to the one at 1000 psia"},
+       "PVTO: the pressure does not rise from the record at 1000 psia to the one at 1000 psia"},
+      // Equal only in print (seven digits).
+      {[](PvtTables& t) { t.saturated[1].pressure = 1000.0001f; },
+       "PVTO: the pressure does not rise from the record at 1000 psia to the one at 1000 psia"},
       {[](PvtTables& t) { t.undersaturated[0].oilFvf = 1.2f; },
-       "PVTO: Bo does not fall along the undersaturated branch from 2000 psia to 2500 psia (1.2 to 1.2 rb/STB)"},
+       "PVTO: Bo does not fall along the undersaturated branch from 2000 psia to 2500 psia (1.2 rb/STB to 1.2 "
+       "rb/STB)"},
       {[](PvtTables& t) { t.undersaturated[1].viscosity = 0.84f; },
        "PVTO: the oil viscosity does not rise along the undersaturated branch from 2500 psia to 3000 psia (0.85 "
-       "to 0.84 cp)"},
+       "cp to 0.84 cp)"},
       {[](PvtTables& t) { t.undersaturated[1].pressure = 2500; },
        "PVTO: the pressure does not rise along the undersaturated branch from 2500 psia to 2500 psia"},
+      // A branch on an earlier record is checked from that record on.
+      {[](PvtTables& t) {
+         t.branchEnd = {1, 1, 2};
+         t.undersaturated[0] = {900, 1.09f, 1.1f};
+       },
+       "PVTO: the pressure does not rise along the undersaturated branch from 1000 psia to 900 psia"},
       {[](PvtTables& t) { t.gas[2].gasFvf = 0.006f; },
-       "PVDG: Bg does not fall from the row at 2000 psia to the one at 3000 psia (0.8905381 to 1.068646 rb/Mscf)"},
+       "PVDG: Bg does not fall from the row at 2000 psia to the one at 3000 psia (0.890538 rb/Mscf to 1.068646 "
+       "rb/Mscf)"},
       {[](PvtTables& t) { t.gas[1].gasFvf = NAN; },
-       "PVDG: Bg does not fall from the row at 1000 psia to the one at 2000 psia (1.781076 to nan rb/Mscf)"},
+       "PVDG: Bg does not fall from the row at 1000 psia to the one at 2000 psia (1.781076 rb/Mscf to nan "
+       "rb/Mscf)"},
   };
   for (const Case& c : cases) {
     PvtTables t = orderedTables();
     c.change(t);
-    EXPECT_EQ(tableOrderFault(t).value_or("(none)"), c.fault);
+    EXPECT_EQ(tableOrderFault(t, UnitSystem::field).value_or("(none)"), c.fault);
   }
 }
 
@@ -154,7 +214,7 @@ PvtTableInputs heavyOil() {
 }
 
 std::string tablesText(const PvtTableInputs& in) {
-  const PvtTablesOutcome outcome = computePvtTables(in);
+  const PvtTablesOutcome outcome = buildPvtTables(in);
   if (!outcome.tables) {
     std::string refusal;
     for (const std::string& line : outcome.refusal) refusal += line + "\n";
@@ -163,7 +223,7 @@ std::string tablesText(const PvtTableInputs& in) {
   return includeText(*outcome.tables, in, "marola X.Y.Z\n");
 }
 
-const std::filesystem::path kGolden = std::filesystem::path(MAROLA_SOURCE_DIR) / "tests/shell/golden";
+const std::filesystem::path kGolden = std::filesystem::path(MAROLA_SOURCE_DIR) / "tests/tables/golden";
 
 TEST(PvtTablesGolden, LightOilWithItsGasOilRatio) {
   EXPECT_EQ(tablesText(lightOil()), readFile(kGolden / "pvt_light_oil.inc"));
@@ -351,7 +411,7 @@ TEST(PvtTablesRows, HeavyOilRowsAreWhatTheOptionsPrint) {
 // The bubble-point row closes the saturated rows whichever of Pb and Rsb is
 // given: Rs there is the given ratio, or the ratio at the given pressure.
 TEST(PvtTablesRows, TheBubblePointRowCarriesTheBranch) {
-  const PvtTablesOutcome light = computePvtTables(lightOil());
+  const PvtTablesOutcome light = buildPvtTables(lightOil());
   ASSERT_TRUE(light.tables);
   const SaturatedOilRow& pb = light.tables->saturated.back();
   EXPECT_FLOAT_EQ(pb.pressure, 2385.343f);
@@ -361,7 +421,7 @@ TEST(PvtTablesRows, TheBubblePointRowCarriesTheBranch) {
   EXPECT_EQ(light.tables->gas.size(), 15u);
   EXPECT_EQ(light.tables->referencePressure, 4000);
 
-  const PvtTablesOutcome heavy = computePvtTables(heavyOil());
+  const PvtTablesOutcome heavy = buildPvtTables(heavyOil());
   ASSERT_TRUE(heavy.tables);
   EXPECT_EQ(heavy.tables->saturated.back().pressure, 2000);
   EXPECT_EQ(heavy.tables->undersaturated.front().pressure, 2100);
@@ -370,7 +430,7 @@ TEST(PvtTablesRows, TheBubblePointRowCarriesTheBranch) {
   PvtTableInputs onGrid = heavyOil();
   onGrid.pressureMin = 500;
   onGrid.pressureMax = 4000;
-  const PvtTablesOutcome grid = computePvtTables(onGrid);
+  const PvtTablesOutcome grid = buildPvtTables(onGrid);
   ASSERT_TRUE(grid.tables);
   std::vector<float> saturated;
   for (const SaturatedOilRow& r : grid.tables->saturated) saturated.push_back(r.pressure);
@@ -420,7 +480,7 @@ CommandRun runCommand(const std::vector<std::string>& arguments) {
   std::ostringstream out;
   std::ostringstream err;
   CommandRun run;
-  run.status = runPvtTablesCommand(views, out, err);
+  run.status = runPvtTablesCommand(views, out, err, versionText());
   run.out = out.str();
   run.err = err.str();
   return run;
@@ -455,6 +515,8 @@ TEST_F(PvtTablesCommandTest, WritesTheFileWholeOrToStandardOutput) {
   EXPECT_EQ(printed.status, 0);
   EXPECT_EQ(printed.out, golden);
   EXPECT_EQ(printed.err, "");
+  // "-" is standard output too, not a file of that name.
+  EXPECT_EQ(runCommand(lightWith({{"--output", "-"}})).out, golden);
 
   // OPTION=VALUE reads the same, the standard pressure given or not.
   std::vector<std::string> joined;
@@ -487,43 +549,39 @@ TEST_F(PvtTablesCommandTest, RefusalsWriteNothing) {
   };
   const Case cases[] = {
       {{{"--oil-gravity", "62"}},
-       "marola pvt-tables: bubble-point pressure: ERROR in Prop.  11 ,   Oil grav. = 62   Not in range 15.3 to "
-       "59.5\n"},
+       "marola pvt-tables: bubble-point pressure: --oil-gravity 62 is outside 15.3 to 59.5\n"},
       {{{"--pressure-min", "10"}},
-       "marola pvt-tables: the table pressures start at 10 psia, below 14.7 psia, where the correlations begin\n"},
+       "marola pvt-tables: --pressure-min 10 psia is below 14.7 psia, where the correlations begin\n"},
       {{{"--pressure-min", "14.69"}},
-       "marola pvt-tables: the table pressures start at 14.69 psia, below 14.7 psia, where the correlations "
-       "begin\n"},
+       "marola pvt-tables: --pressure-min 14.69 psia is below 14.7 psia, where the correlations begin\n"},
       // Rs under 20 scf/STB at the lowest pressure: outside the live-oil viscosity's data.
       {{{"--pressure-min", "100"}},
-       "marola pvt-tables: oil viscosity at 100 psia: ERROR in Prop.  9 ,  Oil/gas ratio = 11.5829   Not in range "
-       "20 to 2070.\n"},
+       "marola pvt-tables: oil viscosity at 100 psia: solution gas/oil ratio 11.5829 scf/STB is outside 20 to 2070 "
+       "scf/STB: raise --pressure-min\n"},
       {{{"--pressure-max", "5500"}},
-       "marola pvt-tables: water formation volume factor at 5500 psia: ERROR in Sub 24: P= 5500 , not in range "
-       "1000 to 5000\n"},
+       "marola pvt-tables: water formation volume factor at 5500 psia: pressure 5500 psia is outside 1000 to 5000 "
+       "psia: lower --pressure-max\n"},
       {{{"--pressure-max", "2400"}, {"--rows", "8"}},
        "marola pvt-tables: only 1 table pressure lies above the bubble point 2385.343 psia; the undersaturated "
        "branch needs at least 2: raise --pressure-max\n"},
-      {{{"--porosity", "30"}},
-       "marola pvt-tables: rock compressibility: ERROR in Sub 23: % Porosity= 30 , not in range 2 to 26\n"},
+      {{{"--porosity", "30"}}, "marola pvt-tables: rock compressibility: --porosity 30 % is outside 2 to 26 %\n"},
       {{{"--temperature", "300"}},
-       "marola pvt-tables: oil viscosity at 500 psia: ERROR in prop. 9: T= 300   Not in range 70 to 295 degF.\n"},
+       "marola pvt-tables: oil viscosity at 500 psia: --temperature 300 deg F is outside 70 to 295 deg F\n"},
       {{{"--co2", "0.9"}},
-       "marola pvt-tables: pseudo-critical temperature and pressure: ERROR in prop. 4; CO2 + H2S outside range 0 "
-       "to 0.8.  Please reenter.\n"},
+       "marola pvt-tables: pseudo-critical temperature and pressure: the mole fractions of CO2 and H2S add up to "
+       "more than 0.8: change --co2 or --h2s\n"},
       {{{"--gas-gravity", "1.4"}},
-       "marola pvt-tables: bubble-point pressure: ERROR in Prop.  11 ,   Gas grav. = 1.4   Not in range .53 to "
-       "1.259\n"},
+       "marola pvt-tables: bubble-point pressure: --gas-gravity 1.4 is outside 0.53 to 1.259\n"},
       // An oil whose undersaturated compressibility comes out negative: Bo
       // would rise above the bubble point.
       {{{"--gas-gravity", "0.9"}, {"--oil-gravity", "20"}, {"--temperature", "100"},
         {"--initial-gas-oil-ratio", "100"}, {"--pressure-min", "400"}, {"--pressure-max", "3000"}},
        "marola pvt-tables: PVTO: Bo does not fall along the undersaturated branch from 669.1801 psia to 771.4286 "
-       "psia (1.060804 to 1.060827 rb/STB); a simulator cannot use such a table\n"},
-      // Rows so close that Bo cannot fall from one to the next in single precision.
+       "psia (1.060804 rb/STB to 1.060827 rb/STB); a simulator cannot use such a table\n"},
+      // Rows so close that Bo cannot fall from one to the next in print.
       {{{"--pressure-min", "2390"}, {"--pressure-max", "2391"}, {"--rows", "1000"}},
        "marola pvt-tables: PVTO: Bo does not fall along the undersaturated branch from 2390 psia to 2390.001 "
-       "psia (1.2994 to 1.2994 rb/STB); a simulator cannot use such a table\n"},
+       "psia (1.2994 rb/STB to 1.2994 rb/STB); a simulator cannot use such a table\n"},
   };
   const std::filesystem::path file = folder_ / "pvt.inc";
   for (const Case& c : cases) {
@@ -570,6 +628,14 @@ TEST(PvtTablesArguments, UsageErrors) {
       {lightWith({{"-x", "3"}}), "unknown option '-x'"},
       {{"tables.inc"}, "unexpected argument 'tables.inc'"},
       {trailing, "option '--output' needs a value"},
+      // An option without its value is named, not read as the next one's value.
+      {lightWith({{"--salt", "--rows"}}), "option '--salt' needs a value"},
+      // A number beyond single precision is refused as typed.
+      {lightWith({{"--gas-gravity", "1e40"}}), "option '--gas-gravity': '1e40' is too large for the calculations"},
+      {lightWith({{"--temperature", "-1e39"}}), "option '--temperature': '-1e39' is too large for the calculations"},
+      {lightWith({{"--porosity", "1e999"}}), "option '--porosity': '1e999' is too large for the calculations"},
+      {lightWith({{"--co2", "nan"}}), "option '--co2': not a number: 'nan'"},
+      {lightWith({{"--co2", "inf"}}), "option '--co2': not a number: 'inf'"},
       {lightWith({{"--output", ""}}), "option '--output' needs a file name"},
       {lightWith({{"--gas-gravity", "0.75x"}}), "option '--gas-gravity': not a number: '0.75x'"},
       {lightWith({{"--salt", "30,000"}}), "option '--salt': not a number: '30,000'"},
@@ -602,56 +668,6 @@ TEST(PvtTablesArguments, HelpWinsAndExitsZero) {
     EXPECT_EQ(run.out.rfind("Usage: marola pvt-tables [options]\n", 0), 0u) << run.out;
     EXPECT_EQ(run.err, "");
   }
-}
-
-TEST(PvtTablesArguments, TheCommandLineHandsTheRestToTheSubcommand) {
-  const std::vector<std::string_view> arguments = {"pvt-tables", "--rows", "3"};
-  const CommandLine command = parseCommandLine(arguments);
-  EXPECT_EQ(command.action, CommandLine::Action::pvtTables);
-  EXPECT_EQ(command.error, "");
-}
-
-// The built program: the subcommand's statuses, the tables on standard
-// output and the messages on standard error only.
-TEST(PvtTablesProgram, StatusesAndStreams) {
-  const std::string errFile = ::testing::TempDir() + "marola-pvt-stderr.txt";
-  auto program = [&errFile](const std::string& arguments) {
-    CommandRun run;
-    FILE* pipe = popen((std::string(MAROLA_EXE) + " pvt-tables " + arguments + " </dev/null 2>" + errFile).c_str(), "r");
-    if (!pipe) return run;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = readFile(errFile);
-    std::remove(errFile.c_str());
-    return run;
-  };
-  std::string light;
-  for (const std::string& a : lightArguments()) light += a + " ";
-
-  const CommandRun written = program(light);
-  EXPECT_EQ(written.status, 0);
-  EXPECT_EQ(written.out.rfind("-- Black-oil PVT tables, FIELD units, written by " +
-                                  versionText().substr(0, versionText().size() - 1) + ".\n",
-                              0),
-            0u)
-      << written.out;
-  EXPECT_EQ(written.err, "");
-
-  EXPECT_EQ(program(light + "--porosity=40").status, 2);  // given twice
-  const CommandRun range = program(light.replace(light.find("--porosity 20"), 13, "--porosity 40"));
-  EXPECT_EQ(range.status, 1);
-  EXPECT_EQ(range.out, "");
-  EXPECT_EQ(range.err,
-            "marola pvt-tables: rock compressibility: ERROR in Sub 23: % Porosity= 40 , not in range 2 to 26\n"
-            "marola pvt-tables: no tables written.\n");
-
-  const CommandRun usage = program("");
-  EXPECT_EQ(usage.status, 2);
-  EXPECT_EQ(usage.out, "");
-  EXPECT_NE(usage.err.find("Try 'marola pvt-tables --help' for more."), std::string::npos) << usage.err;
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/pvt_table_file.hpp"
+#include "tables/pvt_table_file.hpp"
 
 namespace marola {
 namespace {

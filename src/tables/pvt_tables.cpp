@@ -1,0 +1,35 @@
+#include "tables/pvt_tables.hpp"
+
+#include "input/units.hpp"
+#include "input/working_variables.hpp"
+
+namespace marola {
+
+std::vector<float> tablePressures(float low, float high, int rows) {
+  std::vector<float> pressures;
+  if (rows < 2) return pressures;
+  pressures.reserve(static_cast<std::size_t>(rows));
+  const double step = (static_cast<double>(high) - low) / (rows - 1);
+  for (int i = 0; i < rows; ++i) pressures.push_back(toSingle(low + step * i));
+  pressures.back() = high;  // the end exactly as given
+  return pressures;
+}
+
+double stockTankOilDensity(float oilGravity) {
+  // API = 141.5 / SG - 131.5.
+  return si::waterDensityAtStandard * 141.5 / (131.5 + oilGravity);
+}
+
+double surfaceGasDensity(float gasGravity, float standardPressure) {
+  // R in psia cu ft / (lb-mol deg R).
+  constexpr double gasConstant = si::molarGasConstant * si::poundMole * si::rankine / (si::psi * si::cubicFoot);
+  const double molecularWeight = units::kAirMolecularWeight * gasGravity;
+  return standardPressure * molecularWeight / (gasConstant * units::kStandardTemperature);
+}
+
+double surfaceBrineDensity(float saltWeightPercent) {
+  const double s = saltWeightPercent;
+  return 62.368 + 0.438603 * s + 1.60074e-3 * s * s;
+}
+
+}  // namespace marola

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "input/quantities.hpp"
+
+namespace marola {
+
+// Black-oil tables for a reservoir simulator (PVTO, PVDG, PVTW, ROCK,
+// DENSITY), built from the correlations of the options with their range
+// checks. Every value is held in the program's field units: pressures psia,
+// Rs scf/STB, Bo and Bw bbl/STB, Bg cu ft/scf, viscosities cp,
+// compressibilities 1/psi, densities lb/cu ft; the keyword writers
+// (table_keywords.hpp) convert them to the unit system of the file.
+
+// ---- Inputs -----------------------------------------------------------------
+
+struct PvtTableInputs {
+  float gasGravity = 0;            // air = 1
+  float oilGravity = 0;            // deg API
+  float separatorPressure = 0;     // psia
+  float separatorTemperature = 0;  // deg F
+  float temperatureF = 0;          // reservoir, deg F
+  // Exactly one of the two is given (the other stays empty).
+  std::optional<float> initialGasOilRatio;   // scf/STB
+  std::optional<float> bubblePointPressure;  // psia
+  float co2Fraction = 0;  // mole fractions
+  float h2sFraction = 0;
+  float n2Fraction = 0;
+  float saltConcentration = 0;  // ppm NaCl
+  float porosity = 0;           // percent
+  float pressureMin = 0;        // psia, first table pressure
+  float pressureMax = 0;        // psia, last table pressure
+  int rows = 0;                 // table pressures, both ends included
+  float standardPressure = 14.65f;  // psia
+  // The units of the file (and of the messages about it).
+  UnitSystem units = UnitSystem::field;
+};
+
+// ---- Tables -------------------------------------------------------------------
+
+// One saturated PVTO record: the oil whose bubble point is `pressure`.
+struct SaturatedOilRow {
+  float solutionGasOilRatio = 0;  // scf/STB
+  float pressure = 0;             // psia
+  float oilFvf = 0;               // bbl/STB
+  float viscosity = 0;            // cp
+};
+
+// One row of the undersaturated branch of a record.
+struct UndersaturatedOilRow {
+  float pressure = 0;   // psia, above the record's bubble point
+  float oilFvf = 0;     // bbl/STB
+  float viscosity = 0;  // cp
+};
+
+struct DryGasRow {
+  float pressure = 0;   // psia
+  float gasFvf = 0;     // cu ft/scf
+  float viscosity = 0;  // cp
+};
+
+struct PvtTables {
+  float bubblePointPressure = 0;          // psia
+  float bubblePointGasOilRatio = 0;       // scf/STB
+  std::vector<SaturatedOilRow> saturated;  // rising pressure
+  // The branch of saturated[i] is undersaturated[branchEnd[i - 1],
+  // branchEnd[i]) (from 0 for the first record); empty when they are equal.
+  std::vector<std::uint32_t> branchEnd;
+  std::vector<UndersaturatedOilRow> undersaturated;
+  std::vector<DryGasRow> gas;  // rising pressure
+  float referencePressure = 0;      // psia, of PVTW and ROCK
+  float waterFvf = 0;               // bbl/STB, gas-saturated brine
+  float waterCompressibility = 0;   // 1/psi, brine
+  float waterViscosity = 0;         // cp, brine
+  float rockCompressibility = 0;    // 1/psi
+  double oilDensity = 0;            // lb/cu ft at stock-tank conditions
+  double waterDensity = 0;
+  double gasDensity = 0;
+};
+
+// ---- The parts ------------------------------------------------------------------
+
+// `rows` pressures from `low` to `high`, evenly spaced, both ends included:
+// p_i = low + i (high - low) / (rows - 1), each rounded to single precision.
+std::vector<float> tablePressures(float low, float high, int rows);
+
+// Stock-tank oil: the density of water at 60 deg F times the specific
+// gravity of the oil, 141.5 / (131.5 + API), lb/cu ft.
+double stockTankOilDensity(float oilGravity);
+// Gas at standard conditions (`standardPressure` psia and 520 deg R, the
+// conditions of Bg): the ideal gas of molecular weight 28.964 x gas
+// gravity, p M / (R T), lb/cu ft.
+double surfaceGasDensity(float gasGravity, float standardPressure);
+// Brine at standard conditions, McCain (1990, The Properties of Petroleum
+// Fluids, eq. 7.2): 62.368 + 0.438603 S + 1.60074e-3 S^2 lb/cu ft, S the
+// dissolved solids in weight % (ppm / 10000).
+double surfaceBrineDensity(float saltWeightPercent);
+
+}  // namespace marola

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "tables/table_builder.hpp"
+
+namespace marola {
+
+// `marola pvt-tables [options]`: black-oil tables for a reservoir simulator
+// deck, an include file (pvt_tables.hpp, table_keywords.hpp). Its options
+// are the catalogue's names of the quantities (input/quantities.hpp).
+
+// Exit statuses of the command: 0 written, 1 a calculation or range refused
+// (nothing written), 2 a command line that cannot be used.
+inline constexpr int kPvtExitRefused = 1;
+inline constexpr int kPvtExitUsage = 2;
+
+// The most table pressures a table may have.
+inline constexpr int kMaxTableRows = 10000;
+
+// What the options ask for, or the usage error.
+struct PvtTablesCommand {
+  bool help = false;
+  PvtTableInputs inputs;
+  std::string output;  // empty: standard output
+  std::string error;   // not empty: a usage error, in words
+};
+PvtTablesCommand parsePvtTablesArguments(std::span<const std::string_view> arguments);
+
+// The text of --help.
+std::string pvtTablesUsageText();
+
+// The command with the arguments after its name: the tables to `out` or to
+// the --output file (written whole or not at all), messages to `err`
+// prefixed "marola pvt-tables: "; `version` is the program's version line,
+// for the file's header. Returns the exit status.
+int runPvtTablesCommand(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
+                        std::string_view version);
+
+}  // namespace marola

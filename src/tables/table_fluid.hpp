@@ -1,0 +1,71 @@
+#pragma once
+
+#include "input/diagnostic.hpp"
+
+namespace marola {
+
+// The fluid of a set of black-oil tables and its properties at one pressure,
+// each from the correlations of the options with their range checks: a
+// value or the diagnostic of the first check that refused it. Field units:
+// pressures psia, temperatures deg F, gas/oil ratios scf/STB, Bo and Bw
+// bbl/STB, Bg cu ft/scf, viscosities cp, compressibilities 1/psi.
+
+struct TableFluid {
+  float gasGravity = 0;            // air = 1
+  float oilGravity = 0;            // deg API
+  float separatorPressure = 0;     // psia
+  float separatorTemperature = 0;  // deg F
+  float temperatureF = 0;          // reservoir, deg F
+  float co2Fraction = 0;           // mole fractions in the gas
+  float h2sFraction = 0;
+  float n2Fraction = 0;
+  float saltConcentration = 0;  // ppm NaCl
+  float porosity = 0;           // %
+  float standardPressure = 0;   // psia
+};
+
+// The oil at its bubble point: the pressure and the gas/oil ratio there.
+struct BubblePoint {
+  float pressure = 0;
+  float solutionGasOilRatio = 0;
+};
+
+// From the gas/oil ratio (option 11), or from the pressure (option 12's
+// Rs at it).
+Result<BubblePoint> bubblePointOfRatio(const TableFluid& fluid, float initialGasOilRatio);
+Result<BubblePoint> bubblePointAtPressure(const TableFluid& fluid, float bubblePointPressure);
+
+// Oil saturated at `pressure` (its bubble point there): Rs (option 12) and
+// Bo (option 7); the live-oil viscosity (option 9, item 1).
+struct SaturatedOilFvf {
+  float solutionGasOilRatio = 0;
+  float oilFvf = 0;
+};
+Result<SaturatedOilFvf> saturatedOilFvfAt(const TableFluid& fluid, float pressure);
+Result<float> saturatedOilViscosityAt(const TableFluid& fluid, float pressure);
+
+// The oil of bubble point `bubble` (Bo there `bubblePointOilFvf`) compressed
+// to `pressure` above it: Bo (option 7) and the viscosity (option 9, item 3).
+Result<float> undersaturatedOilFvfAt(const TableFluid& fluid, const BubblePoint& bubble, float bubblePointOilFvf,
+                                     float pressure);
+Result<float> undersaturatedOilViscosityAt(const TableFluid& fluid, const BubblePoint& bubble, float pressure);
+
+// Pseudo-critical pressure and temperature of the gas from its gravity (the
+// gas-condensate correlation) with the Wichert-Aziz correction (option 4).
+struct GasCriticals {
+  float pressure = 0;     // psia
+  float temperature = 0;  // deg R
+};
+Result<GasCriticals> gasCriticalsOf(const TableFluid& fluid);
+
+// Bg (option 2) and the gas viscosity (option 5) at `pressure`.
+Result<float> gasFvfAt(const TableFluid& fluid, const GasCriticals& criticals, float pressure);
+Result<float> gasViscosityAt(const TableFluid& fluid, const GasCriticals& criticals, float pressure);
+
+// Gas-saturated brine at `pressure`: Bw (option 16, salt corrected), the
+// brine compressibility (option 17, item 3) and viscosity (option 18).
+Result<float> brineFvfAt(const TableFluid& fluid, float pressure);
+Result<float> brineCompressibilityAt(const TableFluid& fluid, float pressure);
+Result<float> brineViscosityAt(const TableFluid& fluid, float pressure);
+
+}  // namespace marola

@@ -1,0 +1,356 @@
+#include "tables/table_keywords.hpp"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace marola {
+
+namespace {
+
+// FIELD's gas volumes at the surface are in thousands of standard cubic
+// feet (Mscf).
+constexpr double kScfPerMscf = 1000;
+
+struct ColumnUnits {
+  Measure measure;      // the program's field unit and the metric one
+  double fieldScale;    // program's field unit -> the FIELD table's
+  std::string_view fieldUnit;
+};
+
+constexpr ColumnUnits columnUnits(TableColumn c) {
+  switch (c) {
+    case TableColumn::pressure: return {Measure::pressure, 1, "psia"};
+    case TableColumn::gasOilRatio: return {Measure::gasOilRatio, 1 / kScfPerMscf, "Mscf/STB"};
+    case TableColumn::liquidFvf: return {Measure::liquidFvf, 1, "rb/STB"};
+    case TableColumn::gasFvf: return {Measure::gasFvf, kScfPerMscf * si::cubicFoot / si::barrel, "rb/Mscf"};
+    case TableColumn::viscosity: return {Measure::viscosity, 1, "cp"};
+    case TableColumn::compressibility: return {Measure::compressibility, 1, "1/psi"};
+    case TableColumn::density: return {Measure::density, 1, "lb/cu ft"};
+  }
+  return {Measure::none, 1, ""};
+}
+
+// `value` printed right-aligned in `width` characters.
+void appendNumber(std::string& out, double value, std::size_t width) {
+  char buffer[32];
+  const std::size_t n = formatTableNumber(buffer, value);
+  if (n < width) out.append(width - n, ' ');
+  out.append(buffer, n);
+}
+
+void appendColumn(std::string& out, TableColumn column, double fieldValue, UnitSystem system, std::size_t width) {
+  appendNumber(out, tableValue(column, fieldValue, system), width);
+}
+
+// A number for the words of the header and the messages.
+std::string numberText(double value) {
+  char buffer[32];
+  return std::string(buffer, formatTableNumber(buffer, value));
+}
+
+std::string columnText(TableColumn column, double fieldValue, UnitSystem system) {
+  return numberText(tableValue(column, fieldValue, system)) + " " + std::string(tableUnit(column, system));
+}
+
+std::string_view systemName(UnitSystem system) { return system == UnitSystem::field ? "FIELD" : "METRIC"; }
+
+// Column heads: "--", then each name ending just before the column `end`
+// (counted from the line's first character), one space at least between.
+void appendHeads(std::string& out, std::initializer_list<std::pair<std::string, std::size_t>> heads) {
+  std::string line = "--";
+  for (const auto& [name, end] : heads) {
+    const std::size_t start = end > name.size() ? end - name.size() : 0;
+    line.append(start > line.size() ? start - line.size() : 1, ' ');
+    line += name;
+  }
+  out += line;
+  out += '\n';
+}
+
+std::string head(std::string_view name, TableColumn column, UnitSystem system) {
+  return std::string(name) + " " + std::string(tableUnit(column, system));
+}
+
+}  // namespace
+
+double tableValue(TableColumn column, double fieldValue, UnitSystem system) {
+  const ColumnUnits u = columnUnits(column);
+  if (system == UnitSystem::field) return fieldValue * u.fieldScale;
+  return fromField(u.measure, fieldValue, system);
+}
+
+std::string_view tableUnit(TableColumn column, UnitSystem system) {
+  const ColumnUnits u = columnUnits(column);
+  return system == UnitSystem::field ? u.fieldUnit : unitName(u.measure, system);
+}
+
+std::size_t formatTableNumber(char* buffer, double value) {
+  const std::to_chars_result r = std::to_chars(buffer, buffer + 16, value, std::chars_format::general, 7);
+  return static_cast<std::size_t>(r.ptr - buffer);
+}
+
+double printedValue(double value) {
+  char buffer[32];
+  const std::size_t n = formatTableNumber(buffer, value);
+  double back = 0;
+  std::from_chars(buffer, buffer + n, back);
+  return back;
+}
+
+bool risesAsPrinted(double a, double b) {
+  // Seven digits round by at most half a millionth of the value: a rise
+  // larger than a millionth of the larger one shows in print.
+  if (b - a > 1e-6 * std::max(std::fabs(a), std::fabs(b))) return true;
+  return printedValue(a) < printedValue(b);
+}
+
+void writePvto(std::string& out, const PvtTables& t, UnitSystem system) {
+  out += "PVTO\n";
+  appendHeads(out, {{head("Rs", TableColumn::gasOilRatio, system), 16},
+                    {head("P", TableColumn::pressure, system), 28},
+                    {head("Bo", TableColumn::liquidFvf, system), 42},
+                    {head("mu_o", TableColumn::viscosity, system), 56}});
+  std::uint32_t branch = 0;
+  for (std::size_t i = 0; i < t.saturated.size(); ++i) {
+    const SaturatedOilRow& r = t.saturated[i];
+    const std::uint32_t end = i < t.branchEnd.size() ? t.branchEnd[i] : branch;
+    out += "  ";
+    appendColumn(out, TableColumn::gasOilRatio, r.solutionGasOilRatio, system, 14);
+    out += ' ';
+    appendColumn(out, TableColumn::pressure, r.pressure, system, 12);
+    out += ' ';
+    appendColumn(out, TableColumn::liquidFvf, r.oilFvf, system, 13);
+    out += ' ';
+    appendColumn(out, TableColumn::viscosity, r.viscosity, system, 13);
+    for (; branch < end; ++branch) {
+      const UndersaturatedOilRow& u = t.undersaturated[branch];
+      out += "\n  ";
+      out.append(14, ' ');
+      out += ' ';
+      appendColumn(out, TableColumn::pressure, u.pressure, system, 12);
+      out += ' ';
+      appendColumn(out, TableColumn::liquidFvf, u.oilFvf, system, 13);
+      out += ' ';
+      appendColumn(out, TableColumn::viscosity, u.viscosity, system, 13);
+    }
+    out += " /\n";
+  }
+  out += "/\n";
+}
+
+void writePvdg(std::string& out, const PvtTables& t, UnitSystem system) {
+  out += "PVDG\n";
+  appendHeads(out, {{head("P", TableColumn::pressure, system), 14},
+                    {head("Bg", TableColumn::gasFvf, system), 27},
+                    {head("mu_g", TableColumn::viscosity, system), 41}});
+  for (std::size_t i = 0; i < t.gas.size(); ++i) {
+    const DryGasRow& r = t.gas[i];
+    out += "  ";
+    appendColumn(out, TableColumn::pressure, r.pressure, system, 12);
+    out += ' ';
+    appendColumn(out, TableColumn::gasFvf, r.gasFvf, system, 12);
+    out += ' ';
+    appendColumn(out, TableColumn::viscosity, r.viscosity, system, 13);
+    out += i + 1 == t.gas.size() ? " /\n" : "\n";
+  }
+}
+
+void writePvtw(std::string& out, const PvtTables& t, UnitSystem system) {
+  out += "PVTW\n";
+  appendHeads(out, {{head("Pref", TableColumn::pressure, system), 14},
+                    {head("Bw", TableColumn::liquidFvf, system), 27},
+                    {head("cw", TableColumn::compressibility, system), 40},
+                    {head("mu_w", TableColumn::viscosity, system), 52},
+                    {"viscosibility", 68}});
+  out += "  ";
+  appendColumn(out, TableColumn::pressure, t.referencePressure, system, 12);
+  out += ' ';
+  appendColumn(out, TableColumn::liquidFvf, t.waterFvf, system, 12);
+  out += ' ';
+  appendColumn(out, TableColumn::compressibility, t.waterCompressibility, system, 12);
+  out += ' ';
+  appendColumn(out, TableColumn::viscosity, t.waterViscosity, system, 12);
+  out += "   0 /\n";
+}
+
+void writeRock(std::string& out, const PvtTables& t, UnitSystem system) {
+  out += "ROCK\n";
+  appendHeads(out, {{head("Pref", TableColumn::pressure, system), 14},
+                    {head("cf", TableColumn::compressibility, system), 27}});
+  out += "  ";
+  appendColumn(out, TableColumn::pressure, t.referencePressure, system, 12);
+  out += ' ';
+  appendColumn(out, TableColumn::compressibility, t.rockCompressibility, system, 12);
+  out += " /\n";
+}
+
+void writeDensity(std::string& out, const PvtTables& t, UnitSystem system) {
+  out += "DENSITY\n";
+  const std::string unit(tableUnit(TableColumn::density, system));
+  appendHeads(out, {{"oil " + unit, 16}, {"water " + unit, 32}, {"gas " + unit, 46}});
+  out += "  ";
+  appendColumn(out, TableColumn::density, t.oilDensity, system, 12);
+  out += ' ';
+  appendColumn(out, TableColumn::density, t.waterDensity, system, 15);
+  out += ' ';
+  appendColumn(out, TableColumn::density, t.gasDensity, system, 13);
+  out += " /\n";
+}
+
+TableDimensions tableDimensions(const PvtTables& t) {
+  TableDimensions d;
+  d.records = t.saturated.size();
+  d.pressureRows = t.gas.size();
+  std::uint32_t start = 0;
+  for (std::size_t i = 0; i < t.saturated.size() && i < t.branchEnd.size(); ++i) {
+    d.pressureRows = std::max<std::size_t>(d.pressureRows, 1 + t.branchEnd[i] - start);
+    start = t.branchEnd[i];
+  }
+  return d;
+}
+
+void writeHeader(std::string& out, const PvtTables& t, const PvtTableInputs& in, std::string_view version) {
+  const UnitSystem system = in.units;
+  std::string v(version);
+  while (!v.empty() && (v.back() == '\n' || v.back() == '\r')) v.pop_back();
+  auto line = [&out](const std::string& s) {
+    out += s;
+    out += '\n';
+  };
+  // "--   <name, padded> <value> <unit>", name and unit from the catalogue.
+  auto input = [&](Quantity q, double fieldValue) {
+    const QuantityInfo& info = quantityInfo(q);
+    std::string text = "--   " + std::string(info.name);
+    text.append(text.size() < 34 ? 34 - text.size() : 1, ' ');
+    text += numberText(fromField(info.measure, fieldValue, system));
+    const std::string_view unit = unitName(info.measure, system);
+    if (!unit.empty()) text += " " + std::string(unit);
+    line(text);
+  };
+  const std::string pressureUnit(unitName(Measure::pressure, system));
+
+  line("-- Black-oil PVT tables, " + std::string(systemName(system)) + " units, written by " + v + ".");
+  line("-- Inputs:");
+  input(Quantity::gasGravity, in.gasGravity);
+  input(Quantity::oilGravity, in.oilGravity);
+  input(Quantity::separatorPressure, in.separatorPressure);
+  input(Quantity::separatorTemperature, in.separatorTemperature);
+  input(Quantity::temperature, in.temperatureF);
+  if (in.initialGasOilRatio) input(Quantity::initialGasOilRatio, *in.initialGasOilRatio);
+  if (in.bubblePointPressure) input(Quantity::bubblePointPressure, *in.bubblePointPressure);
+  input(Quantity::co2Fraction, in.co2Fraction);
+  input(Quantity::h2sFraction, in.h2sFraction);
+  input(Quantity::n2Fraction, in.n2Fraction);
+  input(Quantity::saltConcentration, in.saltConcentration);
+  input(Quantity::porosity, in.porosity);
+  {
+    std::string text = "--   table pressures";
+    text.append(34 - text.size(), ' ');
+    text += numberText(fromField(Measure::pressure, in.pressureMin, system)) + " to " +
+            numberText(fromField(Measure::pressure, in.pressureMax, system)) + " " + pressureUnit + ", " +
+            std::to_string(in.rows) + " rows";
+    line(text);
+  }
+  input(Quantity::standardPressure, in.standardPressure);
+  if (!t.saturated.empty()) {
+    line("-- Bubble point: " + columnText(TableColumn::pressure, t.bubblePointPressure, system) + ", Rs " +
+         columnText(TableColumn::gasOilRatio, t.bubblePointGasOilRatio, system) + ".");
+  }
+  line("-- PVTW and ROCK hold at the reference pressure " + columnText(TableColumn::pressure, t.referencePressure, system) +
+       ", the highest table pressure.");
+  const TableDimensions dims = tableDimensions(t);
+  line("-- A deck needs NPPVT " + std::to_string(dims.pressureRows) + " and NRPVT " + std::to_string(dims.records) +
+       " at least: TABDIMS 1* 1* 1* " + std::to_string(dims.pressureRows) + " 1* " + std::to_string(dims.records) +
+       " /");
+  line("-- Oil: Vazquez-Beggs Pb, Rs, Bo and undersaturated co and viscosity; Beggs-Robinson");
+  line("-- dead and live oil viscosity. Gas: gas-condensate pseudo-criticals with Wichert-Aziz,");
+  line("-- Dranchuk-Purvis-Robinson Z, Lee-Gonzalez-Eakin viscosity. Water: Meehan Bw (gas");
+  line("-- saturated, salt corrected), brine compressibility and viscosity. Rock: cf from porosity.");
+  line("-- Surface densities at the standard pressure and 60 deg F: oil from its gravity, gas as");
+  line("-- the ideal gas of its gravity, brine after McCain.");
+  line("");
+}
+
+std::string includeText(const PvtTables& t, const PvtTableInputs& in, std::string_view version) {
+  std::string out;
+  out.reserve(2048 + 64 * (t.saturated.size() + t.undersaturated.size() + t.gas.size()));
+  writeHeader(out, t, in, version);
+  writePvto(out, t, in.units);
+  out += '\n';
+  writePvdg(out, t, in.units);
+  out += '\n';
+  writePvtw(out, t, in.units);
+  out += '\n';
+  writeRock(out, t, in.units);
+  out += '\n';
+  writeDensity(out, t, in.units);
+  return out;
+}
+
+std::optional<std::string> tableOrderFault(const PvtTables& t, UnitSystem system) {
+  using C = TableColumn;
+  auto text = [system](C column, double v) { return columnText(column, v, system); };
+  auto rises = [system](C column, double a, double b) {
+    return risesAsPrinted(tableValue(column, a, system), tableValue(column, b, system));
+  };
+  // The words are made only for the fault.
+  auto between = [&](const char* head, float a, float b) {
+    return std::string(head) + text(C::pressure, a) + " to " + (head[0] == 'f' ? "the one at " : "") +
+           text(C::pressure, b);
+  };
+  auto values = [&](C column, double a, double b) { return " (" + text(column, a) + " to " + text(column, b) + ")"; };
+
+  std::uint32_t start = 0;
+  for (std::size_t i = 0; i < t.saturated.size(); ++i) {
+    const SaturatedOilRow& b = t.saturated[i];
+    if (i > 0) {
+      const SaturatedOilRow& a = t.saturated[i - 1];
+      const char* records = "from the record at ";
+      if (!rises(C::pressure, a.pressure, b.pressure)) {
+        return "PVTO: the pressure does not rise " + between(records, a.pressure, b.pressure);
+      }
+      if (!rises(C::gasOilRatio, a.solutionGasOilRatio, b.solutionGasOilRatio)) {
+        return "PVTO: Rs does not rise " + between(records, a.pressure, b.pressure) +
+               values(C::gasOilRatio, a.solutionGasOilRatio, b.solutionGasOilRatio);
+      }
+      if (!rises(C::liquidFvf, a.oilFvf, b.oilFvf)) {
+        return "PVTO: Bo does not rise " + between(records, a.pressure, b.pressure) +
+               values(C::liquidFvf, a.oilFvf, b.oilFvf);
+      }
+    }
+    const std::uint32_t end = i < t.branchEnd.size() ? t.branchEnd[i] : start;
+    UndersaturatedOilRow before{b.pressure, b.oilFvf, b.viscosity};
+    const char* branch = "along the undersaturated branch from ";
+    for (std::uint32_t j = start; j < end; ++j) {
+      const UndersaturatedOilRow& u = t.undersaturated[j];
+      if (!rises(C::pressure, before.pressure, u.pressure)) {
+        return "PVTO: the pressure does not rise " + between(branch, before.pressure, u.pressure);
+      }
+      if (!rises(C::liquidFvf, u.oilFvf, before.oilFvf)) {
+        return "PVTO: Bo does not fall " + between(branch, before.pressure, u.pressure) +
+               values(C::liquidFvf, before.oilFvf, u.oilFvf);
+      }
+      if (!rises(C::viscosity, before.viscosity, u.viscosity)) {
+        return "PVTO: the oil viscosity does not rise " + between(branch, before.pressure, u.pressure) +
+               values(C::viscosity, before.viscosity, u.viscosity);
+      }
+      before = u;
+    }
+    start = end;
+  }
+  for (std::size_t i = 1; i < t.gas.size(); ++i) {
+    const DryGasRow& a = t.gas[i - 1];
+    const DryGasRow& b = t.gas[i];
+    const char* rows = "from the row at ";
+    if (!rises(C::pressure, a.pressure, b.pressure)) {
+      return "PVDG: the pressure does not rise " + between(rows, a.pressure, b.pressure);
+    }
+    if (!rises(C::gasFvf, b.gasFvf, a.gasFvf)) {
+      return "PVDG: Bg does not fall " + between(rows, a.pressure, b.pressure) + values(C::gasFvf, a.gasFvf, b.gasFvf);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace marola

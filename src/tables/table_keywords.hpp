@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "input/quantities.hpp"
+#include "tables/pvt_tables.hpp"
+
+namespace marola {
+
+// The include file of a set of tables: a comment header and one writer per
+// keyword (PVTO, PVDG, PVTW, ROCK, DENSITY), each in the units of the file.
+// FIELD: pressures psia, Rs Mscf/STB, Bo and Bw rb/STB, Bg rb/Mscf,
+// viscosities cp, compressibilities 1/psi, densities lb/cu ft. METRIC:
+// barsa, sm3/sm3, rm3/sm3, cP, 1/bar, kg/m3.
+
+// What a column of the tables holds.
+enum class TableColumn : std::uint8_t {
+  pressure,
+  gasOilRatio,  // Rs
+  liquidFvf,    // Bo, Bw
+  gasFvf,       // Bg
+  viscosity,
+  compressibility,
+  density,
+};
+
+// A value held in the program's field units (table_fluid.hpp) in the
+// column's unit of `system`, and that unit's name.
+double tableValue(TableColumn column, double fieldValue, UnitSystem system);
+std::string_view tableUnit(TableColumn column, UnitSystem system);
+
+// A number as the file prints it: 7 significant digits, as printf's "%.7g"
+// (single precision holds no more). Writes at most 16 characters to
+// `buffer` and returns how many.
+std::size_t formatTableNumber(char* buffer, double value);
+// The value that formatTableNumber's text reads back as.
+double printedValue(double value);
+// True when `b` prints as a larger number than `a`.
+bool risesAsPrinted(double a, double b);
+
+// The keywords, each appended to `out` with its column heads.
+void writePvto(std::string& out, const PvtTables& tables, UnitSystem system);
+void writePvdg(std::string& out, const PvtTables& tables, UnitSystem system);
+void writePvtw(std::string& out, const PvtTables& tables, UnitSystem system);
+void writeRock(std::string& out, const PvtTables& tables, UnitSystem system);
+void writeDensity(std::string& out, const PvtTables& tables, UnitSystem system);
+
+// The comment header: every input, the program's `version` line, the bubble
+// point, the reference pressure, the TABDIMS a deck needs and the
+// correlations.
+void writeHeader(std::string& out, const PvtTables& tables, const PvtTableInputs& inputs, std::string_view version);
+
+// The whole include file in the units of `inputs`: the header, then PVTO,
+// PVDG, PVTW, ROCK and DENSITY.
+std::string includeText(const PvtTables& tables, const PvtTableInputs& inputs, std::string_view version);
+
+// TABDIMS items a deck needs for these tables: NPPVT, the most pressure
+// rows of one table (PVDG, or a PVTO record with its branch), and NRPVT,
+// the PVTO records.
+struct TableDimensions {
+  std::size_t pressureRows = 0;
+  std::size_t records = 0;
+};
+TableDimensions tableDimensions(const PvtTables& tables);
+
+// What a simulator requires of the tables as the file prints them in
+// `system`: pressures rising in every table, Rs and Bo rising from record to
+// record, along each branch (from its record on) Bo falling and the oil
+// viscosity rising, Bg falling with pressure. The first row that breaks it,
+// in words naming the table and the rows, or nothing.
+std::optional<std::string> tableOrderFault(const PvtTables& tables, UnitSystem system);
+
+}  // namespace marola
