@@ -236,6 +236,7 @@ InputLine Console::editLine(std::string_view typed, bool stayOnRow, std::size_t 
   };
   std::vector<Place> places;
   std::size_t pressed = 0;
+  bool lost = false;
   for (;;) {
     Key key;
     if (pressed < typed.size()) {
@@ -259,14 +260,18 @@ InputLine Console::editLine(std::string_view typed, bool stayOnRow, std::size_t 
       }
       continue;
     }
-    if (key.code < 32 || key.code > 126 || text.size() >= std::min(maxLength, kMaxLine)) continue;
+    if (key.code < 32) continue;  // a control key, not a character
+    if (key.code > 126 || text.size() >= std::min(maxLength, kMaxLine)) {
+      lost = true;
+      continue;
+    }
     if (col_ > Screen::kColumns) newLine();
     places.push_back(Place{row_, col_, scrolls_});
     putChar(static_cast<char>(key.code));
     text.push_back(static_cast<char>(key.code));
   }
   if (!stayOnRow) newLine();
-  return InputLine(std::move(text));
+  return InputLine(std::move(text), lost);
 }
 
 float Console::readNumber(std::string_view prompt, int messageRow) {

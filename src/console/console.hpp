@@ -16,7 +16,8 @@ namespace marola {
 // skipped; after it, blanks and one comma.
 class InputLine {
  public:
-  explicit InputLine(std::string text = {}) : text_(std::move(text)) {}
+  explicit InputLine(std::string text = {}, bool lostCharacters = false)
+      : text_(std::move(text)), lostCharacters_(lostCharacters) {}
 
   // A numeric item: the leading number of the next field (the text up to the
   // next comma), 0 when there is none.
@@ -33,12 +34,17 @@ class InputLine {
   bool atEnd() const { return pos_ >= text_.size(); }
   bool empty() const { return text_.empty(); }
   char first() const { return text_.empty() ? '\0' : text_[0]; }
+  // True when characters were typed that the line could not take: a byte
+  // outside printable ASCII (an accented letter, for one), or more than the
+  // line's length. The line holds the rest without them.
+  bool lostCharacters() const { return lostCharacters_; }
 
  private:
   void skipBlanks();
   void skipSeparator();
   std::string text_;
   std::size_t pos_ = 0;
+  bool lostCharacters_ = false;
 };
 
 // A reply that must be one number: the number when the reply is a number in
@@ -96,7 +102,8 @@ class Console {
 
   // Prints the prompt and "? " (unless questionMark is false), reads a line
   // of at most maxLength (255) characters with echo and Backspace, and ends
-  // the line after Enter unless stayOnRow.
+  // the line after Enter unless stayOnRow. Characters it cannot take are
+  // left out, and the line says so (InputLine::lostCharacters).
   InputLine readLine(std::string_view prompt = {}, bool questionMark = true, bool stayOnRow = false,
                      std::size_t maxLength = kMaxLine);
   // The reader of every prompt that asks for one number:

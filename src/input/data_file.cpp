@@ -132,7 +132,50 @@ namespace {
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
-// Items in order from the bytes of a file; nullopt once the bytes run out.
+// What a number item holds: a number single precision can hold, or the
+// reason it is not one.
+enum class NumberFault { none, notANumber, beyondSingle, belowSingle };
+
+// The largest value the default number format writes: the largest float,
+// 3.4028235E+38, rounded up to seven digits. It reads back as that float.
+constexpr double kLargestWritten = 3.402824e38;
+
+NumberFault readNumberItem(std::string_view text, float& value) {
+  // The whole item must be the number: sign, digits with at most one point,
+  // an exponent E or D with its digits.
+  std::size_t consumed = 0;
+  const float single = parseLeadingNumber(text, &consumed);
+  if (text.empty() || consumed != text.size()) return NumberFault::notANumber;
+  // Its size in double precision, to tell a value single precision cannot
+  // hold from one it holds.
+  std::string normal;
+  for (char c : text) {
+    if (c == '+' && normal.empty()) continue;
+    normal += (c == 'd' || c == 'D') ? 'e' : c;
+  }
+  double wide = 0;
+  const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), wide);
+  if (ec == std::errc::result_out_of_range)
+    return single == 0.0f ? NumberFault::belowSingle : NumberFault::beyondSingle;
+  if (ec != std::errc() || end != normal.data() + normal.size()) return NumberFault::notANumber;
+  if (!(std::fabs(wide) <= kLargestWritten)) return NumberFault::beyondSingle;
+  if (wide != 0 && single == 0.0f) return NumberFault::belowSingle;
+  value = single;
+  return NumberFault::none;
+}
+
+// An item's text as a fault shows it: at most 16 characters, a byte that
+// the screen cannot show as "?".
+std::string shownItem(std::string_view text) {
+  constexpr std::size_t kShown = 16;
+  std::string out;
+  for (char c : text.substr(0, kShown)) out += (c >= ' ' && c <= '~') ? c : '?';
+  if (text.size() > kShown) out += "...";
+  return "\"" + out + "\"";
+}
+
+// Items in order from the bytes of a file; nullopt once the bytes run out,
+// or, with fault() set, at a number item that holds something else.
 class ItemReader {
  public:
   explicit ItemReader(std::string_view bytes) : bytes_(bytes) {}
@@ -141,7 +184,14 @@ class ItemReader {
     if (!skipToItem()) return std::nullopt;
     const std::size_t start = pos_;
     while (pos_ < bytes_.size() && bytes_[pos_] != ',' && !isBlank(bytes_[pos_]) && !isLineEnd(bytes_[pos_])) ++pos_;
-    const float value = parseLeadingNumber(bytes_.substr(start, pos_ - start));
+    const std::string_view item = bytes_.substr(start, pos_ - start);
+    float value = 0;
+    switch (readNumberItem(item, value)) {
+      case NumberFault::none: break;
+      case NumberFault::notANumber: return refuse(shownItem(item) + " is not a number");
+      case NumberFault::beyondSingle: return refuse(shownItem(item) + " is beyond single precision");
+      case NumberFault::belowSingle: return refuse(shownItem(item) + " is too close to 0 for single precision");
+    }
     skipSeparator();
     ++read_;
     return value;
@@ -166,26 +216,49 @@ class ItemReader {
   }
 
   int itemsRead() const { return read_; }
+  // Why the last number item was refused; empty when it was not.
+  const std::string& fault() const { return fault_; }
 
  private:
   // Blanks and line ends before an item; false at the end of the bytes.
+  // Counts the lines passed and the items of the line the item is on.
   bool skipToItem() {
     while (pos_ < bytes_.size() && (isBlank(bytes_[pos_]) || isLineEnd(bytes_[pos_]))) ++pos_;
-    return pos_ < bytes_.size();
+    if (pos_ >= bytes_.size()) return false;
+    for (; counted_ < pos_; ++counted_) {
+      // CR LF, LF alone and CR alone each end one line.
+      const char c = bytes_[counted_];
+      if (c == '\n' || (c == '\r' && (counted_ + 1 >= bytes_.size() || bytes_[counted_ + 1] != '\n'))) {
+        ++line_;
+        itemOfLine_ = 0;
+      }
+    }
+    ++itemOfLine_;
+    return true;
   }
   void skipSeparator() {
     while (pos_ < bytes_.size() && isBlank(bytes_[pos_])) ++pos_;
     if (pos_ < bytes_.size() && bytes_[pos_] == ',') ++pos_;
   }
+  std::optional<float> refuse(const std::string& what) {
+    fault_ = "line " + std::to_string(line_) + ", item " + std::to_string(itemOfLine_) + ": " + what;
+    return std::nullopt;
+  }
 
   std::string_view bytes_;
   std::size_t pos_ = 0;
   int read_ = 0;
+  std::size_t counted_ = 0;  // bytes whose line ends are counted
+  int line_ = 1;
+  int itemOfLine_ = 0;
+  std::string fault_;
 };
 
 DataFileParse fault(std::string text) { return DataFileParse{std::nullopt, std::move(text)}; }
 
-DataFileParse endsEarly(const ItemReader& reader, int expected) {
+// The bytes ran out, or a number item held something else.
+DataFileParse unreadItem(const ItemReader& reader, int expected) {
+  if (!reader.fault().empty()) return fault(reader.fault());
   if (reader.itemsRead() == 0) return fault("the file is empty");
   return fault("the file ends after " + std::to_string(reader.itemsRead()) + " of its " + std::to_string(expected) +
                " items");
@@ -200,7 +273,7 @@ DataFileParse parseDataFile(std::string_view bytes) {
   int expected = 1 + static_cast<int>(kWorkItems);
 
   std::optional<float> count = reader.number();
-  if (!count) return endsEarly(reader, expected);
+  if (!count) return unreadItem(reader, expected);
   if (!inClosedRange(*count, 0, Composition::kMaxEntries))
     return fault("component count " + formatNumberBare(*count) + " is outside 0 to 20");
   // A count is whole: one that is not (19.999998) would be saved as another
@@ -220,15 +293,15 @@ DataFileParse parseDataFile(std::string_view bytes) {
     const int entries = entryCount(bound);
     expected += 1 + 3 * entries;
     std::optional<float> total = reader.number();
-    if (!total) return endsEarly(reader, expected);
+    if (!total) return unreadItem(reader, expected);
     contents.totalMolPercent = *total;
     for (int i = 1; i <= entries; ++i) {
       std::optional<std::string> name = reader.text();
-      if (!name) return endsEarly(reader, expected);
+      if (!name) return unreadItem(reader, expected);
       std::optional<float> percent = reader.number();
-      if (!percent) return endsEarly(reader, expected);
+      if (!percent) return unreadItem(reader, expected);
       std::optional<float> number = reader.number();
-      if (!number) return endsEarly(reader, expected);
+      if (!number) return unreadItem(reader, expected);
       if (!inClosedRange(*number, 1, ComponentTable::kComponents) || std::trunc(*number) != *number)
         return fault("component number " + formatNumberBare(*number) + " of entry " + std::to_string(i) +
                      " is not one of 1 to 19");
@@ -240,7 +313,7 @@ DataFileParse parseDataFile(std::string_view bytes) {
 
   for (float& value : contents.work) {
     std::optional<float> item = reader.number();
-    if (!item) return endsEarly(reader, expected);
+    if (!item) return unreadItem(reader, expected);
     value = *item;
   }
   return DataFileParse{std::move(contents), {}};
@@ -269,61 +342,21 @@ namespace {
 std::string systemFault() { return std::strerror(errno); }
 
 // Closes a descriptor when it goes out of scope.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
+struct ClosedOnExit {
+  int fd;
+  ~ClosedOnExit() {
+    if (fd >= 0) ::close(fd);
   }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  // Closes now; false (errno set) when the close reports a failed write.
-  bool close() {
-    int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
 };
-
-bool writeAll(int fd, std::string_view bytes) {
-  while (!bytes.empty()) {
-    ssize_t n = ::write(fd, bytes.data(), bytes.size());
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-// The file a name stands for: a symbolic link is followed, so that saving
-// over it replaces the file it points to and keeps the link.
-std::filesystem::path realTarget(const std::filesystem::path& name) {
-  std::error_code ec;
-  std::filesystem::path real = std::filesystem::canonical(name, ec);
-  return ec ? name : real;
-}
-
-// Permissions for a new file: read and write for all, less the umask.
-mode_t newFileMode() {
-  mode_t mask = ::umask(0);
-  ::umask(mask);
-  return static_cast<mode_t>(0666 & ~mask);
-}
 
 }  // namespace
 
 std::optional<std::string> readDataFileBytes(const std::filesystem::path& name, std::string& bytes) {
   // Not blocking: a named pipe must not hang the program.
-  Descriptor fd(::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (fd.get() < 0) return systemFault();
+  const ClosedOnExit fd{::open(name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+  if (fd.fd < 0) return systemFault();
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0) return systemFault();
+  if (::fstat(fd.fd, &info) != 0) return systemFault();
   if (S_ISDIR(info.st_mode)) return std::string(std::strerror(EISDIR));
   if (!S_ISREG(info.st_mode)) return std::string("not a regular file");
   if (static_cast<unsigned long long>(info.st_size) > kMaxDataFileBytes)
@@ -331,7 +364,7 @@ std::optional<std::string> readDataFileBytes(const std::filesystem::path& name, 
   std::string out;
   char buffer[4096];
   for (;;) {
-    ssize_t n = ::read(fd.get(), buffer, sizeof buffer);
+    ssize_t n = ::read(fd.fd, buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
       return systemFault();
@@ -341,37 +374,6 @@ std::optional<std::string> readDataFileBytes(const std::filesystem::path& name, 
     if (out.size() > kMaxDataFileBytes) return std::string("the file is too large for a data file");
   }
   bytes = std::move(out);
-  return std::nullopt;
-}
-
-std::optional<std::string> writeFileAtomically(const std::filesystem::path& name, std::string_view bytes) {
-  if (name.empty()) return std::string("no file name");
-  const std::filesystem::path target = realTarget(name);
-  mode_t mode = newFileMode();
-  struct stat info {};
-  if (::stat(target.c_str(), &info) == 0) {
-    if (S_ISDIR(info.st_mode)) return std::string(std::strerror(EISDIR));
-    if (!S_ISREG(info.st_mode)) return std::string("not a regular file");
-    mode = static_cast<mode_t>(info.st_mode & 07777);
-  }
-  std::filesystem::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
-  std::string temporary = (folder / ".marola-XXXXXX").string();
-
-  Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
-  if (fd.get() < 0) return systemFault();
-  auto failed = [&temporary](int error) {
-    ::unlink(temporary.c_str());
-    return std::optional<std::string>(std::strerror(error));
-  };
-  if (::fchmod(fd.get(), mode) != 0) return failed(errno);
-  if (!writeAll(fd.get(), bytes)) return failed(errno);
-  if (::fsync(fd.get()) != 0) return failed(errno);
-  if (!fd.close()) return failed(errno);
-  if (::rename(temporary.c_str(), target.c_str()) != 0) return failed(errno);
-  // The rename itself on disk.
-  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.get() >= 0) ::fsync(dir.get());
   return std::nullopt;
 }
 
@@ -395,9 +397,12 @@ namespace {
 // The file name as typed: the text item of the line, without trailing blanks.
 // A comma ends an unquoted item; a line that holds more than the one item
 // (my,run.dat) is refused rather than saved or read as a shorter name.
+// A name that lost characters the line cannot take is refused too: an
+// accented letter before ".dat" would otherwise leave the hidden file ".dat".
 struct TypedFileName {
   std::string name;
   std::string typed;  // the whole line, when more than the name was typed
+  bool lost = false;  // characters typed that the line could not take
 };
 
 TypedFileName readFileName(Session& s) {
@@ -408,6 +413,7 @@ TypedFileName readFileName(Session& s) {
   std::string_view raw = line.raw();
   while (!raw.empty() && isBlank(raw.back())) raw.remove_suffix(1);
   if (!line.atEnd() || (!raw.empty() && raw.back() == ',')) result.typed = line.raw();
+  result.lost = line.lostCharacters();
   return result;
 }
 
@@ -419,8 +425,14 @@ void reportFileFault(Session& s, std::initializer_list<std::string_view> lines) 
   waitForEnter(s);
 }
 
-// True (after the message) when the line held more than one file name.
-bool refuseCommaName(Session& s, const TypedFileName& typed, std::string_view nothingDone) {
+// True (after the message) when the line held more than one file name, or
+// not all of the name typed.
+bool refuseTypedName(Session& s, const TypedFileName& typed, std::string_view nothingDone) {
+  if (typed.lost) {
+    reportFileFault(s, {"ERROR: the file name lost characters that the line cannot take.",
+                        " Type it in plain ASCII (no accented letters), at most 255 characters.", nothingDone});
+    return true;
+  }
   if (typed.typed.empty()) return false;
   reportFileFault(s, {"ERROR: \"" + typed.typed + "\" is not one file name: a comma ends it.",
                       " Type the name without the comma, or between double quotes.", nothingDone});
@@ -436,7 +448,7 @@ void saveDataFile(Session& s) {
   c.endLine();
   c.printLine(" Enter file name where data are to be saved. ");
   const TypedFileName typed = readFileName(s);
-  if (refuseCommaName(s, typed, " Nothing has been saved.")) return;
+  if (refuseTypedName(s, typed, " Nothing has been saved.")) return;
   const std::string& name = typed.name;
   if (name.empty()) {
     reportFileFault(s, {"ERROR: no file name given; nothing has been saved."});
@@ -455,7 +467,7 @@ void loadDataFile(Session& s) {
   c.endLine();
   c.printLine(" Enter file name where data are saved. ");
   const TypedFileName typed = readFileName(s);
-  if (refuseCommaName(s, typed, " Nothing has been changed.")) return;
+  if (refuseTypedName(s, typed, " Nothing has been changed.")) return;
   const std::string& name = typed.name;
   if (name.empty()) {
     reportFileFault(s, {"ERROR: no file name given; nothing has been read."});

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "input/atomic_file.hpp"
 #include "input/component_table.hpp"
 #include "input/session.hpp"
 #include "input/working_variables.hpp"
@@ -27,11 +28,13 @@ namespace marola {
 // component table; the component of entry i is its componentNumber.
 //
 // Reading: blanks and line ends before an item are skipped; a number runs
-// to a comma, a blank or a line end and is its leading number (0 when it has
-// none); a text runs between double quotes, or to a comma or line end; after
-// an item blanks and one comma are skipped. Only the order of the items
-// matters, so LF-only and hand-edited files read the same way. A Ctrl-Z byte
-// (the end-of-file mark of DOS editors) ends the data.
+// to a comma, a blank or a line end and must be a number whole (sign,
+// digits with at most one point, an E or D exponent) that single precision
+// can hold, or the file is refused, naming the line and the item; a text
+// runs between double quotes, or to a comma or line end; after an item
+// blanks and one comma are skipped. Only the order of the items matters, so
+// LF-only and hand-edited files read the same way. A Ctrl-Z byte (the
+// end-of-file mark of DOS editors) ends the data.
 
 // ---- The layout of the working-variable lines ---------------------------
 
@@ -136,7 +139,8 @@ std::string serialiseDataFile(const Composition& composition, const ComponentTab
 
 // Reads and checks the bytes of a data file. Exactly one of the two is set:
 // the contents, or a fault in words ("the file ends after 12 of its 95
-// items", "component count 25 is outside 0 to 20"). Changes nothing and
+// items", "component count 25 is outside 0 to 20", or for a damaged
+// number 'line 7, item 2: "7.5abc" is not a number'). Changes nothing and
 // accepts any bytes: the entry point for fuzzing.
 struct DataFileParse {
   std::optional<DataFileContents> contents;
@@ -154,12 +158,6 @@ void applyDataFile(Session& s, const DataFileContents& contents);
 // The whole of a regular file of at most kMaxDataFileBytes; a fault in words
 // when it cannot be read.
 std::optional<std::string> readDataFileBytes(const std::filesystem::path& name, std::string& bytes);
-
-// Writes `bytes` under `name` so that it is either the new file whole or the
-// file it was: a temporary file in the same folder, written, flushed to disk
-// and renamed over the name. A fault in words when it fails (the temporary
-// file is then removed).
-std::optional<std::string> writeFileAtomically(const std::filesystem::path& name, std::string_view bytes);
 
 // Saves the session's working data under `name`; a fault in words if not.
 std::optional<std::string> saveDataFileNamed(const Session& s, const std::filesystem::path& name);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <random>
 #include <sstream>
 #include <stdexcept>
@@ -403,8 +404,8 @@ TEST(DataFileLoad, LfOnlyAndHandEditedFilesReadByItemOrder) {
       "C1 , 80.25,4\n"                // text without quotes runs to the comma
       "\"nC4  \",  1.5D1 ,8\n"        // D exponent, blanks around items
       "\"CO2\"  ,4.25,2\n"
-      "1 2\t3,4,,6,7,8,9,10\n"        // blanks separate numbers; ",," is an empty item
-      "12abc,-7.5e-3x,13,14,15,16,17,18,19,20,21,22,23,24,25\n"  // leading numbers
+      "1 2\t3,4 , 0 ,6.,7,8,9,10\n"   // blanks separate numbers and stand around them
+      "+12,-.75d-2,13,14,15,16,17,18,19,20,21,22,23,24,25\n"  // a sign, a D exponent
       "26 27 28 29 30 31 32 33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 49 50 51 52 53 54 55 56 57\n"
       "58 59 60 61 62 63 64 65 66 67 68 69 70 71 72 73 74 75 76 77 78 79 80 81 82 83 84 85 86 87 88\r"
       "89,\n"
@@ -501,6 +502,127 @@ TEST(DataFileLoad, FaultsAreReportedAndChangeNothing) {
     EXPECT_EQ(t.screen().at(6, 1).fg, 12);
     EXPECT_EQ(t.screen().at(8, 2).fg, 12);
     EXPECT_EQ(t.screen().at(9, 2).fg, 15);
+  }
+}
+
+// kNumberedFile with item `item` of line `line` (both from 1) replaced.
+std::string withItem(int line, int item, const std::string& text) {
+  std::string bytes = kNumberedFile;
+  std::size_t at = 0;
+  for (int l = 1; l < line; ++l) at = bytes.find("\r\n", at) + 2;
+  for (int i = 1; i < item; ++i) at = bytes.find(',', at) + 1;
+  const std::size_t end = bytes.find_first_of(",\r", at);
+  return bytes.replace(at, end - at, text);
+}
+
+// A number item must be a number whole, one that single precision holds:
+// anything else refuses the file, naming the line and the item.
+TEST(DataFileLoad, ADamagedNumberRefusesTheWholeFile) {
+  struct Case {
+    std::string bytes;
+    const char* message;
+  };
+  std::string lfOnly = withItem(9, 4, "36%");
+  for (std::size_t at = lfOnly.find("\r\n"); at != std::string::npos; at = lfOnly.find("\r\n", at)) lfOnly.erase(at, 1);
+  const Case cases[] = {
+      {withItem(7, 1, "abc"), " line 7, item 1: \"abc\" is not a number."},
+      {withItem(7, 2, "7.5abc"), " line 7, item 2: \"7.5abc\" is not a number."},
+      {withItem(16, 2, std::string(4, '\0')), " line 16, item 2: \"????\" is not a number."},
+      {withItem(6, 10, "1e999"), " line 6, item 10: \"1e999\" is beyond single precision."},
+      {withItem(6, 10, "-3.5E+38"), " line 6, item 10: \"-3.5E+38\" is beyond single precision."},
+      {withItem(10, 1, "1D-50"), " line 10, item 1: \"1D-50\" is too close to 0 for single precision."},
+      {withItem(10, 1, "1.2.3"), " line 10, item 1: \"1.2.3\" is not a number."},
+      {withItem(10, 3, "1e"), " line 10, item 3: \"1e\" is not a number."},
+      {withItem(10, 3, "0x10"), " line 10, item 3: \"0x10\" is not a number."},
+      {withItem(10, 3, "inf"), " line 10, item 3: \"inf\" is not a number."},
+      {withItem(10, 3, "nan"), " line 10, item 3: \"nan\" is not a number."},
+      {withItem(10, 3, "-"), " line 10, item 3: \"-\" is not a number."},
+      {withItem(10, 3, ""), " line 10, item 3: \"\" is not a number."},  // ",,"
+      {withItem(4, 2, "15 %"), " line 4, item 3: \"%\" is not a number."},
+      {withItem(1, 1, "3x"), " line 1, item 1: \"3x\" is not a number."},
+      {withItem(3, 3, "4\x1b[2J"), " line 3, item 3: \"4?[2J\" is not a number."},
+      {withItem(15, 1, "1234567890abcdefghij"), " line 15, item 1: \"1234567890abcdef...\" is not a number."},
+      {lfOnly, " line 9, item 4: \"36%\" is not a number."},
+  };
+  for (const Case& c : cases) {
+    DataFolder folder;
+    writeBytes("damaged.dat", c.bytes);
+    ScriptedSession t("2damaged.dat\r\r");
+    Session& s = t.session;
+    fillSession(s);
+    const Snapshot before(s);
+    dataFileMenu(s);
+    EXPECT_TRUE(t.terminal.finished()) << c.message;
+    EXPECT_TRUE(Snapshot(s) == before) << c.message;
+    EXPECT_EQ(rowText(t.screen(), 6), "ERROR: data file \"damaged.dat\" not read:");
+    EXPECT_EQ(rowText(t.screen(), 7), c.message);
+    EXPECT_EQ(rowText(t.screen(), 8), " Nothing has been changed.");
+  }
+}
+
+// The edges of what a number item may hold, and what they read as.
+TEST(DataFileLoad, NumbersAtTheEdgesOfSinglePrecisionRead) {
+  const float largest = std::numeric_limits<float>::max();
+  const float tiniest = std::numeric_limits<float>::denorm_min();
+  const std::pair<const char*, float> cases[] = {
+      {"3.402824E+38", largest},     // the largest float as the file writes it
+      {"-3.4028235e38", -largest},   // and to eight digits
+      {"1E-45", tiniest},            // the smallest, as written
+      {"-7.1e-46", -tiniest},        // nearer to it than to 0
+      {"0e999", 0.0f},               // zero with any exponent
+      {"-0", 0.0f},
+      {"+.5D+1", 5.0f},
+      {"5.", 5.0f},
+      {"007", 7.0f},
+  };
+  for (auto [text, value] : cases) {
+    const DataFileParse parsed = parseDataFile(withItem(16, 2, text));
+    ASSERT_TRUE(parsed.contents) << text << ": " << parsed.fault;
+    EXPECT_EQ(parsed.contents->work.back(), value) << text;
+    EXPECT_FALSE(std::signbit(parsed.contents->work.back()) && value == 0) << text;
+  }
+}
+
+// Whatever the working variables hold, the file written of them loads and
+// gives them back to seven digits: every finite float, drawn bit by bit.
+TEST(DataFileLoad, EveryFileTheProgramWritesLoads) {
+  std::mt19937 random(23);
+  ComponentTable table;
+  loadBuiltInNames(table);
+  const float extremes[] = {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::min(), std::numeric_limits<float>::denorm_min(),
+                            -std::numeric_limits<float>::denorm_min(), -0.0f};
+  for (int round = 0; round < 1000; ++round) {
+    WorkingVariables work;
+    Composition c;
+    c.componentCount = static_cast<float>(round % 21);
+    for (std::size_t item = 0; item < kWorkItems; ++item) {
+      float value;
+      do {
+        const std::uint32_t bits = static_cast<std::uint32_t>(random());
+        std::memcpy(&value, &bits, sizeof value);
+      } while (!std::isfinite(value));
+      if (round == 0 && item < std::size(extremes)) value = extremes[item];
+      slotValue(work, kWorkSlots[item]) = value;
+    }
+    for (int i = 1; i <= 20; ++i) {
+      c.molPercent[static_cast<std::size_t>(i)] = static_cast<float>(random()) * 1e-30f;
+      c.componentNumber[static_cast<std::size_t>(i)] = 1 + static_cast<int>(random() % 19);
+    }
+    c.totalMolPercent = -std::numeric_limits<float>::max();
+    const DataFileParse parsed = parseDataFile(serialiseDataFile(c, table, work));
+    ASSERT_TRUE(parsed.contents) << parsed.fault;
+    for (std::size_t item = 0; item < kWorkItems; ++item) {
+      const double saved = slotValue(work, kWorkSlots[item]);
+      const double loaded = parsed.contents->work[item];
+      // Within half a unit of the seventh digit, and the float nearest that.
+      const float size = std::fabs(static_cast<float>(saved));
+      const double ulp = static_cast<double>(std::nextafter(size, std::numeric_limits<float>::infinity())) - size;
+      EXPECT_LE(std::fabs(loaded - saved), 5.0000001e-7 * size + ulp) << "item " << item << ": " << saved;
+    }
+    if (c.componentCount != 0) {
+      EXPECT_EQ(parsed.contents->totalMolPercent, -std::numeric_limits<float>::max());
+    }
   }
 }
 
@@ -643,6 +765,63 @@ TEST(DataFileSave, ReplacesAnOlderFileAndKeepsItsLinkAndMode) {
   EXPECT_EQ(fs::status("real.dat").permissions() & fs::perms::all,
             fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   EXPECT_EQ(folder.names(), (std::vector<std::string>{"link.dat", "real.dat"}));
+}
+
+// A dangling link is not replaced by a file of its own: the save is refused
+// and the link stays, still leading where it led.
+TEST(DataFileSave, ALinkThatLeadsToNoFileIsRefusedAndKept) {
+  DataFolder folder;
+  fs::create_symlink("missing.dat", "link.dat");
+  ScriptedSession t("1link.dat\r\r");
+  dataFileMenu(t.session);
+  EXPECT_TRUE(t.terminal.finished());
+  EXPECT_EQ(screenText(t.screen(), 6, 9),
+            "ERROR: data file \"link.dat\" not saved:                                          |\n"
+            " it is a symbolic link that leads to no file.                                   |\n"
+            " A file already under that name is unchanged.                                   |\n"
+            " hit ENTER to continue.?                                                        |\n");
+  EXPECT_TRUE(fs::is_symlink("link.dat"));
+  EXPECT_EQ(fs::read_symlink("link.dat"), "missing.dat");
+  EXPECT_EQ(folder.names(), std::vector<std::string>{"link.dat"});
+}
+
+// Characters the line cannot take are left out of it: a name that lost some
+// is refused, for saving and for loading, rather than taken as the rest (an
+// accented letter before ".dat" would leave the hidden file ".dat").
+TEST(DataFileMenu, ANameThatLostCharactersIsRefused) {
+  const std::string accented = "\xc3\xa9.dat";  // an e with an acute accent, then .dat
+  const std::string tooLong(300, 'a');          // the line takes 255
+  const std::string dash = "run\xe2\x80\x93" "1.dat";  // an en dash
+  for (const std::string& typed : {accented, dash, tooLong}) {
+    for (const char* choice : {"1", "2"}) {
+      DataFolder folder;
+      writeBytes(".dat", kNumberedFile);
+      writeBytes(std::string(255, 'a'), kNumberedFile);
+      const std::vector<std::string> names = folder.names();
+      ScriptedSession t(choice + typed + "\r\r");
+      fillSession(t.session);
+      const Snapshot before(t.session);
+      dataFileMenu(t.session);
+      EXPECT_TRUE(t.terminal.finished());
+      EXPECT_TRUE(Snapshot(t.session) == before);
+      const std::string screen = screenText(t.screen());
+      const std::string nothingDone = *choice == '1' ? " Nothing has been saved." : " Nothing has been changed.";
+      EXPECT_NE(screen.find("ERROR: the file name lost characters that the line cannot take.      "
+                            "           |\n"
+                            " Type it in plain ASCII (no accented letters), at most 255 characters.          |\n" +
+                            nothingDone),
+                std::string::npos)
+          << screen;
+      EXPECT_EQ(folder.names(), names);
+      EXPECT_EQ(readBytes(".dat"), kNumberedFile);
+    }
+  }
+  // A name that starts with a dot as typed is a name like any other.
+  DataFolder folder;
+  ScriptedSession t("1.hidden.dat\r");
+  dataFileMenu(t.session);
+  EXPECT_TRUE(t.terminal.finished());
+  EXPECT_EQ(folder.names(), std::vector<std::string>{".hidden.dat"});
 }
 
 // ---- the option-19 screen ----

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace marola {
+
+// Writes `bytes` under `name` so that it is either the new file whole or the
+// file it was: a temporary file in the same folder, written, flushed to disk
+// and renamed over the name. A fault in words when it fails (the temporary
+// file is then removed and the name is left as it was).
+//
+// A name that is a symbolic link to a regular file is written through: the
+// file it leads to is replaced (keeping its permissions) and the link stays.
+// A link that leads to no file, round in a loop, or into a folder that cannot
+// be written is refused as such and left as it is; it is never replaced by a
+// file of its own.
+//
+// The program's data files, the table command's output and the tools' files
+// are all written through here.
+std::optional<std::string> writeFileAtomically(const std::filesystem::path& name, std::string_view bytes);
+
+}  // namespace marola
