@@ -5,16 +5,18 @@
 //
 // One 55-byte record per component, numbered 1 to 19 in table order; the
 // values in Microsoft Binary Format single precision. The file is written
-// whole under a temporary name and then renamed, so a failed run leaves no
-// partial file behind.
+// as the program writes its own files (writeFileAtomically), so a failed run
+// leaves the older file as it was and no partial file behind.
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 
+#include "input/atomic_file.hpp"
 #include "input/component_table.hpp"
 #include "component_csv.hpp"
 #include "gas/property_file.hpp"
@@ -76,16 +78,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path table = argv[1];
   const std::filesystem::path output = argv[2];
   try {
-    std::string bytes = propertyFileBytes(marola::parseComponentTable(readWhole(table)));
-    std::filesystem::path temporary = output;
-    temporary += ".tmp";
-    {
-      std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-      out.close();
-      if (!out) throw std::runtime_error("cannot write " + temporary.string());
-    }
-    std::filesystem::rename(temporary, output);
+    const std::string bytes = propertyFileBytes(marola::parseComponentTable(readWhole(table)));
+    if (const std::optional<std::string> fault = marola::writeFileAtomically(output, bytes))
+      throw std::runtime_error("cannot write " + output.string() + ": " + *fault);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_gasprop: %s: %s\n", table.string().c_str(), e.what());
     return 1;

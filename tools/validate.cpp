@@ -18,9 +18,11 @@
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 
+#include "input/atomic_file.hpp"
 #include "validate_data.hpp"
 #include "validate_program.hpp"
 
@@ -60,11 +62,11 @@ T readTable(const std::string& path, T (*read)(std::istream&, std::string_view))
   return read(in, path);
 }
 
+// Each file whole or not at all, as the program writes its own: a failed
+// run leaves the page, its figures and the README as they were.
 void writeFile(const std::string& path, const std::string& text) {
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  out.close();
-  if (!out) throw std::runtime_error(path + ": cannot be written");
+  if (const std::optional<std::string> fault = marola::writeFileAtomically(path, text))
+    throw std::runtime_error(path + ": cannot be written: " + *fault);
 }
 
 // One row of a Z table: Tr (or "all"), points, mean, largest, and where the
