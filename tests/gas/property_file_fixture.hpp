@@ -10,6 +10,7 @@
 #include <string>
 
 #include "gas/property_file.hpp"
+#include "support/temp_folder.hpp"
 
 namespace marola::testing {
 
@@ -19,9 +20,6 @@ namespace marola::testing {
 class PropertyFileFolder {
  public:
   PropertyFileFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "marola-gasprop-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    root_ = pattern;
     std::filesystem::create_directory(here());
     std::filesystem::create_directory(install());
     previous_ = std::filesystem::current_path();
@@ -30,7 +28,6 @@ class PropertyFileFolder {
   ~PropertyFileFolder() {
     std::error_code ec;
     std::filesystem::current_path(previous_, ec);
-    std::filesystem::remove_all(root_, ec);
   }
   PropertyFileFolder(const PropertyFileFolder&) = delete;
   PropertyFileFolder& operator=(const PropertyFileFolder&) = delete;
@@ -57,7 +54,7 @@ class PropertyFileFolder {
   }
 
  private:
-  std::filesystem::path root_;
+  TempFolder root_{"marola-gasprop"};
   std::filesystem::path previous_;
 };
 

@@ -14,12 +14,12 @@
 #include <limits>
 #include <random>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "shell/main_menu.hpp"
 #include "support/screen_text.hpp"
+#include "support/temp_folder.hpp"
 
 namespace marola {
 namespace {
@@ -33,17 +33,10 @@ using testing::ScriptedSession;
 // so that the screens are given short file names.
 class DataFolder {
  public:
-  DataFolder() {
-    std::string pattern = (fs::temp_directory_path() / "marola-datafile-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    root_ = pattern;
-    previous_ = fs::current_path();
-    fs::current_path(root_);
-  }
+  DataFolder() : previous_(fs::current_path()) { fs::current_path(root_.path()); }
   ~DataFolder() {
     std::error_code ec;
     fs::current_path(previous_, ec);
-    fs::remove_all(root_, ec);
   }
   DataFolder(const DataFolder&) = delete;
   DataFolder& operator=(const DataFolder&) = delete;
@@ -51,13 +44,13 @@ class DataFolder {
   // The names in the folder, sorted.
   std::vector<std::string> names() const {
     std::vector<std::string> out;
-    for (const auto& entry : fs::directory_iterator(root_)) out.push_back(entry.path().filename().string());
+    for (const auto& entry : fs::directory_iterator(root_.path())) out.push_back(entry.path().filename().string());
     std::sort(out.begin(), out.end());
     return out;
   }
 
  private:
-  fs::path root_;
+  testing::TempFolder root_{"marola-datafile"};
   fs::path previous_;
 };
 

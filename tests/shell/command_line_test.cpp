@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.hpp"
+
 namespace marola {
 namespace {
 
@@ -49,7 +51,8 @@ struct ProgramRun {
 
 // The built program with `arguments`, standard input not a terminal.
 ProgramRun runProgram(const std::string& arguments) {
-  std::string errFile = ::testing::TempDir() + "marola-args-stderr.txt";
+  const testing::TempFolder folder("marola-args");
+  const std::string errFile = (folder / "stderr.txt").string();
   std::string command = std::string(MAROLA_EXE) + " " + arguments + " </dev/null 2>" + errFile;
   ProgramRun run;
   FILE* pipe = popen(command.c_str(), "r");
@@ -63,7 +66,6 @@ ProgramRun runProgram(const std::string& arguments) {
     while ((n = fread(buf.data(), 1, buf.size(), err)) > 0) run.err.append(buf.data(), n);
     std::fclose(err);
   }
-  std::remove(errFile.c_str());
   return run;
 }
 

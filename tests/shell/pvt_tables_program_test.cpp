@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/command_line.hpp"
+#include "support/temp_folder.hpp"
 
 namespace marola {
 namespace {
@@ -45,7 +46,8 @@ TEST(PvtTablesArguments, TheCommandLineHandsTheRestToTheSubcommand) {
 // The built program: the subcommand's statuses, the tables on standard
 // output and the messages on standard error only.
 TEST(PvtTablesProgram, StatusesAndStreams) {
-  const std::string errFile = ::testing::TempDir() + "marola-pvt-stderr.txt";
+  const testing::TempFolder folder("marola-pvt");
+  const std::string errFile = (folder / "stderr.txt").string();
   auto program = [&errFile](const std::string& arguments) {
     CommandRun run;
     FILE* pipe = popen((std::string(MAROLA_EXE) + " pvt-tables " + arguments + " </dev/null 2>" + errFile).c_str(), "r");

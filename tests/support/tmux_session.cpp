@@ -51,10 +51,8 @@ TmuxSession::TmuxSession(const std::string& directory, const std::string& comman
   static int counter = 0;
   socket_ = "marola-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
   if (directory.empty()) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "marola-tmux-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-    directory_ = pattern;
-    ownsDirectory_ = true;
+    ownDirectory_ = std::make_unique<TempFolder>("marola-tmux");
+    directory_ = ownDirectory_->string();
   } else {
     directory_ = directory;
   }
@@ -74,10 +72,6 @@ void TmuxSession::resize(int columns, int rows) {
 
 TmuxSession::~TmuxSession() {
   close();
-  if (ownsDirectory_) {
-    std::error_code ec;
-    std::filesystem::remove_all(directory_, ec);
-  }
 }
 
 std::string TmuxSession::tmux(const std::string& args) {

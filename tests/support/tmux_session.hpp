@@ -1,6 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "support/temp_folder.hpp"
 
 namespace marola::testing {
 
@@ -52,7 +55,7 @@ class TmuxSession {
   std::string tmux(const std::string& args);
   std::string socket_;
   std::string directory_;
-  bool ownsDirectory_ = false;
+  std::unique_ptr<TempFolder> ownDirectory_;  // when no directory was given
 };
 
 // A first-section line of the data-entry form with its prompt, as a real

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "tables/pvt_table_file.hpp"
+#include "support/temp_folder.hpp"
 
 namespace marola {
 namespace {
@@ -112,9 +113,8 @@ TEST(PvtTablesInOpmFlow, ASmallDeckRunsAndReportsTheTablesValues) {
     }
     GTEST_SKIP() << "OPM Flow is not installed (scripts/setup.sh installs it as root)";
   }
-  const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "marola-pvt-opm";
-  std::filesystem::remove_all(folder);
-  std::filesystem::create_directories(folder);
+  const testing::TempFolder temp("marola-pvt-opm");
+  const std::filesystem::path& folder = temp.path();
   const std::string dir = "'" + folder.string() + "'";
 
   // Fine rows: the simulator interpolates between them (Rs, 1/Bo and
@@ -198,7 +198,6 @@ TEST(PvtTablesInOpmFlow, ASmallDeckRunsAndReportsTheTablesValues) {
   }
   EXPECT_TRUE(above);
   EXPECT_TRUE(below);
-  std::filesystem::remove_all(folder);
 }
 
 }  // namespace

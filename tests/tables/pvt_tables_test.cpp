@@ -24,6 +24,7 @@
 #include "oil/oil_viscosity.hpp"
 #include "shell/command_line.hpp"
 #include "support/screen_text.hpp"
+#include "support/temp_folder.hpp"
 #include "tables/pvt_table_file.hpp"
 #include "tables/pvt_tables_command.hpp"
 #include "tables/table_keywords.hpp"
@@ -488,14 +489,8 @@ CommandRun runCommand(const std::vector<std::string>& arguments) {
 
 class PvtTablesCommandTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::path(::testing::TempDir()) /
-              ("marola-pvt-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::remove_all(folder_);
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-  std::filesystem::path folder_;
+  const testing::TempFolder temp_{"marola-pvt"};
+  const std::filesystem::path folder_ = temp_.path();
 };
 
 TEST_F(PvtTablesCommandTest, WritesTheFileWholeOrToStandardOutput) {
