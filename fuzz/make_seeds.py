@@ -129,6 +129,10 @@ def data_file_loader():
     write("data_file_loader", "short", '3\r\n100\r\n"C1",50,4\r\n')
     write("data_file_loader", "bad_count", "25\r\n" + work)
     write("data_file_loader", "fraction_count", '2.5\r\n100\r\nC1,50,4\r\nC2,50,5\r\n' + work)
+    edges = iter(["3.402824E+38", "-3.4028235e38", "1E-45", "+.5D+1", "5.", "0e999", "-0"] * 13)
+    edge_work = "".join(",".join(next(edges) for _ in range(n)) + "\r\n" for n in lengths)
+    write("data_file_loader", "edges_of_single", "0\r\n" + edge_work)
+    write("data_file_loader", "damaged_number", "0\r\n" + work.replace("659.7", "659.7abc", 1))
 
 
 if __name__ == "__main__":
