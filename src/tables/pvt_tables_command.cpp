@@ -7,7 +7,7 @@
 #include <map>
 #include <optional>
 
-#include "input/data_file.hpp"
+#include "input/atomic_file.hpp"
 #include "tables/table_keywords.hpp"
 
 namespace marola {
