@@ -54,10 +54,21 @@ std::string Diagnostic::plain(UnitSystem system) const {
   const std::string valueText = withUnit(system == UnitSystem::field ? shortest(value) : shown(value), unit);
   switch (problem) {
     case Problem::outOfRange:
+      // An infinite bound leaves that side open: a value that must exceed
+      // the low bound, or one that must not exceed the high bound.
+      if (std::isinf(high) && !std::isinf(low)) {
+        return name + " " + valueText + " must be above " + withUnit(shown(low), unit);
+      }
+      if (std::isinf(low) && !std::isinf(high)) {
+        return name + " " + valueText + " must not be above " + withUnit(shown(high), unit);
+      }
       return name + " " + valueText + " is outside " + shown(low) + " to " + withUnit(shown(high), unit) +
              (highIncluded ? "" : " (the upper bound excluded)");
     case Problem::zeroDivisor: return name + " must not be 0";
-    case Problem::notComputable: return "no result can be computed for " + name + " " + valueText;
+    case Problem::notComputable:
+      // A result quantity (its value NaN) or the input that leaves none.
+      if (std::isnan(value)) return name + " cannot be computed for these inputs";
+      return "no result can be computed for " + name + " " + valueText;
     case Problem::notConverged: return "the solution did not converge for " + name + " " + valueText;
     case Problem::invalid: break;
   }
@@ -106,6 +117,15 @@ Diagnostic problemDiagnostic(Problem problem, Quantity quantity, float value, st
   d.prompt = prompt;
   d.next = next;
   return d;
+}
+
+std::string zeroDivisorText(std::string_view routine, std::string_view entry) {
+  std::string text = "ERROR: in ";
+  text += routine;
+  text += ", ";
+  text += entry;
+  text += " must not be 0";
+  return text;
 }
 
 }  // namespace marola

@@ -49,7 +49,11 @@ struct Diagnostic {
 
 
   // "separator temperature 200 deg F is outside 76 to 150 deg F", in the
-  // units of `system`.
+  // units of `system`. A bound that is infinite leaves its side open:
+  // "initial gas/oil ratio 0 scf/STB must be above 0 scf/STB" (high +inf),
+  // "pressure 3001 psia must not be above 3000 psia" (low -inf). A result
+  // that cannot be formed names the result, its value NaN: "oil formation
+  // volume factor cannot be computed for these inputs".
   std::string plain(UnitSystem system = UnitSystem::field) const;
 };
 
@@ -91,6 +95,10 @@ std::string notComputableText(std::string_view routine, std::string_view result)
 // with the screen's exact text.
 Diagnostic problemDiagnostic(Problem problem, Quantity quantity, float value, std::string screenText,
                              std::string_view prompt = kHitEnterToContinue, Next next = Next::endOption);
+
+// The screens' text for an entry that a formula would divide by:
+// "ERROR: in <routine>, <entry> must not be 0".
+std::string zeroDivisorText(std::string_view routine, std::string_view entry);
 
 // A step's result or its diagnostic.
 template <typename T>

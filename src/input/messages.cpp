@@ -26,12 +26,7 @@ void reportDiagnostic(Session& s, const Diagnostic& d) {
 std::string numberText(float value) { return formatNumber(value); }
 
 void reportZeroDivisor(Session& s, std::string_view routine, std::string_view entry) {
-  std::string text = "ERROR: in ";
-  text += routine;
-  text += ", ";
-  text += entry;
-  text += " must not be 0";
-  errorLine(s, text);
+  errorLine(s, zeroDivisorText(routine, entry));
 }
 
 void reportNotComputable(Session& s, std::string_view routine, std::string_view result) {

@@ -2,9 +2,9 @@
 
 #include "gas/gas_compressibility.hpp"
 #include "input/form_bindings.hpp"
-#include "oil/bubble_point.hpp"
-#include "oil/oil_compressibility.hpp"
-#include "oil/range_checks.hpp"
+#include "oil/bubble_point_screen.hpp"
+#include "oil/oil_compressibility_screen.hpp"
+#include "oil/range_checks_screen.hpp"
 #include "multiphase/rock_compressibility_screen.hpp"
 #include "water/gas_water_ratio_screen.hpp"
 #include "water/water_compressibility_screen.hpp"

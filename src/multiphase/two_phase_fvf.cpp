@@ -5,10 +5,10 @@
 #include "gas/gas_fvf.hpp"
 #include "input/form_bindings.hpp"
 #include "input/messages.hpp"
-#include "oil/bubble_point.hpp"
-#include "oil/oil_compressibility.hpp"
-#include "oil/oil_fvf.hpp"
-#include "oil/range_checks.hpp"
+#include "oil/bubble_point_screen.hpp"
+#include "oil/oil_compressibility_screen.hpp"
+#include "oil/oil_fvf_screen.hpp"
+#include "oil/range_checks_screen.hpp"
 
 namespace marola {
 

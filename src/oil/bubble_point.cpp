@@ -3,11 +3,10 @@
 #include <cmath>
 #include <limits>
 #include <string>
-#include <string_view>
 
-#include "oil/range_checks.hpp"
-#include "input/messages.hpp"
+#include "console/number_format.hpp"
 #include "input/units.hpp"
+#include "input/working_variables.hpp"
 
 namespace marola {
 
@@ -16,70 +15,36 @@ namespace {
 constexpr double kReferenceSeparatorPressure = 114.7;  // psia (100 psig)
 constexpr double kLog10OfE = 0.43429448;               // ln -> log10
 constexpr double kSeparatorCoefficient = 5.912e-05;
+constexpr double kAbsoluteZero = -units::kRankineOffset;  // deg F
+constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
 
-constexpr int kBubblePointProperty = 11;
-constexpr int kGasOilRatioProperty = 12;
-
-// An error line of the bubble-point and gas/oil-ratio routines, then the
-// wait; printed whatever showResults says.
+// A refusal of the bubble-point or gas/oil-ratio formula:
 //   <head><value in the default format><tail>
-void reportCalculationError(Session& s, std::string_view head, const float* value, std::string_view tail) {
-  std::string text(head);
-  if (value) text += numberText(*value);
-  text += tail;
-  s.console.endLine();
-  reportError(s, text, "hit ENTER to continue.");
+// naming `quantity` and the open bound it missed.
+Diagnostic mustBeAbove(Quantity quantity, float value, double low, std::string_view head, std::string_view tail) {
+  Diagnostic d;
+  d.problem = Problem::outOfRange;
+  d.quantity = quantity;
+  d.value = value;
+  d.low = low;
+  d.high = kNoBound;
+  d.screenText.reserve(head.size() + 16 + tail.size());
+  d.screenText += head;
+  d.screenText += formatNumber(value);
+  d.screenText += tail;
+  d.prompt = kCalculationPrompt;
+  return d;
 }
 
-// temperatureR must be above absolute zero before it divides an exponent.
-bool absoluteTemperatureUsable(Session& s, std::string_view routine) {
-  if (s.work.temperatureR > 0) return true;
+Diagnostic temperatureRefusal(std::string_view routine, float temperatureF) {
   std::string head = "ERROR in ";
   head += routine;
   head += ": Temperature =";
-  reportCalculationError(s, head, &s.work.temperatureF, ", must be > -459.7 deg F.");
-  return false;
+  return mustBeAbove(Quantity::temperature, temperatureF, kAbsoluteZero, head, ", must be > -459.7 deg F.");
 }
 
-float rankine(float temperatureF) { return static_cast<float>(units::rankine(temperatureF)); }
-
-void printBubblePoint(Session& s) {
-  Console& c = s.console;
-  c.endLine();
-  c.print(" Bubble Point P = ");
-  c.printMasked(s.work.bubblePointPressure, "####.##");
-  c.print(" psia");
-  c.endLine();
-  s.standardForeground1();
-  c.tab(12);
-  c.print("at T = ");
-  c.printNumber(s.work.temperatureF);
-  c.print("degF");
-  c.endLine();
-  s.standardForeground2();
-  c.endLine();
-  c.readLine("hit ENTER to continue.");
-}
-
-void printGasOilRatio(Session& s) {
-  Console& c = s.console;
-  c.endLine();
-  c.print("  Gas/Oil Ratio = ");
-  c.printMasked(s.work.solutionGasOilRatio, "#.#####^^^^");
-  c.print(" (scf/STB)");
-  c.endLine();
-  s.standardForeground1();
-  c.tab(12);
-  c.print("at T = ");
-  c.printNumber(s.work.temperatureF);
-  c.print(" degF");
-  c.endLine();
-  c.tab(15);
-  c.print("P = ");
-  c.printNumber(s.work.pressure);
-  c.print(" psia");
-  c.endLine();
-  s.standardForeground2();
+Diagnostic notComputable(Quantity result, std::string text) {
+  return problemDiagnostic(Problem::notComputable, result, kNoValue, std::move(text), kCalculationPrompt);
 }
 
 }  // namespace
@@ -97,6 +62,8 @@ float separatorCorrectedGravity(float gasGravity, float oilGravity, float separa
   term *= std::log(separatorPressure / kReferenceSeparatorPressure);
   return static_cast<float>((1.0 + term) * gasGravity);
 }
+
+float rankineTemperature(float temperatureF) { return static_cast<float>(units::rankine(temperatureF)); }
 
 BubblePointResult vazquezBeggsBubblePoint(float initialGasOilRatio, float correctedGasGravity, float oilGravity,
                                           float temperatureR) {
@@ -132,90 +99,59 @@ GasOilRatioResult vazquezBeggsGasOilRatio(float correctedGasGravity, float oilGr
   return r;
 }
 
-void separatorCorrection(Session& s) {
-  WorkingVariables& w = s.work;
-  w.correctedGasGravity =
-      separatorCorrectedGravity(w.gasGravity, w.oilGravity, w.separatorTemperature, w.separatorPressure);
+Result<SeparatorCorrectionResult> separatorCorrectionStep(const OilRangeInputs& in, OilRangeMode mode) {
+  if (auto d = oilCorrelationRangeCheck(in, mode)) return std::move(*d);
+  return SeparatorCorrectionResult{
+      separatorCorrectedGravity(in.gasGravity, in.oilGravity, in.separatorTemperature, in.separatorPressure)};
 }
 
-bool separatorCorrectionChecked(Session& s) {
-  checkOilCorrelationRanges(s);
-  if (s.errorFlag != 0) {
-    errorLine(s, "Error in sub16: calculation halted.");
-    return false;
+Result<BubblePointFormulaResult> bubblePointFormulaStep(const BubblePointFormulaInputs& in) {
+  if (!(in.initialGasOilRatio > 0)) {
+    return mustBeAbove(Quantity::initialGasOilRatio, in.initialGasOilRatio, 0,
+                       "ERROR in sub18: Initial gas/oil ratio =", ", must be > 0.");
   }
-  separatorCorrection(s);
-  return true;
-}
-
-bool bubblePointCore(Session& s) {
-  s.bubblePointShowResults = s.showResults;
-  s.showResults = 0;
-  s.rangeCheckMode = range_mode::bubblePoint;
-  s.propertyNumber = kBubblePointProperty;
-  separatorCorrectionChecked(s);
-  s.rangeCheckMode = range_mode::plain;
-  if (s.errorFlag != 0) {
-    s.showResults = s.bubblePointShowResults;
-    return false;
-  }
-  return bubblePointFormula(s);
-}
-
-bool bubblePointFormula(Session& s) {
-  WorkingVariables& w = s.work;
-  auto finish = [&s](bool ok) {
-    s.showResults = s.bubblePointShowResults;
-    return ok;
-  };
-
-  if (!(w.initialGasOilRatio > 0)) {
-    reportCalculationError(s, "ERROR in sub18: Initial gas/oil ratio =", &w.initialGasOilRatio, ", must be > 0.");
-    return finish(false);
-  }
-  w.temperatureR = rankine(w.temperatureF);
-  if (!absoluteTemperatureUsable(s, "sub18")) return finish(false);
+  const float temperatureR = rankineTemperature(in.temperature);
+  if (!(temperatureR > 0)) return temperatureRefusal("sub18", in.temperature);
   // Only a caller that skipped the correction can leave no usable gravity.
-  if (!(w.correctedGasGravity > 0) || !std::isfinite(w.correctedGasGravity)) {
-    reportCalculationError(s, "ERROR in sub18: Corrected gas grav. =", &w.correctedGasGravity, ", must be > 0.");
-    return finish(false);
+  if (!(in.correctedGasGravity > 0) || !std::isfinite(in.correctedGasGravity)) {
+    return mustBeAbove(Quantity::correctedGasGravity, in.correctedGasGravity, 0,
+                       "ERROR in sub18: Corrected gas grav. =", ", must be > 0.");
   }
   const BubblePointResult r =
-      vazquezBeggsBubblePoint(w.initialGasOilRatio, w.correctedGasGravity, w.oilGravity, w.temperatureR);
+      vazquezBeggsBubblePoint(in.initialGasOilRatio, in.correctedGasGravity, in.oilGravity, temperatureR);
   if (!r.ok()) {
-    reportCalculationError(s, "ERROR in sub18: Bubble point P cannot be computed,", nullptr,
-                           " calculation halted.");
-    return finish(false);
+    return notComputable(Quantity::bubblePointPressure,
+                         "ERROR in sub18: Bubble point P cannot be computed, calculation halted.");
   }
-  w.bubblePointPressure = r.bubblePointPressure;
-
-  s.showResults = s.bubblePointShowResults;
-  if (s.showResults != 0) printBubblePoint(s);
-  return finish(true);
+  return BubblePointFormulaResult{temperatureR, r.bubblePointPressure};
 }
 
-bool gasOilRatioCore(Session& s) {
-  WorkingVariables& w = s.work;
-  w.temperatureR = rankine(w.temperatureF);
-  s.rangeCheckMode = range_mode::gasOilRatio;
-  s.propertyNumber = kGasOilRatioProperty;
-  s.errorFlag = 0;
-  checkOilCorrelationRanges(s);
-  s.rangeCheckMode = range_mode::plain;
-  if (s.errorFlag != 0) return false;
-  if (!absoluteTemperatureUsable(s, "sub19")) return false;
+Result<BubblePointStepResult> bubblePointStep(const BubblePointInputs& in) {
+  // The bubble-point ranges test no pressure.
+  const OilRangeInputs ranges{in.separatorTemperature, in.separatorPressure, in.oilGravity, in.gasGravity, 0, 0};
+  const auto corrected = separatorCorrectionStep(ranges, OilRangeMode::bubblePoint);
+  if (!corrected) return corrected.diagnostic();
+  const auto pb = bubblePointFormulaStep(
+      {in.initialGasOilRatio, corrected->correctedGasGravity, in.oilGravity, in.temperature});
+  if (!pb) return pb.diagnostic();
+  return BubblePointStepResult{corrected->correctedGasGravity, pb->temperatureR, pb->bubblePointPressure};
+}
 
-  separatorCorrection(s);
-  const GasOilRatioResult r = vazquezBeggsGasOilRatio(w.correctedGasGravity, w.oilGravity, w.pressure, w.temperatureR);
+Result<GasOilRatioStepResult> gasOilRatioStep(const GasOilRatioInputs& in) {
+  const float temperatureR = rankineTemperature(in.temperature);
+  // The bubble point plays no part in this mode.
+  const OilRangeInputs ranges{in.separatorTemperature, in.separatorPressure, in.oilGravity,
+                              in.gasGravity,           in.pressure,          0};
+  if (auto d = oilCorrelationRangeCheck(ranges, OilRangeMode::gasOilRatio)) return std::move(*d);
+  if (!(temperatureR > 0)) return temperatureRefusal("sub19", in.temperature);
+  const float corrected =
+      separatorCorrectedGravity(in.gasGravity, in.oilGravity, in.separatorTemperature, in.separatorPressure);
+  const GasOilRatioResult r = vazquezBeggsGasOilRatio(corrected, in.oilGravity, in.pressure, temperatureR);
   if (!r.ok()) {
-    reportCalculationError(s, "ERROR in sub19: Gas/oil ratio cannot be computed,", nullptr,
-                           " calculation halted.");
-    return false;
+    return notComputable(Quantity::solutionGasOilRatio,
+                         "ERROR in sub19: Gas/oil ratio cannot be computed, calculation halted.");
   }
-  w.solutionGasOilRatio = r.solutionGasOilRatio;
-  w.gasOilRatioSlope = r.gasOilRatioSlope;
-  if (s.showResults != 0) printGasOilRatio(s);
-  return true;
+  return GasOilRatioStepResult{temperatureR, corrected, r.solutionGasOilRatio, r.gasOilRatioSlope};
 }
 
 }  // namespace marola

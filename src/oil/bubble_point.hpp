@@ -1,7 +1,10 @@
 #pragma once
 
+#include <string_view>
+
+#include "input/diagnostic.hpp"
 #include "input/outcome.hpp"
-#include "input/session.hpp"
+#include "oil/range_checks.hpp"
 
 namespace marola {
 
@@ -10,7 +13,7 @@ namespace marola {
 // Pressures in psia, temperatures in deg F (deg R where named), gravities
 // in deg API and air = 1, gas/oil ratios in scf/STB.
 
-// ---- Pure correlations --------------------------------------------------
+// ---- Correlations ----------------------------------------------------------
 
 // Coefficients of both correlations: the first set for an oil of 30 deg API
 // or less, the second above 30.
@@ -25,6 +28,10 @@ VazquezBeggsCoefficients vazquezBeggsCoefficients(float oilGravity);
 // gg * (1 + 5.912e-05 * API * Tsep * log10(Psep / 114.7)).
 float separatorCorrectedGravity(float gasGravity, float oilGravity, float separatorTemperature,
                                 float separatorPressure);
+
+// The absolute temperature the oil correlations divide by, deg R:
+// T + 459.7, stored in single precision.
+float rankineTemperature(float temperatureF);
 
 // Pb = (Rsb / (C1 * ggs * exp(C3 * API / T_R))) ^ (1 / C2). Fault
 // notComputable (and the numbers 0) when the arguments leave no finite Pb:
@@ -45,45 +52,78 @@ struct GasOilRatioResult : Outcome {
 GasOilRatioResult vazquezBeggsGasOilRatio(float correctedGasGravity, float oilGravity, float pressure,
                                           float temperatureR);
 
-// ---- Routines on the session's working variables -------------------------
-// Each returns true when errorFlag is left 0.
+// ---- Steps -----------------------------------------------------------------
+// Each returns its values or the refusal of its first failing check. The
+// range refusals carry the text after the "ERROR in Prop. N, " head (see
+// range_checks.hpp); the other refusals carry their whole line, which the
+// screens print after an empty line and follow with the wait
+// kCalculationPrompt.
 
-// correctedGasGravity from gasGravity, oilGravity, separatorTemperature and
-// separatorPressure, without any check.
-void separatorCorrection(Session& s);
+inline constexpr std::string_view kCalculationPrompt = "hit ENTER to continue.";
 
-// checkOilCorrelationRanges with the rangeCheckMode and propertyNumber the
-// caller has set; on failure "Error in sub16: calculation halted." and
-// correctedGasGravity unchanged, otherwise separatorCorrection.
-bool separatorCorrectionChecked(Session& s);
+// True for a refusal of a formula (one that waits with kCalculationPrompt),
+// false for a range refusal.
+constexpr bool isFormulaRefusal(const Diagnostic& d) { return d.prompt == kCalculationPrompt; }
 
-// Bubble-point pressure from gasGravity, oilGravity, initialGasOilRatio,
-// separatorPressure, separatorTemperature and temperatureF (property 11,
-// check in bubble-point mode, then the gas-gravity correction and
-// bubblePointFormula). Prints by showResults, which it keeps in
-// bubblePointShowResults; showResults is the same on return as on entry.
-// On failure bubblePointPressure keeps its value.
-bool bubblePointCore(Session& s);
+// The checked gas-gravity correction that the oil options share: the full
+// range check in `mode`, then the corrected gravity.
+struct SeparatorCorrectionResult {
+  float correctedGasGravity = 0;
+};
+Result<SeparatorCorrectionResult> separatorCorrectionStep(const OilRangeInputs& in, OilRangeMode mode);
 
-// The second half of bubblePointCore: Pb from the correctedGasGravity
-// already held, printing by bubblePointShowResults. Rejects an initial
-// gas/oil ratio that is not positive. On return showResults =
-// bubblePointShowResults.
-bool bubblePointFormula(Session& s);
+// Pb from a corrected gravity already formed. Refusals, in this order:
+//   Rsb not above 0: "ERROR in sub18: Initial gas/oil ratio =" <Rsb> ", must be > 0."
+//   T at or below -459.7 deg F: "ERROR in sub18: Temperature =" <T> ", must be > -459.7 deg F."
+//   ggs not above 0 or not finite: "ERROR in sub18: Corrected gas grav. =" <ggs> ", must be > 0."
+//   no finite Pb: "ERROR in sub18: Bubble point P cannot be computed, calculation halted."
+struct BubblePointFormulaInputs {
+  float initialGasOilRatio = 0;   // Rsb, scf/STB
+  float correctedGasGravity = 0;  // air = 1
+  float oilGravity = 0;           // deg API
+  float temperature = 0;          // deg F
+};
+struct BubblePointFormulaResult {
+  float temperatureR = 0;          // deg R
+  float bubblePointPressure = 0;   // psia
+};
+Result<BubblePointFormulaResult> bubblePointFormulaStep(const BubblePointFormulaInputs& in);
 
-// Rs and dRs/dP at `pressure` from gasGravity, oilGravity, pressure,
-// separatorPressure, separatorTemperature and temperatureF (property 12,
-// check in gas/oil-ratio mode). Prints its result lines when showResults is
-// not 0; range and other error messages always.
-bool gasOilRatioCore(Session& s);
+// Option 11: the ranges in bubble-point mode (no pressure), the corrected
+// gravity, then Pb.
+struct BubblePointInputs {
+  float gasGravity = 0;            // air = 1
+  float oilGravity = 0;            // deg API
+  float separatorPressure = 0;     // psia
+  float separatorTemperature = 0;  // deg F
+  float temperature = 0;           // deg F
+  float initialGasOilRatio = 0;    // Rsb, scf/STB
+};
+struct BubblePointStepResult {
+  float correctedGasGravity = 0;
+  float temperatureR = 0;         // deg R
+  float bubblePointPressure = 0;  // psia
+};
+Result<BubblePointStepResult> bubblePointStep(const BubblePointInputs& in);
 
-// The form for the six entries of the gas/oil ratio, then gasOilRatioCore.
-bool gasOilRatioFromForm(Session& s);
-
-// Main-menu option 11: bubble-point pressure.
-void bubblePointScreen(Session& s);
-
-// Main-menu option 12: solution gas/oil ratio.
-void gasOilRatioScreen(Session& s);
+// Option 12: Rs and dRs/dP at `pressure` (above the bubble point too: the
+// correlation's Rs goes on rising). The ranges in gas/oil-ratio mode, then:
+//   T at or below -459.7 deg F: "ERROR in sub19: Temperature =" <T> ", must be > -459.7 deg F."
+//   no finite Rs: "ERROR in sub19: Gas/oil ratio cannot be computed, calculation halted."
+struct GasOilRatioInputs {
+  float gasGravity = 0;            // air = 1
+  float oilGravity = 0;            // deg API
+  float pressure = 0;              // psia
+  float separatorPressure = 0;     // psia
+  float separatorTemperature = 0;  // deg F
+  float temperature = 0;           // deg F
+};
+struct GasOilRatioStepResult {
+  float temperatureR = 0;         // deg R
+  float correctedGasGravity = 0;
+  float solutionGasOilRatio = 0;  // scf/STB
+  float gasOilRatioSlope = 0;     // scf/STB per psi
+};
+Result<GasOilRatioStepResult> gasOilRatioStep(const GasOilRatioInputs& in);
 
 }  // namespace marola

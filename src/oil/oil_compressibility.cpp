@@ -1,10 +1,8 @@
 #include "oil/oil_compressibility.hpp"
 
-#include "gas/gas_fvf.hpp"
-#include "gas/pseudo_critical.hpp"
-#include "input/form_bindings.hpp"
-#include "input/messages.hpp"
-#include "input/units.hpp"
+#include <limits>
+
+#include "input/working_variables.hpp"
 #include "oil/bubble_point.hpp"
 #include "oil/oil_fvf.hpp"
 
@@ -13,54 +11,12 @@ namespace marola {
 namespace {
 
 constexpr double kBarrelsPerCubicFoot = 0.178;
-constexpr int kOilCompressibilityProperty = 8;
 constexpr const char* kRoutine = "oil compressibility";
+constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
 
-// A result that cannot be formed: the message, then the wait.
-void reportCoNotComputable(Session& s) {
-  reportNotComputable(s, kRoutine, "co");
-  waitForEnter(s);
-}
-
-void printUndersaturated(Session& s) {
-  Console& c = s.console;
-  const WorkingVariables& w = s.work;
-  c.endLine();
-  c.print(" Isothermal Compressibility of Oil = ");
-  c.printMasked(w.undersaturatedOilCompressibility, "#.#####^^^^");
-  c.printLine(" (1/psi)");
-  s.standardForeground1();
-  c.tab(31);
-  c.print("at T = ");
-  c.printMasked(w.temperatureF, "####.##");
-  c.printLine(" degF");
-  c.tab(34);
-  c.print("P = ");
-  c.printNumber(w.pressure);
-  c.printLine("(psia)");
-  s.standardForeground2();
-}
-
-void printSaturated(Session& s) {
-  Console& c = s.console;
-  WorkingVariables& w = s.work;
-  c.endLine();
-  c.print(" Oil Compressibility= ");
-  c.printMasked(w.saturatedOilCompressibility(), "#.#####^^^^");
-  c.printLine(" (1/psi)");
-  s.standardForeground1();
-  c.tab(17);
-  c.print("at T=");
-  c.printMasked(w.temperatureF, "####.##");
-  c.endLine();
-  c.tab(20);
-  c.print("P=");
-  c.printMasked(w.pressure, "####.##");
-  c.printLine(" (psia)");
-  c.tab(9);
-  c.print("Bubble Pt. P=");
-  c.printNumber(w.bubblePointPressure);
-  c.endLine();
+Diagnostic coNotComputable() {
+  return problemDiagnostic(Problem::notComputable, Quantity::oilCompressibility, kNoValue,
+                           notComputableText(kRoutine, "co"));
 }
 
 }  // namespace
@@ -90,105 +46,51 @@ CompressibilityResult saturatedOilCompressibility(float gasFvfBbl, float oilFvfR
   return r;
 }
 
-namespace {
-
-// The steps of the saturated path up to co; false after a failure that has
-// been reported.
-bool saturatedSteps(Session& s) {
-  WorkingVariables& w = s.work;
-
-  // Pseudo-criticals of the gas from its gravity (condensate correlation
-  // when silent); returns only with values that passed its checks.
-  s.showResults = 0;
-  pseudoCriticalFromGravity(s);
-  w.criticalPressure = w.pseudoCritical.correctedCriticalPressure;
-  w.criticalTemperature = w.pseudoCritical.correctedCriticalTemperature;
-
-  // Bg at the 14.65 psia base pressure.
-  s.showResults = 0;
-  w.standardPressure = 0;
-  w.temperatureR = static_cast<float>(units::rankine(w.temperatureF));
-  gasFvfCore(s);
-  if (s.errorFlag != 0) return false;
-  w.gasFvfBbl = gasFvfInBarrels(w.gasFvf);
-
-  s.showResults = 0;
-  if (!gasOilRatioCore(s)) return false;
-
-  const OilFvfRsSlopeResult slope = saturatedOilFvfRsSlope(w.temperatureF, w.oilGravity, w.correctedGasGravity);
-  if (!slope.ok()) {
-    reportCoNotComputable(s);
-    return false;
+Result<UndersaturatedCompressibilityResult> undersaturatedCompressibilityStep(
+    const UndersaturatedCompressibilityInputs& in) {
+  const CompressibilityResult co = undersaturatedOilCompressibility(in.initialGasOilRatio, in.temperature,
+                                                                    in.correctedGasGravity, in.oilGravity,
+                                                                    in.pressure);
+  if (co.ok()) return UndersaturatedCompressibilityResult{co.compressibility};
+  if (in.pressure == 0) {
+    return problemDiagnostic(Problem::zeroDivisor, Quantity::pressure, in.pressure,
+                             zeroDivisorText(kRoutine, "Pressure"));
   }
-  w.oilFvfRsSlope = slope.slope;
+  return coNotComputable();
+}
 
-  s.showResults = 0;
-  if (!oilFvfCore(s)) return false;
+Result<SaturatedCompressibilityResult> saturatedCompressibilityStep(const SaturatedCompressibilityInputs& in) {
+  SaturatedCompressibilityResult r;
+  r.gasFvfBbl = gasFvfInBarrels(in.gasFvf);
+
+  const auto rs = gasOilRatioStep(
+      {in.gasGravity, in.oilGravity, in.pressure, in.separatorPressure, in.separatorTemperature, in.temperature});
+  if (!rs) return rs.diagnostic();
+  r.temperatureR = rs->temperatureR;
+  r.correctedGasGravity = rs->correctedGasGravity;
+  r.solutionGasOilRatio = rs->solutionGasOilRatio;
+  r.gasOilRatioSlope = rs->gasOilRatioSlope;
+
+  const OilFvfRsSlopeResult slope = saturatedOilFvfRsSlope(in.temperature, in.oilGravity, r.correctedGasGravity);
+  if (!slope.ok()) return coNotComputable();
+  r.oilFvfRsSlope = slope.slope;
+
+  // Bo at this pressure (below the bubble point) from the same Rs.
+  const auto bo = saturatedOilFvfStep({r.solutionGasOilRatio, in.temperature, in.oilGravity, r.correctedGasGravity});
+  if (!bo) return bo.diagnostic();
+  r.saturatedOilFvf = bo->saturatedOilFvf;
 
   const CompressibilityResult co =
-      saturatedOilCompressibility(w.gasFvfBbl, w.oilFvfRsSlope, w.gasOilRatioSlope, w.saturatedOilFvf);
+      saturatedOilCompressibility(r.gasFvfBbl, r.oilFvfRsSlope, r.gasOilRatioSlope, r.saturatedOilFvf);
   if (!co.ok()) {
     // Bo = 0 is the divisor left open by the correlation.
-    if (w.saturatedOilFvf == 0) {
-      reportZeroDivisor(s, kRoutine, "Bo");
-      waitForEnter(s);
-    } else {
-      reportCoNotComputable(s);
+    if (r.saturatedOilFvf == 0) {
+      return problemDiagnostic(Problem::zeroDivisor, Quantity::oilFvf, 0, zeroDivisorText(kRoutine, "Bo"));
     }
-    return false;
+    return coNotComputable();
   }
-  w.saturatedOilCompressibility() = co.compressibility;
-  return true;
-}
-
-}  // namespace
-
-bool undersaturatedCompressibilityCore(Session& s) {
-  WorkingVariables& w = s.work;
-  const CompressibilityResult co = undersaturatedOilCompressibility(w.initialGasOilRatio, w.temperatureF,
-                                                                    w.correctedGasGravity, w.oilGravity, w.pressure);
-  if (!co.ok()) {
-    if (w.pressure == 0) {
-      reportZeroDivisor(s, kRoutine, "Pressure");
-      waitForEnter(s);
-    } else {
-      reportCoNotComputable(s);
-    }
-    return false;
-  }
-  w.undersaturatedOilCompressibility = co.compressibility;
-  if (s.showResults != 0) printUndersaturated(s);
-  return true;
-}
-
-bool saturatedCompressibilityCore(Session& s) {
-  const bool ok = saturatedSteps(s);
-  s.showResults = s.oilCompSavedShowResults;
-  if (ok && s.showResults != 0) printSaturated(s);
-  return ok;
-}
-
-void oilCompressibilityScreen(Session& s) {
-  Console& c = s.console;
-  WorkingVariables& w = s.work;
-  c.clear();
-  c.printLine("  Oil Isothermal Compressibility");
-  s.titlePause();
-  formInto(s, {field::gasGravity, field::separatorPressure, field::separatorTemperature, field::oilGravity,
-               field::temperature, field::pressure, field::initialGasOilRatio, field::bubblePointPressure});
-
-  s.errorFlag = 0;
-  s.propertyNumber = kOilCompressibilityProperty;
-  if (!separatorCorrectionChecked(s)) return;
-
-  // At the bubble point the oil is still undersaturated.
-  if (!(w.bubblePointPressure > w.pressure)) {
-    undersaturatedCompressibilityCore(s);
-    return;
-  }
-  s.oilCompSavedShowResults = s.showResults;
-  formInto(s, {field::co2, field::h2s, field::n2});
-  saturatedCompressibilityCore(s);
+  r.saturatedOilCompressibility = co.compressibility;
+  return r;
 }
 
 }  // namespace marola

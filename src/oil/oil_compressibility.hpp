@@ -1,7 +1,7 @@
 #pragma once
 
+#include "input/diagnostic.hpp"
 #include "input/outcome.hpp"
-#include "input/session.hpp"
 
 namespace marola {
 
@@ -12,12 +12,12 @@ namespace marola {
 // Bg in bbl/scf, Rs in scf/STB, Bo in bbl/STB (Martin's relation with the
 // Vazquez-Beggs Rs and Bo).
 
-// ---- Pure correlations --------------------------------------------------
+// ---- Correlations ----------------------------------------------------------
 
 // Undersaturated oil:
 //   co = (-1433 + 5 Rsb + 17.2 T - 1180 ggs + 12.61 API) / (P 1e5),
-// T in deg F, P in psia, the numerator summed in that order. `valid` is
-// false when P is 0 or the result is not a finite single.
+// T in deg F, P in psia, the numerator summed in that order. Fault
+// notComputable when P is 0 or the result is not a finite single.
 struct CompressibilityResult : Outcome {
   float compressibility = 0;  // 1/psi
 };
@@ -32,25 +32,53 @@ float gasFvfInBarrels(float gasFvf);
 CompressibilityResult saturatedOilCompressibility(float gasFvfBbl, float oilFvfRsSlope, float gasOilRatioSlope,
                                                   float saturatedOilFvf);
 
-// ---- Routines on the session's working variables -------------------------
+// ---- Steps -----------------------------------------------------------------
 
-// co above the bubble point from pressure, initialGasOilRatio, temperatureF,
-// correctedGasGravity and oilGravity into undersaturatedOilCompressibility;
-// prints its result when showResults is not 0. No range checks of its own:
-// callers run them (and form correctedGasGravity) first. Returns true when
-// errorFlag is left as it was; false, with a message and errorFlag 1, only
-// for a pressure of 0 or a result that single precision cannot hold.
-bool undersaturatedCompressibilityCore(Session& s);
+// co above (and at) the bubble point, without range checks of its own (its
+// callers check first). Refusals, with the wait " hit ENTER to continue.":
+//   P = 0: "ERROR: in oil compressibility, Pressure must not be 0"
+//   no finite co: "ERROR: in oil compressibility, co cannot be computed for these inputs"
+struct UndersaturatedCompressibilityInputs {
+  float initialGasOilRatio = 0;   // Rsb, scf/STB
+  float temperature = 0;          // deg F
+  float correctedGasGravity = 0;  // air = 1
+  float oilGravity = 0;           // deg API
+  float pressure = 0;             // psia
+};
+struct UndersaturatedCompressibilityResult {
+  float undersaturatedOilCompressibility = 0;  // 1/psi
+};
+Result<UndersaturatedCompressibilityResult> undersaturatedCompressibilityStep(
+    const UndersaturatedCompressibilityInputs& in);
 
-// co below the bubble point: pseudo-criticals from the gas gravity and mole
-// fractions (condensate correlation, into criticalPressure and
-// criticalTemperature), Bg at 14.65 psia (standardPressure), Rs and dRs/dP,
-// dBo/dRs, Bo, then co into saturatedOilCompressibility. Prints by
-// oilCompSavedShowResults; on return showResults equals it, on every path.
-// Returns true when errorFlag is left 0.
-bool saturatedCompressibilityCore(Session& s);
-
-// Main-menu option 8: oil isothermal compressibility.
-void oilCompressibilityScreen(Session& s);
+// co below the bubble point at `pressure`, given the gas formation volume
+// factor at 14.65 psia base pressure (from the gas's pseudo-criticals): Rs
+// and dRs/dP (the gas/oil-ratio step, its ranges and refusals), dBo/dRs, Bo
+// at `pressure` from that Rs, then co. Refusals of its own:
+//   no finite dBo/dRs: "ERROR: in oil compressibility, co cannot be computed for these inputs"
+//   Bo = 0: "ERROR: in oil compressibility, Bo must not be 0"
+//   no finite co: the co message above
+// and Bo's own ("ERROR: in oil formation vol. factor, Bo cannot be computed
+// for these inputs").
+struct SaturatedCompressibilityInputs {
+  float gasGravity = 0;            // air = 1
+  float oilGravity = 0;            // deg API
+  float pressure = 0;              // psia, below the bubble point
+  float separatorPressure = 0;     // psia
+  float separatorTemperature = 0;  // deg F
+  float temperature = 0;           // deg F
+  float gasFvf = 0;                // Bg at `pressure`, cu ft/scf
+};
+struct SaturatedCompressibilityResult {
+  float gasFvfBbl = 0;                    // bbl/scf
+  float temperatureR = 0;                 // deg R
+  float correctedGasGravity = 0;
+  float solutionGasOilRatio = 0;          // scf/STB
+  float gasOilRatioSlope = 0;             // scf/STB per psi
+  float oilFvfRsSlope = 0;                // bbl/STB per scf/STB
+  float saturatedOilFvf = 0;              // bbl/STB, also Bo at `pressure`
+  float saturatedOilCompressibility = 0;  // 1/psi
+};
+Result<SaturatedCompressibilityResult> saturatedCompressibilityStep(const SaturatedCompressibilityInputs& in);
 
 }  // namespace marola

@@ -1,9 +1,9 @@
 #include "oil/oil_fvf.hpp"
 
 #include <cmath>
+#include <limits>
 
-#include "input/form_bindings.hpp"
-#include "input/messages.hpp"
+#include "input/working_variables.hpp"
 #include "oil/bubble_point.hpp"
 #include "oil/oil_compressibility.hpp"
 #include "oil/range_checks.hpp"
@@ -13,47 +13,11 @@ namespace marola {
 namespace {
 
 constexpr double kBaseTemperature = 60;  // deg F, stock-tank conditions
-constexpr int kOilFvfProperty = 7;
 constexpr const char* kRoutine = "oil formation vol. factor";
 
-// A result that single precision cannot hold: the message, then the wait.
-void reportBoNotComputable(Session& s) {
-  reportNotComputable(s, kRoutine, "Bo");
-  waitForEnter(s);
-}
-
-// Above the bubble point only: Bob with the conditions it holds at.
-void printBubblePointBlock(Session& s) {
-  Console& c = s.console;
-  const WorkingVariables& w = s.work;
-  s.standardForeground1();
-  c.print("  Oil Formation Vol. Factor  =");
-  c.printMasked(w.bubblePointOilFvf, "#.#####^^^^");
-  c.printLine(",(bbl/STB)");
-  c.tab(25);
-  c.print("at T =");
-  c.printMasked(w.temperatureF, "####.##");
-  c.printLine(" degF");
-  c.tab(7);
-  c.print("at bubble pt. pressure =");
-  c.printMasked(w.bubblePointPressure, "####.##");
-  c.printLine(" psia");
-}
-
-// Bo at the pressure asked for.
-void printFinalBlock(Session& s) {
-  Console& c = s.console;
-  const WorkingVariables& w = s.work;
-  s.standardForeground2();
-  c.endLine();
-  c.print("  Oil Formation Volume Factor=");
-  c.printMasked(w.oilFvf, "#.#####^^^^");
-  c.printLine("(bbl/STB)");
-  s.standardForeground1();
-  c.tab(26);
-  c.print("at P=");
-  c.printMasked(w.pressure, "####.##");
-  c.printLine("(psia)");
+Diagnostic boNotComputable() {
+  return problemDiagnostic(Problem::notComputable, Quantity::oilFvf, std::numeric_limits<float>::quiet_NaN(),
+                           notComputableText(kRoutine, "Bo"));
 }
 
 }  // namespace
@@ -98,70 +62,58 @@ UndersaturatedOilFvfResult undersaturatedOilFvf(float bubblePointOilFvf, float c
   return r;
 }
 
-bool compressedOilFvfCore(Session& s) {
-  WorkingVariables& w = s.work;
-  s.propertyNumber = kOilFvfProperty;
-  if (!checkUndersaturatedPressure(s)) return false;
-  if (!undersaturatedCompressibilityCore(s)) return false;
-  const UndersaturatedOilFvfResult above = undersaturatedOilFvf(
-      w.bubblePointOilFvf, w.undersaturatedOilCompressibility, w.bubblePointPressure, w.pressure);
-  if (!above.ok()) {
-    reportBoNotComputable(s);
-    return false;
-  }
-  w.oilFvf = above.oilFvf;
-  return true;
+Result<SaturatedOilFvfStepResult> saturatedOilFvfStep(const SaturatedOilFvfInputs& in) {
+  const SaturatedOilFvfResult bo =
+      saturatedOilFvf(in.solutionGasOilRatio, in.temperature, in.oilGravity, in.correctedGasGravity);
+  if (!bo.ok()) return boNotComputable();
+  return SaturatedOilFvfStepResult{bo.oilFvf};
 }
 
-bool oilFvfCore(Session& s) {
-  WorkingVariables& w = s.work;
-  // Every way out puts showResults back as it came in.
-  SilentResults quiet(s);
-  const float askedPressure = w.pressure;
+Result<CompressedOilFvfResult> compressedOilFvfStep(const CompressedOilFvfInputs& in) {
+  if (auto d = undersaturatedPressureRangeCheck(in.pressure)) return std::move(*d);
+  const auto co = undersaturatedCompressibilityStep(
+      {in.initialGasOilRatio, in.temperature, in.correctedGasGravity, in.oilGravity, in.pressure});
+  if (!co) return co.diagnostic();
+  const UndersaturatedOilFvfResult bo = undersaturatedOilFvf(
+      in.bubblePointOilFvf, co->undersaturatedOilCompressibility, in.bubblePointPressure, in.pressure);
+  if (!bo.ok()) return boNotComputable();
+  return CompressedOilFvfResult{co->undersaturatedOilCompressibility, bo.oilFvf};
+}
 
+Result<OilFvfStepResult> oilFvfStep(const OilFvfInputs& in) {
+  OilFvfStepResult r;
   // The saturated correlation is evaluated at most at the bubble point.
-  const bool aboveBubblePoint = w.bubblePointPressure < askedPressure;
-  if (aboveBubblePoint) w.pressure = w.bubblePointPressure;
+  r.aboveBubblePoint = in.bubblePointPressure < in.pressure;
+  const float pressure = r.aboveBubblePoint ? in.bubblePointPressure : in.pressure;
 
-  s.propertyNumber = kOilFvfProperty;
-  if (!separatorCorrectionChecked(s)) return false;
-  if (!gasOilRatioCore(s)) return false;
+  // At most at the bubble point the full check in plain mode picks the
+  // ranges of the gas/oil-ratio mode (never the undersaturated ones), so the
+  // gas/oil-ratio step's check is the option's check.
+  const auto rs = gasOilRatioStep(
+      {in.gasGravity, in.oilGravity, pressure, in.separatorPressure, in.separatorTemperature, in.temperature});
+  if (!rs) return rs.diagnostic();
+  r.correctedGasGravity = rs->correctedGasGravity;
+  r.temperatureR = rs->temperatureR;
+  r.solutionGasOilRatio = rs->solutionGasOilRatio;
+  r.gasOilRatioSlope = rs->gasOilRatioSlope;
 
-  const SaturatedOilFvfResult bo =
-      saturatedOilFvf(w.solutionGasOilRatio, w.temperatureF, w.oilGravity, w.correctedGasGravity);
-  if (!bo.ok()) {
-    reportBoNotComputable(s);
-    return false;
-  }
-  w.saturatedOilFvf = bo.oilFvf;
-
-  if (!aboveBubblePoint) {
-    w.oilFvf = w.saturatedOilFvf;
-    if (quiet.saved() != 0) printFinalBlock(s);
-    return true;
+  const auto bo = saturatedOilFvfStep({r.solutionGasOilRatio, in.temperature, in.oilGravity, r.correctedGasGravity});
+  if (!bo) return bo.diagnostic();
+  r.saturatedOilFvf = bo->saturatedOilFvf;
+  if (!r.aboveBubblePoint) {
+    r.oilFvf = r.saturatedOilFvf;
+    return r;
   }
 
   // Above the bubble point: compress the oil from its bubble-point volume.
-  formInto(s, {field::initialGasOilRatio});
-  w.pressure = askedPressure;
-  w.bubblePointOilFvf = w.saturatedOilFvf;
-  if (!compressedOilFvfCore(s)) return false;
-  if (quiet.saved() != 0) {
-    printBubblePointBlock(s);
-    printFinalBlock(s);
-  }
-  return true;
-}
-
-void oilFvfScreen(Session& s) {
-  Console& c = s.console;
-  c.clear();
-  c.endLine();
-  c.printLine("    O I L   F O R M A T I O N   V O L U M E   F A C T O R");
-  s.titlePause();
-  formInto(s, {field::separatorPressure, field::separatorTemperature, field::gasGravity, field::oilGravity,
-               field::pressure, field::temperature, field::bubblePointPressure});
-  oilFvfCore(s);
+  r.bubblePointOilFvf = r.saturatedOilFvf;
+  const auto compressed = compressedOilFvfStep({in.pressure, in.bubblePointPressure, r.bubblePointOilFvf,
+                                                in.initialGasOilRatio, in.temperature, r.correctedGasGravity,
+                                                in.oilGravity});
+  if (!compressed) return compressed.diagnostic();
+  r.undersaturatedOilCompressibility = compressed->undersaturatedOilCompressibility;
+  r.oilFvf = compressed->oilFvf;
+  return r;
 }
 
 }  // namespace marola

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "input/diagnostic.hpp"
 #include "input/outcome.hpp"
-#include "input/session.hpp"
 
 namespace marola {
 
@@ -11,7 +11,7 @@ namespace marola {
 // isothermal compressibility. Pressures in psia, temperatures in deg F,
 // gravities in deg API and air = 1, gas/oil ratios in scf/STB.
 
-// ---- Pure correlations --------------------------------------------------
+// ---- Correlations ----------------------------------------------------------
 
 // Coefficients of the saturated-oil correlation: the first set for an oil of
 // 30 deg API or less, the second above 30.
@@ -48,29 +48,69 @@ struct UndersaturatedOilFvfResult : Outcome {
 UndersaturatedOilFvfResult undersaturatedOilFvf(float bubblePointOilFvf, float compressibility,
                                                 float bubblePointPressure, float pressure);
 
-// ---- Routines on the session's working variables -------------------------
+// ---- Steps -----------------------------------------------------------------
+// A Bo that single precision cannot hold is refused with
+//   "ERROR: in oil formation vol. factor, Bo cannot be computed for these inputs"
+// and the wait " hit ENTER to continue.".
 
-// Bo at `pressure` from gasGravity, oilGravity, bubblePointPressure,
-// pressure, separatorPressure, separatorTemperature, temperatureF (property
-// 7). Sets saturatedOilFvf (at the smaller of pressure and Pb),
-// solutionGasOilRatio and gasOilRatioSlope at that pressure, and oilFvf.
-// Above the bubble point it asks the form for "Init. Gas/Oil " and sets
-// bubblePointOilFvf and undersaturatedOilCompressibility too. Prints its
-// result when showResults is not 0; range and other error messages always.
-// showResults is the same on return as on entry. Returns true when
-// errorFlag is left 0. Silent callers call it at or below the bubble point
-// only, where it asks nothing.
-bool oilFvfCore(Session& s);
+// Bo of saturated oil from a gas/oil ratio already formed.
+struct SaturatedOilFvfInputs {
+  float solutionGasOilRatio = 0;  // scf/STB
+  float temperature = 0;          // deg F
+  float oilGravity = 0;           // deg API
+  float correctedGasGravity = 0;  // air = 1
+};
+struct SaturatedOilFvfStepResult {
+  float saturatedOilFvf = 0;  // bbl/STB
+};
+Result<SaturatedOilFvfStepResult> saturatedOilFvfStep(const SaturatedOilFvfInputs& in);
 
-// The step of oilFvfCore above the bubble point, without its form: Bo at
-// `pressure` (property 7: the pressure checked 111 to 9485) compressed from
-// bubblePointOilFvf with the undersaturated compressibility from pressure,
-// initialGasOilRatio, temperatureF, correctedGasGravity and oilGravity.
-// Sets undersaturatedOilCompressibility and oilFvf; prints nothing but its
-// messages. Returns true when errorFlag is left 0.
-bool compressedOilFvfCore(Session& s);
+// Bo above the bubble point, compressed from Bob: the undersaturated
+// pressure range (111 to 9485 psia), co (the undersaturated compressibility
+// step and its refusals), then Bo.
+struct CompressedOilFvfInputs {
+  float pressure = 0;             // psia
+  float bubblePointPressure = 0;  // psia
+  float bubblePointOilFvf = 0;    // Bob, bbl/STB
+  float initialGasOilRatio = 0;   // Rsb, scf/STB
+  float temperature = 0;          // deg F
+  float correctedGasGravity = 0;  // air = 1
+  float oilGravity = 0;           // deg API
+};
+struct CompressedOilFvfResult {
+  float undersaturatedOilCompressibility = 0;  // 1/psi
+  float oilFvf = 0;                            // bbl/STB
+};
+Result<CompressedOilFvfResult> compressedOilFvfStep(const CompressedOilFvfInputs& in);
 
-// Main-menu option 7: oil formation volume factor.
-void oilFvfScreen(Session& s);
+// Option 7: Bo at `pressure`. The saturated correlation at the smaller of
+// `pressure` and the bubble point: the full range check there (plain mode),
+// the corrected gravity, Rs and dRs/dP (the gas/oil-ratio step), Bo. At or
+// below the bubble point that Bo is the result; above it the oil is
+// compressed from it (compressedOilFvfStep with the initial gas/oil ratio,
+// which only that branch reads).
+struct OilFvfInputs {
+  float gasGravity = 0;            // air = 1
+  float oilGravity = 0;            // deg API
+  float bubblePointPressure = 0;   // psia
+  float pressure = 0;              // psia
+  float separatorPressure = 0;     // psia
+  float separatorTemperature = 0;  // deg F
+  float temperature = 0;           // deg F
+  float initialGasOilRatio = 0;    // Rsb, scf/STB (above the bubble point only)
+};
+struct OilFvfStepResult {
+  bool aboveBubblePoint = false;
+  float correctedGasGravity = 0;
+  float temperatureR = 0;         // deg R
+  float solutionGasOilRatio = 0;  // scf/STB, at the smaller pressure
+  float gasOilRatioSlope = 0;     // scf/STB per psi, there
+  float saturatedOilFvf = 0;      // bbl/STB, there
+  // Above the bubble point only (0 otherwise):
+  float bubblePointOilFvf = 0;                 // Bob, bbl/STB
+  float undersaturatedOilCompressibility = 0;  // 1/psi
+  float oilFvf = 0;  // Bo at `pressure`, bbl/STB
+};
+Result<OilFvfStepResult> oilFvfStep(const OilFvfInputs& in);
 
 }  // namespace marola

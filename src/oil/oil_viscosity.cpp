@@ -1,11 +1,11 @@
 #include "oil/oil_viscosity.hpp"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
-#include "input/form_bindings.hpp"
-#include "input/messages.hpp"
-#include "input/ranges.hpp"
+#include "console/number_format.hpp"
+#include "input/working_variables.hpp"
 #include "oil/bubble_point.hpp"
 #include "oil/range_checks.hpp"
 
@@ -13,48 +13,11 @@ namespace marola {
 
 namespace {
 
-constexpr int kViscosityProperty = 9;
-constexpr double kMinTemperature = 70;   // deg F, Beggs-Robinson data
-constexpr double kMaxTemperature = 295;  // deg F
-constexpr double kMinOilGravity = 16;    // deg API
-constexpr double kMaxOilGravity = 58;    // deg API
+constexpr const char* kRoutine = "prop. 9";
 
-// The sub-menu's error line has colours of its own, not the scheme's.
-constexpr int kOptionErrorColour = 12;
-constexpr int kAfterOptionErrorColour = 15;
-
-// End of an item: Enter alone goes back to the sub-menu, any text leaves
-// option 9.
-ViscosityNext finalWait(Session& s) {
-  s.console.endLine();
-  const InputLine reply = s.console.readLine(" Hit Enter to continue ");
-  return reply.raw().empty() ? ViscosityNext::subMenu : ViscosityNext::mainMenu;
-}
-
-// After a failed dead-oil check: whatever is typed, back to the sub-menu.
-ViscosityNext retryWait(Session& s) {
-  s.console.readLine("hit ENTER to try again. ");
-  return ViscosityNext::subMenu;
-}
-
-// A temperature message of the dead-oil step: "ERROR in prop. 9: T=" <T>
-// <text>, then the retry wait.
-ViscosityNext temperatureError(Session& s, const char* text) {
-  Console& c = s.console;
-  c.endLine();
-  s.errorForeground();
-  c.print("ERROR in prop. 9: T=");
-  c.printNumber(s.work.temperatureF);
-  c.printLine(text);
-  s.standardForeground2();
-  return retryWait(s);
-}
-
-// Inputs that pass the checks yet give no finite viscosity.
-ViscosityNext notComputable(Session& s, const char* result) {
-  s.console.endLine();
-  reportNotComputable(s, "prop. 9", result);
-  return retryWait(s);
+Diagnostic notComputable(Quantity quantity, std::string_view result) {
+  return problemDiagnostic(Problem::notComputable, quantity, std::numeric_limits<float>::quiet_NaN(),
+                           notComputableText(kRoutine, result), kTryAgain, Next::retry);
 }
 
 }  // namespace
@@ -114,205 +77,117 @@ UndersaturatedViscosityResult undersaturatedOilViscosity(float bubblePointViscos
   return r;
 }
 
-namespace {
-
-// The dead-oil correlation after its checks.
-ViscosityNext deadOilFromGravity(Session& s) {
-  Console& c = s.console;
-  WorkingVariables& w = s.work;
-  if (!inClosedRange(w.oilGravity, kMinOilGravity, kMaxOilGravity)) {
-    s.propertyNumber = kViscosityProperty;
-    beginRangeMessage(s);
-    c.print(" Oil grav.=");
-    c.printNumber(w.oilGravity);
-    c.printLine("  Not in range 16 to 58.");
-    // The retry prompt stays in the error foreground.
-    return retryWait(s);
+Result<DeadOilViscosityStepResult> deadOilViscosityStep(const DeadOilViscosityInputs& in, DeadOilChecks checks) {
+  if (checks == DeadOilChecks::temperatureAndGravity) {
+    if (auto d = checkRange(kDeadOilRanges[0], in.temperature)) return std::move(*d);
   }
-  // T^-1.163 has no real value at or below 0 deg F (only the inner entry
-  // gets here without the temperature check).
-  if (!(w.temperatureF > 0)) return temperatureError(s, "  must be above 0 degF. ");
-
-  const DeadOilViscosityResult r = deadOilViscosity(w.oilGravity, w.temperatureF);
-  if (!r.ok()) return notComputable(s, "dead oil viscosity");
-  w.deadOilViscosity = r.viscosity;
-  if (s.showResults == 0) return ViscosityNext::carryOn;
-
-  s.standardForeground2();
-  c.endLine();
-  c.print(" Dead Oil Viscosity=");
-  c.printMasked(w.deadOilViscosity, "#.#####^^^^");
-  c.printLine(" cp");
-  return finalWait(s);
-}
-
-}  // namespace
-
-ViscosityNext deadOilViscosityCore(Session& s) {
-  if (!inClosedRange(s.work.temperatureF, kMinTemperature, kMaxTemperature)) {
-    return temperatureError(s, "  Not in range 70 to 295 degF. ");
+  if (auto d = checkRange(kDeadOilRanges[1], in.oilGravity)) return std::move(*d);
+  // T^-1.163 has no real value at or below 0 deg F (only the gravity-only
+  // checks let such a temperature through).
+  if (!(in.temperature > 0)) {
+    Diagnostic d;
+    d.problem = Problem::outOfRange;
+    d.quantity = Quantity::temperature;
+    d.value = in.temperature;
+    d.low = 0;
+    d.high = kNoBound;
+    d.screenText = std::string(kDeadOilRanges[0].head) + formatNumber(in.temperature) + "  must be above 0 degF. ";
+    d.prompt = kTryAgain;
+    d.next = Next::retry;
+    return d;
   }
-  return deadOilFromGravity(s);
+  const DeadOilViscosityResult r = deadOilViscosity(in.oilGravity, in.temperature);
+  if (!r.ok()) return notComputable(Quantity::oilViscosity, "dead oil viscosity");
+  return DeadOilViscosityStepResult{r.viscosity};
 }
 
-ViscosityNext deadOilViscosityCoreInner(Session& s) { return deadOilFromGravity(s); }
-
-ViscosityNext liveOilViscosityCore(Session& s, int printFlag) {
-  Console& c = s.console;
-  WorkingVariables& w = s.work;
-  const LiveOilViscosityResult r = liveOilViscosity(w.solutionGasOilRatio, w.deadOilViscosity);
-  if (!r.ok()) return notComputable(s, "live oil viscosity");
-  w.liveOilViscosity = r.viscosity;
-  s.showResults = printFlag;
-  if (s.showResults == 0) return ViscosityNext::carryOn;
-
-  c.endLine();
-  c.print("Live Oil Viscosity= ");
-  c.printMasked(w.liveOilViscosity, "#.#####^^^^");
-  c.printLine(" cp");
-  s.standardForeground1();
-  c.tab(15);
-  c.print("at T=");
-  c.printNumber(w.temperatureF);
-  c.printLine(" degF");
-  c.tab(18);
-  c.print("P=");
-  c.printNumber(w.pressure);
-  c.printLine(" psia");
-  return finalWait(s);
+Result<LiveOilViscosityStepResult> liveOilViscosityStep(const LiveOilViscosityInputs& in) {
+  const LiveOilViscosityResult r = liveOilViscosity(in.solutionGasOilRatio, in.deadOilViscosity);
+  if (!r.ok()) return notComputable(Quantity::oilViscosity, "live oil viscosity");
+  return LiveOilViscosityStepResult{r.viscosity};
 }
 
-ViscosityNext undersaturatedOilViscosityCore(Session& s) {
-  WorkingVariables& w = s.work;
-  ViscosityNext next = deadOilViscosityCoreInner(s);
-  if (next != ViscosityNext::carryOn) return next;
+Result<SaturatedOilViscosityResult> saturatedOilViscosityStep(const SaturatedOilViscosityInputs& in) {
+  SaturatedOilViscosityResult r;
+  const auto dead = deadOilViscosityStep({in.oilGravity, in.temperature});
+  if (!dead) return dead.diagnostic();
+  r.deadOilViscosity = dead->deadOilViscosity;
 
+  const auto rs = gasOilRatioStep(
+      {in.gasGravity, in.oilGravity, in.pressure, in.separatorPressure, in.separatorTemperature, in.temperature});
+  if (!rs) return rs.diagnostic();
+  r.temperatureR = rs->temperatureR;
+  r.correctedGasGravity = rs->correctedGasGravity;
+  r.solutionGasOilRatio = rs->solutionGasOilRatio;
+  r.gasOilRatioSlope = rs->gasOilRatioSlope;
+
+  if (auto d = saturatedViscosityRangeCheck({in.separatorTemperature, in.separatorPressure, in.pressure,
+                                             in.bubblePointPressure, in.oilGravity, r.solutionGasOilRatio,
+                                             in.temperature})) {
+    return std::move(*d);
+  }
+  const auto live = liveOilViscosityStep({r.solutionGasOilRatio, r.deadOilViscosity});
+  if (!live) return live.diagnostic();
+  r.liveOilViscosity = live->liveOilViscosity;
+  return r;
+}
+
+std::optional<Diagnostic> aboveBubblePointCheck(float pressure, float bubblePointPressure) {
+  if (bubblePointPressure < pressure) return std::nullopt;
+  Diagnostic d;
+  d.problem = Problem::outOfRange;
+  d.quantity = Quantity::pressure;
+  d.value = pressure;
+  d.low = bubblePointPressure;
+  d.high = kNoBound;
+  d.screenText = "ERROR in sub17, Bubble Pt. P = " + formatNumber(bubblePointPressure) + ", You entered P= " +
+                 formatNumber(pressure) + " below Bub. Pt.";
+  d.prompt = " Hit Enter to continue ";
+  d.next = Next::retry;
+  return d;
+}
+
+Result<UndersaturatedOilViscosityResult> undersaturatedOilViscosityStep(const UndersaturatedOilViscosityInputs& in) {
+  if (auto d = aboveBubblePointCheck(in.pressure, in.bubblePointPressure)) return std::move(*d);
+  if (auto d = undersaturatedViscosityRangeCheck(in.oilGravity, in.gasGravity, in.pressure)) return std::move(*d);
+  UndersaturatedOilViscosityResult r;
+  const auto dead = deadOilViscosityStep({in.oilGravity, in.temperature}, DeadOilChecks::gravityOnly);
+  if (!dead) return dead.diagnostic();
+  r.deadOilViscosity = dead->deadOilViscosity;
   // mu_ob: the live-oil viscosity with the gas/oil ratio at the bubble point.
-  const float rs = w.solutionGasOilRatio;
-  w.solutionGasOilRatio = w.initialGasOilRatio;
-  next = liveOilViscosityCore(s, 0);
-  w.solutionGasOilRatio = rs;
-  if (next != ViscosityNext::carryOn) return next;
-
-  const UndersaturatedViscosityResult r =
-      undersaturatedOilViscosity(w.liveOilViscosity, w.pressure, w.bubblePointPressure);
-  if (!r.ok()) return notComputable(s, "oil viscosity");
-  w.undersaturatedOilViscosity = r.viscosity;
-  return ViscosityNext::carryOn;
+  const auto live = liveOilViscosityStep({in.initialGasOilRatio, r.deadOilViscosity});
+  if (!live) return live.diagnostic();
+  r.liveOilViscosity = live->liveOilViscosity;
+  const UndersaturatedViscosityResult mu =
+      undersaturatedOilViscosity(r.liveOilViscosity, in.pressure, in.bubblePointPressure);
+  if (!mu.ok()) return notComputable(Quantity::oilViscosity, "oil viscosity");
+  r.undersaturatedOilViscosity = mu.viscosity;
+  return r;
 }
 
-namespace {
+Result<OilViscosityAboveBubblePointResult> oilViscosityAboveBubblePointStep(
+    const OilViscosityAboveBubblePointInputs& in) {
+  OilViscosityAboveBubblePointResult r;
+  const auto rs = gasOilRatioStep(
+      {in.gasGravity, in.oilGravity, in.pressure, in.separatorPressure, in.separatorTemperature, in.temperature});
+  if (!rs) return rs.diagnostic();
+  r.temperatureR = rs->temperatureR;
+  r.correctedGasGravity = rs->correctedGasGravity;
+  r.solutionGasOilRatio = rs->solutionGasOilRatio;
+  r.gasOilRatioSlope = rs->gasOilRatioSlope;
 
-// Sub-menu item 1: live oil at or below the bubble point.
-ViscosityNext liveOilAtOrBelowBubblePoint(Session& s) {
-  const int printFlag = s.showResults;
-  formInto(s, {field::oilGravity, field::temperature, field::bubblePointPressure});
-  s.showResults = 0;
-  ViscosityNext next = deadOilViscosityCore(s);
-  if (next != ViscosityNext::carryOn) return next;
-  // Rs at `pressure`; this form may change the oil gravity and temperature
-  // without changing the dead-oil viscosity just computed.
-  if (!gasOilRatioFromForm(s)) return ViscosityNext::subMenu;
-  if (!checkSaturatedViscosityRanges(s)) return ViscosityNext::mainMenu;
-  next = liveOilViscosityCore(s, printFlag);
-  return next == ViscosityNext::carryOn ? ViscosityNext::subMenu : next;
-}
+  const auto pb = bubblePointStep({in.gasGravity, in.oilGravity, in.separatorPressure, in.separatorTemperature,
+                                   in.temperature, in.initialGasOilRatio});
+  if (!pb) return pb.diagnostic();
+  r.bubblePointPressure = pb->bubblePointPressure;
 
-// Sub-menu item 2: dead oil.
-ViscosityNext deadOil(Session& s) {
-  formInto(s, {field::oilGravity, field::temperature});
-  const ViscosityNext next = deadOilViscosityCore(s);
-  return next == ViscosityNext::carryOn ? ViscosityNext::subMenu : next;
-}
-
-// Sub-menu item 3: live oil above the bubble point.
-ViscosityNext liveOilAboveBubblePoint(Session& s) {
-  Console& c = s.console;
-  WorkingVariables& w = s.work;
-  const int printFlag = s.showResults;
-  s.showResults = 0;
-  formInto(s, {field::pressure, field::initialGasOilRatio});
-  if (!gasOilRatioFromForm(s)) return ViscosityNext::mainMenu;
-  if (!bubblePointCore(s)) return ViscosityNext::mainMenu;
-
-  if (!(w.bubblePointPressure < w.pressure)) {
-    c.endLine();
-    s.errorForeground();
-    c.print("ERROR in sub17, Bubble Pt. P = ");
-    c.printNumber(w.bubblePointPressure);
-    c.print(", You entered P= ");
-    c.printNumber(w.pressure);
-    c.printLine(" below Bub. Pt.");
-    c.printLine(" Please try again.");
-    s.standardForeground2();
-    s.showResults = printFlag;
-    return finalWait(s);
-  }
-  if (!checkUndersaturatedViscosityRanges(s)) return ViscosityNext::mainMenu;
-
-  s.showResults = 0;
-  const ViscosityNext next = undersaturatedOilViscosityCore(s);
-  if (next != ViscosityNext::carryOn) return next;
-
-  s.showResults = printFlag;
-  if (s.showResults == 0) return ViscosityNext::subMenu;
-  c.endLine();
-  c.print(" Live Oil Viscosity above bubble pt.=");
-  c.printMasked(w.undersaturatedOilViscosity, "#.#####^^^^");
-  c.printLine(" cp");
-  s.standardForeground1();
-  c.tab(33);
-  c.print("at T=");
-  c.printNumber(w.temperatureF);
-  c.printLine("degF");
-  c.tab(36);
-  c.print("P=");
-  c.printNumber(w.pressure);
-  c.printLine("psia");
-  s.standardForeground2();
-  return finalWait(s);
-}
-
-void drawSubMenu(Session& s) {
-  Console& c = s.console;
-  c.clear();
-  s.standardColours1();
-  c.printLine("       O I L   V I S C O S I T Y");
-  c.endLine();
-  c.printLine("  1  Live Oil at or below Bubble Pt.");
-  c.printLine("  2  Dead Oil");
-  c.printLine("  3  Live Oil above Bubble Pt.");
-  c.printLine("  4  Return to Main Menu");
-  c.endLine();
-  c.printLine("Hit Option Number ");
-}
-
-}  // namespace
-
-void oilViscosityScreen(Session& s) {
-  Console& c = s.console;
-  const int itemShowResults = s.showResults;
-  for (;;) {
-    drawSubMenu(s);
-    const std::string key = c.readKey();
-    if (key == "4") return;
-    ViscosityNext next = ViscosityNext::subMenu;
-    if (key == "1") {
-      next = liveOilAtOrBelowBubblePoint(s);
-    } else if (key == "2") {
-      next = deadOil(s);
-    } else if (key == "3") {
-      next = liveOilAboveBubblePoint(s);
-    } else {
-      c.endLine();
-      c.setForeground(kOptionErrorColour);
-      c.printLine("ERROR in Option number, please reenter.");
-      c.setForeground(kAfterOptionErrorColour);
-      continue;
-    }
-    s.showResults = itemShowResults;
-    if (next == ViscosityNext::mainMenu) return;
-  }
+  const auto mu = undersaturatedOilViscosityStep(
+      {in.oilGravity, in.gasGravity, in.temperature, in.pressure, r.bubblePointPressure, in.initialGasOilRatio});
+  if (!mu) return mu.diagnostic();
+  r.deadOilViscosity = mu->deadOilViscosity;
+  r.liveOilViscosity = mu->liveOilViscosity;
+  r.undersaturatedOilViscosity = mu->undersaturatedOilViscosity;
+  return r;
 }
 
 }  // namespace marola

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
+#include "input/diagnostic.hpp"
 #include "input/outcome.hpp"
-#include "input/session.hpp"
 
 namespace marola {
 
@@ -10,7 +13,7 @@ namespace marola {
 // (1980). Temperatures in deg F, gravities in deg API, gas/oil ratios in
 // scf/STB, pressures in psia.
 
-// ---- Pure correlations --------------------------------------------------
+// ---- Correlations ----------------------------------------------------------
 
 // Dead (gas-free) oil:
 //   z = 3.0324 - 0.02023 API,  y = 10^z,  x = y T^-1.163,  mu = 10^x - 1,
@@ -47,39 +50,110 @@ struct UndersaturatedViscosityResult : Outcome {
 UndersaturatedViscosityResult undersaturatedOilViscosity(float bubblePointViscosity, float pressure,
                                                          float bubblePointPressure);
 
-// ---- Routines on the session's working variables -------------------------
+// ---- Steps -----------------------------------------------------------------
+// The refusals of the dead-oil and live-oil steps are followed on the screen
+// by the retry wait ("hit ENTER to try again. ", Next::retry); a result that
+// single precision cannot hold is refused with
+//   "ERROR: in prop. 9, <dead oil viscosity|live oil viscosity|oil viscosity>
+//    cannot be computed for these inputs".
 
-// Where an item of the viscosity sub-menu goes on after a step.
-enum class ViscosityNext {
-  carryOn,   // the step computed silently; the item goes on
-  subMenu,   // back to the sub-menu
-  mainMenu,  // leave option 9
+// Which checks the dead-oil step makes first.
+enum class DeadOilChecks : std::uint8_t {
+  temperatureAndGravity,  // T 70 to 295 deg F ("ERROR in prop. 9: T="), then API 16 to 58
+  gravityOnly,            // API 16 to 58, then T above 0 deg F ("  must be above 0 degF. ")
 };
 
-// deadOilViscosity from temperatureF and oilGravity. The full entry checks
-// the temperature (70 to 295 deg F) and then the oil gravity (16 to 58 deg
-// API); the inner entry checks only the oil gravity, and refuses a
-// temperature that leaves no real result. A failed check prints its message
-// and the retry wait (subMenu). When showResults is not 0 the result is
-// printed and the final wait decides; otherwise carryOn. errorFlag is not
-// changed by the checks.
-ViscosityNext deadOilViscosityCore(Session& s);
-ViscosityNext deadOilViscosityCoreInner(Session& s);
+// Option 9 item 2: dead oil.
+struct DeadOilViscosityInputs {
+  float oilGravity = 0;   // deg API
+  float temperature = 0;  // deg F
+};
+struct DeadOilViscosityStepResult {
+  float deadOilViscosity = 0;  // cp
+};
+Result<DeadOilViscosityStepResult> deadOilViscosityStep(
+    const DeadOilViscosityInputs& in, DeadOilChecks checks = DeadOilChecks::temperatureAndGravity);
 
-// liveOilViscosity from solutionGasOilRatio and deadOilViscosity. Sets
-// showResults to `printFlag`; when that is not 0, prints the live-oil block
-// and the final wait decides; otherwise carryOn.
-ViscosityNext liveOilViscosityCore(Session& s, int printFlag);
+// The live-oil viscosity from a dead-oil viscosity and a gas/oil ratio.
+struct LiveOilViscosityInputs {
+  float solutionGasOilRatio = 0;  // scf/STB
+  float deadOilViscosity = 0;     // cp
+};
+struct LiveOilViscosityStepResult {
+  float liveOilViscosity = 0;  // cp
+};
+Result<LiveOilViscosityStepResult> liveOilViscosityStep(const LiveOilViscosityInputs& in);
 
-// The viscosity of item 3 after its checks: the dead-oil viscosity (inner
-// entry), the live-oil viscosity at Rs = initialGasOilRatio as mu_ob, then
-// mu at `pressure` above bubblePointPressure into
-// undersaturatedOilViscosity. Prints nothing but its messages (showResults
-// is the caller's); carryOn when the value is set, otherwise where the item
-// goes after the message.
-ViscosityNext undersaturatedOilViscosityCore(Session& s);
+// Option 9 item 1: live oil at or below the bubble point. The dead-oil step
+// (both checks), Rs and dRs/dP at `pressure` (the gas/oil-ratio step), the
+// Beggs-Robinson ranges (the pressure at most the bubble point, see
+// saturatedViscosityRangeCheck), then the live-oil viscosity.
+struct SaturatedOilViscosityInputs {
+  float oilGravity = 0;            // deg API
+  float temperature = 0;           // deg F
+  float bubblePointPressure = 0;   // psia
+  float gasGravity = 0;            // air = 1
+  float pressure = 0;              // psia
+  float separatorPressure = 0;     // psia
+  float separatorTemperature = 0;  // deg F
+};
+struct SaturatedOilViscosityResult {
+  float deadOilViscosity = 0;     // cp
+  float temperatureR = 0;         // deg R
+  float correctedGasGravity = 0;
+  float solutionGasOilRatio = 0;  // scf/STB
+  float gasOilRatioSlope = 0;     // scf/STB per psi
+  float liveOilViscosity = 0;     // cp
+};
+Result<SaturatedOilViscosityResult> saturatedOilViscosityStep(const SaturatedOilViscosityInputs& in);
 
-// Main-menu option 9: the oil viscosity sub-menu, until the user leaves it.
-void oilViscosityScreen(Session& s);
+// The pressure strictly above the bubble point, or
+//   "ERROR in sub17, Bubble Pt. P = " <Pb> ", You entered P= " <P> " below Bub. Pt."
+// (then " Please try again." and the final wait " Hit Enter to continue ").
+std::optional<Diagnostic> aboveBubblePointCheck(float pressure, float bubblePointPressure);
+
+// The viscosity above a known bubble point: the pressure above it, the
+// ranges of undersaturated viscosity (undersaturatedViscosityRangeCheck),
+// the dead-oil step (gravity only: the temperature is not range-tested
+// here), mu_ob at Rs = Rsb, then Vazquez-Beggs.
+struct UndersaturatedOilViscosityInputs {
+  float oilGravity = 0;           // deg API
+  float gasGravity = 0;           // air = 1
+  float temperature = 0;          // deg F
+  float pressure = 0;             // psia
+  float bubblePointPressure = 0;  // psia
+  float initialGasOilRatio = 0;   // Rsb, scf/STB
+};
+struct UndersaturatedOilViscosityResult {
+  float deadOilViscosity = 0;            // cp
+  float liveOilViscosity = 0;            // mu_ob, cp
+  float undersaturatedOilViscosity = 0;  // cp
+};
+Result<UndersaturatedOilViscosityResult> undersaturatedOilViscosityStep(const UndersaturatedOilViscosityInputs& in);
+
+// Option 9 item 3: live oil above the bubble point. Rs at `pressure` (the
+// gas/oil-ratio step, for its ranges), Pb from the initial gas/oil ratio
+// (the bubble-point step), then undersaturatedOilViscosityStep.
+struct OilViscosityAboveBubblePointInputs {
+  float gasGravity = 0;            // air = 1
+  float oilGravity = 0;            // deg API
+  float pressure = 0;              // psia
+  float separatorPressure = 0;     // psia
+  float separatorTemperature = 0;  // deg F
+  float temperature = 0;           // deg F
+  float initialGasOilRatio = 0;    // Rsb, scf/STB
+};
+struct OilViscosityAboveBubblePointResult {
+  float temperatureR = 0;                // deg R
+  float correctedGasGravity = 0;
+  float solutionGasOilRatio = 0;         // scf/STB, at `pressure`
+  float gasOilRatioSlope = 0;            // scf/STB per psi
+  float bubblePointPressure = 0;         // psia
+  float deadOilViscosity = 0;            // cp
+  float liveOilViscosity = 0;            // mu_ob, cp
+  float undersaturatedOilViscosity = 0;  // cp
+};
+Result<OilViscosityAboveBubblePointResult> oilViscosityAboveBubblePointStep(
+    const OilViscosityAboveBubblePointInputs& in);
 
 }  // namespace marola

@@ -2,10 +2,10 @@
 
 #include <array>
 
-#include "oil/bubble_point.hpp"
-#include "oil/oil_compressibility.hpp"
-#include "oil/oil_fvf.hpp"
-#include "oil/oil_viscosity.hpp"
+#include "oil/bubble_point_screen.hpp"
+#include "oil/oil_compressibility_screen.hpp"
+#include "oil/oil_fvf_screen.hpp"
+#include "oil/oil_viscosity_screen.hpp"
 #include "gas/gas_composition.hpp"
 #include "gas/gas_compressibility.hpp"
 #include "gas/gas_fvf.hpp"

@@ -1,4 +1,4 @@
-#include "oil/bubble_point.hpp"
+#include "oil/bubble_point_screen.hpp"
 
 #include <gtest/gtest.h>
 

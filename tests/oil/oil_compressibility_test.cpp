@@ -1,4 +1,4 @@
-#include "oil/oil_compressibility.hpp"
+#include "oil/oil_compressibility_screen.hpp"
 
 #include <gtest/gtest.h>
 

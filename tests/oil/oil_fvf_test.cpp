@@ -1,4 +1,4 @@
-#include "oil/oil_fvf.hpp"
+#include "oil/oil_fvf_screen.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "oil/bubble_point.hpp"
+#include "oil/bubble_point_screen.hpp"
 #include "shell/main_menu.hpp"
 #include "support/screen_text.hpp"
 

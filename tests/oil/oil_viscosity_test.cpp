@@ -1,4 +1,4 @@
-#include "oil/oil_viscosity.hpp"
+#include "oil/oil_viscosity_screen.hpp"
 
 #include <gtest/gtest.h>
 

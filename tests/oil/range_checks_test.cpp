@@ -1,4 +1,4 @@
-#include "oil/range_checks.hpp"
+#include "oil/range_checks_screen.hpp"
 
 #include <gtest/gtest.h>
 
