@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "multiphase/rock_compressibility.hpp"
+#include "oil/range_checks.hpp"
 #include "water/gas_water_ratio.hpp"
 #include "water/water_compressibility.hpp"
 #include "water/water_fvf.hpp"
@@ -18,6 +19,7 @@ namespace {
 const RangeTable* const kPublished[] = {
     &kRockCompressibilityRangeTable, &kGasWaterRatioRangeTable,      &kWaterCompressibilityRangeTable,
     &kWaterFvfRangeTable,            &kSaturationPressureRangeTable, &kWaterViscosityRangeTable,
+    &kVazquezBeggsRangeTable,        &kBeggsRobinsonRangeTable,      &kDeadOilRangeTable,
 };
 
 // The numbers a message text prints ("2 to 26", ".53 to 1.259", "111. to
