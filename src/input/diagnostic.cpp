@@ -89,7 +89,7 @@ std::optional<Diagnostic> checkRange(const Range& range, float value) {
   d.screenText += range.head;
   // A value that is no number (a library caller's NaN or infinity) is
   // written as such; the default format takes finite values only.
-  d.screenText += std::isfinite(value) ? formatNumber(value) : shortest(value);
+  d.screenText += messageNumber(value);
   d.screenText += range.tail;
   d.prompt = range.prompt;
   d.next = range.next;
@@ -118,6 +118,8 @@ Diagnostic problemDiagnostic(Problem problem, Quantity quantity, float value, st
   d.next = next;
   return d;
 }
+
+std::string messageNumber(float value) { return std::isfinite(value) ? formatNumber(value) : shortest(value); }
 
 std::string zeroDivisorText(std::string_view routine, std::string_view entry) {
   std::string text = "ERROR: in ";

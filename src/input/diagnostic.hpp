@@ -96,6 +96,11 @@ std::string notComputableText(std::string_view routine, std::string_view result)
 Diagnostic problemDiagnostic(Problem problem, Quantity quantity, float value, std::string screenText,
                              std::string_view prompt = kHitEnterToContinue, Next next = Next::endOption);
 
+// A value as a diagnostic's text writes it: the default number format
+// (" 150 ", "-3 ") for a finite value; NaN and infinity, which that format
+// does not take, as "NaN", "inf", "-inf".
+std::string messageNumber(float value);
+
 // The screens' text for an entry that a formula would divide by:
 // "ERROR: in <routine>, <entry> must not be 0".
 std::string zeroDivisorText(std::string_view routine, std::string_view entry);

@@ -4,7 +4,6 @@
 #include <limits>
 #include <string>
 
-#include "console/number_format.hpp"
 #include "input/units.hpp"
 #include "input/working_variables.hpp"
 
@@ -30,7 +29,7 @@ Diagnostic mustBeAbove(Quantity quantity, float value, double low, std::string_v
   d.high = kNoBound;
   d.screenText.reserve(head.size() + 16 + tail.size());
   d.screenText += head;
-  d.screenText += formatNumber(value);
+  d.screenText += messageNumber(value);
   d.screenText += tail;
   d.prompt = kCalculationPrompt;
   return d;

@@ -4,7 +4,6 @@
 #include <limits>
 #include <string>
 
-#include "console/number_format.hpp"
 #include "input/working_variables.hpp"
 #include "oil/bubble_point.hpp"
 #include "oil/range_checks.hpp"
@@ -91,7 +90,7 @@ Result<DeadOilViscosityStepResult> deadOilViscosityStep(const DeadOilViscosityIn
     d.value = in.temperature;
     d.low = 0;
     d.high = kNoBound;
-    d.screenText = std::string(kDeadOilRanges[0].head) + formatNumber(in.temperature) + "  must be above 0 degF. ";
+    d.screenText = std::string(kDeadOilRanges[0].head) + messageNumber(in.temperature) + "  must be above 0 degF. ";
     d.prompt = kTryAgain;
     d.next = Next::retry;
     return d;
@@ -140,8 +139,8 @@ std::optional<Diagnostic> aboveBubblePointCheck(float pressure, float bubblePoin
   d.value = pressure;
   d.low = bubblePointPressure;
   d.high = kNoBound;
-  d.screenText = "ERROR in sub17, Bubble Pt. P = " + formatNumber(bubblePointPressure) + ", You entered P= " +
-                 formatNumber(pressure) + " below Bub. Pt.";
+  d.screenText = "ERROR in sub17, Bubble Pt. P = " + messageNumber(bubblePointPressure) + ", You entered P= " +
+                 messageNumber(pressure) + " below Bub. Pt.";
   d.prompt = " Hit Enter to continue ";
   d.next = Next::retry;
   return d;

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "console/number_format.hpp"
 
 namespace marola {
 
@@ -69,7 +68,7 @@ std::optional<Diagnostic> saturatedViscosityRangeCheck(const SaturatedViscosityR
     d.value = in.pressure;
     d.low = -kNoBound;
     d.high = in.bubblePointPressure;
-    d.screenText = " P=" + formatNumber(in.pressure) + "  greater than bubble point P.";
+    d.screenText = " P=" + messageNumber(in.pressure) + "  greater than bubble point P.";
     return d;
   }
   if (auto d = checkRange(kBeggsRobinsonRanges[0], in.oilGravity)) return d;

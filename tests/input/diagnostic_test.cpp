@@ -48,7 +48,8 @@ TEST(Diagnostic, ResultThatCannotBeFormedNamesTheResult) {
   EXPECT_EQ(bo.plain(), "oil formation volume factor cannot be computed for these inputs");
   const Diagnostic input = problemDiagnostic(Problem::notComputable, Quantity::temperature, -455, "ERROR in sub19");
   EXPECT_EQ(input.plain(), "no result can be computed for temperature -455 deg F");
-  EXPECT_EQ(zeroDivisorText("oil compressibility", "Pressure"), "ERROR: in oil compressibility, Pressure must not be 0");
+  EXPECT_EQ(zeroDivisorText("oil compressibility", "Pressure"),
+            "ERROR: in oil compressibility, Pressure must not be 0");
   EXPECT_EQ(notComputableText("prop. 9", "oil viscosity"),
             "ERROR: in prop. 9, oil viscosity cannot be computed for these inputs");
 }
