@@ -71,6 +71,9 @@ struct Range {
   bool highIncluded = true;  // false: low <= value < high
 };
 
+// A bound a range does not have (a range with one side).
+inline constexpr double kNoBound = std::numeric_limits<double>::infinity();
+
 // A named, published table of ranges (for the range-message check and for
 // documentation).
 struct RangeTable {

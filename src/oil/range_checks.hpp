@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 #include "input/diagnostic.hpp"
@@ -27,8 +26,6 @@ namespace marola {
 // Oils of this gravity (deg API) or less take the heavy-oil ranges and the
 // heavy-oil Vazquez-Beggs coefficients.
 inline constexpr double kHeavyOilGravityLimit = 30;
-
-inline constexpr double kNoBound = std::numeric_limits<double>::infinity();
 
 // Ranges of the data behind the Vazquez-Beggs correlations (1980).
 inline constexpr std::array<Range, 10> kVazquezBeggsRanges = {{
