@@ -22,9 +22,14 @@ PARTITIONS = 20
 
 
 @pytest.fixture(scope="module")
-def client():
+def client(tmp_path_factory):
     cluster = distributed.LocalCluster(
-        n_workers=2, threads_per_worker=2, processes=True, host="127.0.0.1", dashboard_address=None
+        n_workers=2,
+        threads_per_worker=2,
+        processes=True,
+        host="127.0.0.1",
+        dashboard_address=None,
+        local_directory=str(tmp_path_factory.mktemp("dask")),
     )
     with distributed.Client(cluster) as c:
         yield c
