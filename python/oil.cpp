@@ -1,10 +1,148 @@
-// Oil properties.
+// Oil properties (options 7, 9, 11 and 12; option 8 with the gas layer's
+// steps). Every function takes the state first (pressure, temperature), then
+// the fluid (gas and oil gravities, the separator's pressure and
+// temperature), then the bubble point or the initial gas/oil ratio.
 
 #include "functions.hpp"
+#include "oil/bubble_point.hpp"
+#include "oil/oil_fvf.hpp"
+#include "oil/oil_viscosity.hpp"
+#include "oil/range_checks.hpp"
 #include "vectorize.hpp"
 
 namespace marola::python {
 
-void defineOilFunctions(py::module_& m) { (void)m; }
+namespace {
+
+constexpr Argument kPressure{Quantity::pressure};
+constexpr Argument kTemperature{Quantity::temperature};
+constexpr Argument kGasGravity{Quantity::gasGravity};
+constexpr Argument kOilGravity{Quantity::oilGravity};
+constexpr Argument kSeparatorPressure{Quantity::separatorPressure};
+constexpr Argument kSeparatorTemperature{Quantity::separatorTemperature};
+constexpr Argument kBubblePoint{Quantity::bubblePointPressure};
+constexpr Argument kInitialRatio{Quantity::initialGasOilRatio};
+
+template <std::size_t N>
+using In = std::array<float, N>;
+using Out1 = Result<std::array<float, 1>>;
+
+template <typename T>
+Out1 one(const Result<T>& r, float T::*member) {
+  if (!r) return r.diagnostic();
+  return std::array<float, 1>{(*r).*member};
+}
+
+constexpr std::string_view kLight = "oil above 30 API";
+constexpr std::string_view kHeavy = "oil of 30 API or less";
+
+// The Vazquez-Beggs ranges every oil correlation checks; with the pressure
+// ranges unless `withPressure` is false (the bubble point has no pressure).
+std::vector<RangeNote> vazquezBeggsRanges(bool withPressure = true) {
+  std::vector<RangeNote> r{kSeparatorTemperatureRange, kSeparatorPressureRange, kOilGravityRange,
+                           {kLightOilGasGravityRange, kLight}, {kHeavyOilGasGravityRange, kHeavy}};
+  if (withPressure) {
+    r.push_back({kLightOilPressureRange, kLight});
+    r.push_back({kHeavyOilPressureRange, kHeavy});
+  }
+  return r;
+}
+
+std::vector<RangeNote> plus(std::vector<RangeNote> a, const std::vector<RangeNote>& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+const std::string kCorrection =
+    "The gas gravity is corrected to a 114.7 psia separator: ggs = gg (1 + 5.912e-5 API Tsep log10(Psep / "
+    "114.7)); C1, C2 and C3 are those of an oil of 30 API or less, or above 30.";
+
+}  // namespace
+
+void defineOilFunctions(py::module_& m) {
+  define<6, 1>(m, "solution_gas_oil_ratio",
+               {kPressure, kTemperature, kGasGravity, kOilGravity, kSeparatorPressure, kSeparatorTemperature},
+               {Quantity::solutionGasOilRatio},
+               {12, "Solution gas/oil ratio Rs of a crude oil at a pressure",
+                "Vazquez and Beggs (1980), Rs = C1 ggs P^C2 exp(C3 API / (T + 459.7)). " + kCorrection,
+                vazquezBeggsRanges(),
+                "Above the bubble point the correlation goes on rising with pressure; pass the smaller of the "
+                "pressure and the bubble point for the oil's Rs there."},
+               [](const In<6>& in) {
+                 return one(gasOilRatioStep({in[2], in[3], in[0], in[4], in[5], in[1]}),
+                            &GasOilRatioStepResult::solutionGasOilRatio);
+               });
+
+  define<6, 1>(m, "bubble_point_pressure",
+               {kTemperature, kGasGravity, kOilGravity, kSeparatorPressure, kSeparatorTemperature, kInitialRatio},
+               {Quantity::bubblePointPressure},
+               {11, "Bubble-point pressure Pb of a crude oil from its solution gas/oil ratio at the bubble point",
+                "Vazquez and Beggs (1980), Pb = (Rsb / (C1 ggs exp(C3 API / (T + 459.7))))^(1/C2). " + kCorrection,
+                vazquezBeggsRanges(false), "The initial gas/oil ratio must be above 0."},
+               [](const In<6>& in) {
+                 return one(bubblePointStep({in[1], in[2], in[3], in[4], in[0], in[5]}),
+                            &BubblePointStepResult::bubblePointPressure);
+               });
+
+  define<8, 1>(m, "oil_fvf",
+               {kPressure, kTemperature, kGasGravity, kOilGravity, kSeparatorPressure, kSeparatorTemperature,
+                kBubblePoint, kInitialRatio},
+               {Quantity::oilFvf},
+               {7, "Oil formation volume factor Bo at a pressure",
+                "Vazquez and Beggs (1980): at or below the bubble point Bo = 1 + C1 Rs + (T - 60) (API / ggs) (C2 + "
+                "C3 Rs) from the Vazquez-Beggs Rs; above it Bo = Bob exp(co (Pb - P)) with the Vazquez-Beggs "
+                "undersaturated compressibility co = (-1433 + 5 Rsb + 17.2 T - 1180 ggs + 12.61 API) / (1e5 P). " +
+                    kCorrection,
+                plus(vazquezBeggsRanges(), {{kUndersaturatedPressureRange, "above the bubble point"}}),
+                "The saturated correlation is evaluated at the smaller of the pressure and the bubble point, so "
+                "its ranges apply there; the initial gas/oil ratio is read above the bubble point only."},
+               [](const In<8>& in) {
+                 return one(oilFvfStep({in[2], in[3], in[6], in[0], in[4], in[5], in[1], in[7]}),
+                            &OilFvfStepResult::oilFvf);
+               });
+
+  define<2, 1>(m, "dead_oil_viscosity", {kTemperature, kOilGravity}, {Quantity::oilViscosity},
+               {9, "Viscosity of dead (gas-free) oil",
+                "Beggs and Robinson (1975), mu_od = 10^x - 1, x = 10^(3.0324 - 0.02023 API) T^-1.163.",
+                {kDeadOilRangeTable}, ""},
+               [](const In<2>& in) {
+                 return one(deadOilViscosityStep({in[1], in[0]}), &DeadOilViscosityStepResult::deadOilViscosity);
+               });
+
+  define<7, 1>(m, "saturated_oil_viscosity",
+               {kPressure, kTemperature, kGasGravity, kOilGravity, kSeparatorPressure, kSeparatorTemperature,
+                kBubblePoint},
+               {Quantity::oilViscosity},
+               {9, "Viscosity of live oil at or below its bubble point",
+                "Beggs and Robinson (1975), mu_o = A mu_od^B, A = 10.715 (Rs + 100)^-0.515, B = 5.44 (Rs + "
+                "150)^-0.338, with the Beggs-Robinson dead-oil viscosity and the Vazquez-Beggs Rs at the pressure. " +
+                    kCorrection,
+                plus(plus({kDeadOilRangeTable}, vazquezBeggsRanges()), {kBeggsRobinsonRangeTable}),
+                "The pressure must be at most the bubble point."},
+               [](const In<7>& in) {
+                 return one(saturatedOilViscosityStep({in[3], in[1], in[6], in[2], in[0], in[4], in[5]}),
+                            &SaturatedOilViscosityResult::liveOilViscosity);
+               });
+
+  define<7, 1>(m, "undersaturated_oil_viscosity",
+               {kPressure, kTemperature, kGasGravity, kOilGravity, kSeparatorPressure, kSeparatorTemperature,
+                kInitialRatio},
+               {Quantity::oilViscosity},
+               {9, "Viscosity of live oil above its bubble point",
+                "Vazquez and Beggs (1980), mu_o = mu_ob (P / Pb)^m, m = 2.6 P^1.187 exp(-8.98e-5 P - 11.513), with "
+                "the bubble point from the initial gas/oil ratio (Vazquez-Beggs) and mu_ob the Beggs-Robinson "
+                "live-oil viscosity at Rs = Rsb. " +
+                    kCorrection,
+                plus(vazquezBeggsRanges(),
+                     {{kUndersaturatedViscosityOilGravityRange, "above the bubble point"},
+                      {kUndersaturatedGasGravityRange, "above the bubble point"},
+                      {kUndersaturatedPressureRange, "above the bubble point"},
+                      kDeadOilRanges[1]}),
+                "The pressure must be above the bubble point that the initial gas/oil ratio gives."},
+               [](const In<7>& in) {
+                 return one(oilViscosityAboveBubblePointStep({in[2], in[3], in[0], in[4], in[5], in[1], in[6]}),
+                            &OilViscosityAboveBubblePointResult::undersaturatedOilViscosity);
+               });
+}
 
 }  // namespace marola::python

@@ -110,10 +110,15 @@ std::string boundText(double v) {
   return buffer;
 }
 
-std::string unitsText(Measure measure) {
-  const std::string_view field = unitName(measure, UnitSystem::field);
-  const std::string_view metric = unitName(measure, UnitSystem::metric);
-  if (field.empty()) return "no unit";
+std::string unitsText(const QuantityInfo& q) {
+  const std::string_view field = unitName(q.measure, UnitSystem::field);
+  const std::string_view metric = unitName(q.measure, UnitSystem::metric);
+  if (field.empty()) {
+    // A number without unit: the form's word for it, where it has one.
+    std::string_view word = q.formUnit;
+    while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
+    return word.empty() ? "no unit" : std::string(word);
+  }
   if (field == metric) return std::string(field);
   return std::string(field) + " (metric: " + std::string(metric) + ")";
 }
@@ -185,14 +190,14 @@ std::string docstring(std::span<const Argument> args, std::span<const Quantity> 
   text = wrapped(text + ".") + "\n\nArguments (field units; units=\"metric\" takes the metric ones):\n";
   for (const Argument& a : args) {
     const QuantityInfo& q = quantityInfo(a.quantity);
-    std::string line = std::string(q.name) + ", " + unitsText(q.measure);
+    std::string line = std::string(q.name) + ", " + unitsText(q);
     if (a.byDefault) line += "; " + boundText(*a.byDefault) + " when not given";
     appendColumns(text, q.keyword, line);
   }
   text += results.size() == 1 ? "Returns:\n" : "Returns a tuple, in this order:\n";
   for (const Quantity r : results) {
     const QuantityInfo& q = quantityInfo(r);
-    appendColumns(text, q.keyword, std::string(q.name) + ", " + unitsText(q.measure));
+    appendColumns(text, q.keyword, std::string(q.name) + ", " + unitsText(q));
   }
   if (!doc.correlation.empty()) text += "\n" + wrapped("Correlation: " + doc.correlation) + "\n";
   const std::string ranges = rangesText(doc.ranges);

@@ -2,10 +2,10 @@
 are the steps' single-precision results, written to nine digits (which read
 back as the same float)."""
 
-import numpy as np
 import pytest
 
 import marola
+from steps import assert_equals_steps, single
 
 # (pressure psia, temperature deg F, salt ppm, result); None where the step
 # refuses the inputs.
@@ -84,25 +84,13 @@ TABLES = [
 ]
 
 
-def expected(table):
-    return np.array([np.nan if r is None else float(np.float32(r)) for *_, r in table])
-
-
 @pytest.mark.parametrize("function, table", TABLES, ids=[f.__name__ for f, _ in TABLES])
 def test_equal_to_the_steps_bit_for_bit(function, table):
-    p, t, s = (np.array(c, dtype=float) for c in list(zip(*table))[:3])
-    got = function(p, t, s, errors="nan")
-    assert np.array_equal(got, expected(table), equal_nan=True)
-    for (pi, ti, si, r) in table:
-        if r is None:
-            with pytest.raises(marola.RangeError):
-                function(pi, ti, salt=si)
-        else:
-            assert function(pressure=pi, temperature=ti, salt=si) == float(np.float32(r))
+    assert_equals_steps(function, table)
 
 
 def test_salt_defaults_to_0():
-    assert marola.water_viscosity(1000, 100) == float(np.float32(0.680012643))
+    assert marola.water_viscosity(1000, 100) == single(0.680012643)
     assert marola.water_compressibility(1000, 100) == marola.water_compressibility(1000, 100, 0)
 
 
@@ -118,9 +106,7 @@ SATURATION_PRESSURE = [
 
 
 def test_saturation_pressure_equals_the_step():
-    t = np.array([c[0] for c in SATURATION_PRESSURE])
-    got = marola.water_saturation_pressure(t, errors="nan")
-    assert np.array_equal(got, expected(SATURATION_PRESSURE), equal_nan=True)
+    assert_equals_steps(marola.water_saturation_pressure, SATURATION_PRESSURE)
     with pytest.raises(marola.RangeError, match=r"^temperature 705.5 deg F is outside 32 to 705 deg F$"):
         marola.water_saturation_pressure(705.5)
 
