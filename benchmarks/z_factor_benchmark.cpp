@@ -1,8 +1,20 @@
 // The Z-factor solve over the whole valid range: one silent solve per
 // iteration, walking the grid Tr 1.05..3 by 0.01, Pr 0.01..29.99 by 0.01.
 // Reports ns per solve and the mean (and largest) number of Newton steps.
+//
+// Beside it, two bare loops that solve the same equation from the same start
+// with nothing around them: one in double precision throughout, and one that
+// rounds to single precision exactly where the program stores a value. The
+// second is the floor the program's solve is measured against:
+// BM_SolveZOverBareLoop walks the grid with each in turn (A B A B) and
+// reports the median ratio of the program's time to the bare loop's.
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
 
 #include "console/scripted_terminal.hpp"
 #include "gas/z_factor.hpp"
@@ -26,6 +38,98 @@ struct GridWalk {
   }
 };
 
+// What a bare loop gives back.
+struct BareResult {
+  float z;
+  float x;
+  int steps;
+  bool converged;
+};
+
+// The Dranchuk-Purvis-Robinson equation in the reduced density y,
+//   F(y) = a y^6 + b y^3 + c y^2 + Tr y + e y^3 (1 + g y^2) exp(-g y^2) - 0.27 Pr,
+// solved by Newton's method from y0 = 0.27 Pr / Tr + 0.24 - 0.087 Tr, held
+// to 0.1 .. 2; it stops when |F'| or the |F| that gave the last step falls
+// under 1e-5, or after 60 steps. Written straight from the equation.
+//
+// Single precision where the program stores: the coefficients, the iterate,
+// y^2, y^3, g y^2, its exponential, F and F'. Everything between two stores
+// is double.
+__attribute__((noinline)) BareResult bareSolveRounded(float tr, float pr) {
+  const float t2 = static_cast<float>(static_cast<double>(tr) * tr);
+  const float a = static_cast<float>(0.06423);
+  const float b = static_cast<float>(0.5353 * tr - 0.6123);
+  const float c = static_cast<float>(0.3151 * tr - 1.0467 - 0.5783 / t2);
+  const float e = static_cast<float>(0.6816 / t2);
+  const float g = static_cast<float>(0.6845);
+  const float p = static_cast<float>(0.27 * pr);
+  double start = p / static_cast<double>(tr) + 0.24 - 0.087 * tr;
+  start = std::min(std::max(start, 0.1), 2.0);
+  float y = static_cast<float>(start);
+  int steps = 0;
+  bool converged = false;
+  for (;;) {
+    const double yd = y;
+    const float y2 = static_cast<float>(yd * yd);
+    const float y3 = static_cast<float>(yd * y2);
+    const float gy2 = static_cast<float>(static_cast<double>(y2) * g);
+    const float ex = static_cast<float>(std::exp(-static_cast<double>(gy2)));
+    const double s2 = y2, s3 = y3, u = gy2, v = ex;
+    const float f = static_cast<float>(((((a * s3 + b) * yd + c) * yd + tr) * yd) + s3 * e * (u + 1) * v - p);
+    const float df = static_cast<float>(6 * static_cast<double>(a) * s2 * s3 + 3 * static_cast<double>(b) * s2 +
+                                        2 * static_cast<double>(c) * yd + tr + s2 * e * ((3 - 2 * u) * u + 3) * v);
+    if (std::fabs(df) < 1e-5) {
+      converged = true;
+      break;
+    }
+    y = static_cast<float>(yd - static_cast<double>(f) / df);
+    ++steps;
+    if (std::fabs(f) < 1e-5) {
+      converged = true;
+      break;
+    }
+    if (steps >= 60) break;
+  }
+  const float z = static_cast<float>(p / (static_cast<double>(tr) * y));
+  return {z, y, steps, converged};
+}
+
+// The same in double precision throughout: what the equation costs with no
+// rounding at all.
+__attribute__((noinline)) BareResult bareSolveDouble(float tr, float pr) {
+  const double t = tr;
+  const double t2 = t * t;
+  const double a = 0.06423;
+  const double b = 0.5353 * t - 0.6123;
+  const double c = 0.3151 * t - 1.0467 - 0.5783 / t2;
+  const double e = 0.6816 / t2;
+  const double g = 0.6845;
+  const double p = 0.27 * static_cast<double>(pr);
+  double y = std::min(std::max(p / t + 0.24 - 0.087 * t, 0.1), 2.0);
+  int steps = 0;
+  bool converged = false;
+  for (;;) {
+    const double y2 = y * y;
+    const double y3 = y * y2;
+    const double u = g * y2;
+    const double v = std::exp(-u);
+    const double f = (((a * y3 + b) * y + c) * y + t) * y + e * y3 * (u + 1) * v - p;
+    const double df = 6 * a * y2 * y3 + 3 * b * y2 + 2 * c * y + t + e * y2 * ((3 - 2 * u) * u + 3) * v;
+    if (std::fabs(df) < 1e-5) {
+      converged = true;
+      break;
+    }
+    y -= f / df;
+    ++steps;
+    if (std::fabs(f) < 1e-5) {
+      converged = true;
+      break;
+    }
+    if (steps >= 60) break;
+  }
+  return {static_cast<float>(p / (t * y)), static_cast<float>(y), steps, converged};
+}
+
 // The pure solve.
 void BM_SolveZ(benchmark::State& state) {
   GridWalk walk;
@@ -45,6 +149,74 @@ void BM_SolveZ(benchmark::State& state) {
   state.counters["not_converged"] = benchmark::Counter(static_cast<double>(failures));
 }
 BENCHMARK(BM_SolveZ)->Iterations(kGridPoints);
+
+// One bare loop over the same grid, the same way. `differs` counts the grid
+// points where the rounded loop's Z, density or step count is not the
+// program's, bit for bit (0: the roundings are the same).
+template <BareResult (*Solve)(float, float)>
+void BM_BareLoop(benchmark::State& state) {
+  GridWalk walk;
+  double steps = 0;
+  long differs = 0;
+  for (auto _ : state) {
+    BareResult r = Solve(ZDomainGrid::tr(walk.tr), ZDomainGrid::pr(walk.pr));
+    benchmark::DoNotOptimize(r);
+    steps += r.steps;
+    walk.next();
+  }
+  if (Solve == bareSolveRounded) {
+    for (int i = 0; i < ZDomainGrid::kTrSteps; ++i) {
+      for (int j = 0; j < ZDomainGrid::kPrSteps; ++j) {
+        const BareResult r = Solve(ZDomainGrid::tr(i), ZDomainGrid::pr(j));
+        const marola::ZSolve z = marola::solveZ(ZDomainGrid::tr(i), ZDomainGrid::pr(j));
+        if (r.z != z.zFactor || r.x != z.reducedDensity || r.steps != z.iterationCount || r.converged != z.ok())
+          ++differs;
+      }
+    }
+    state.counters["differs"] = benchmark::Counter(static_cast<double>(differs));
+  }
+  state.counters["mean_newton_steps"] = benchmark::Counter(steps / static_cast<double>(state.iterations()));
+}
+BENCHMARK_TEMPLATE(BM_BareLoop, bareSolveRounded)->Name("BM_BareLoopRounded")->Iterations(kGridPoints);
+BENCHMARK_TEMPLATE(BM_BareLoop, bareSolveDouble)->Name("BM_BareLoopDouble")->Iterations(kGridPoints);
+
+// Seconds for one walk over the whole grid.
+template <class Solve>
+double gridSeconds(Solve solve) {
+  const auto start = std::chrono::steady_clock::now();
+  for (int i = 0; i < ZDomainGrid::kTrSteps; ++i) {
+    for (int j = 0; j < ZDomainGrid::kPrSteps; ++j) {
+      auto r = solve(ZDomainGrid::tr(i), ZDomainGrid::pr(j));
+      benchmark::DoNotOptimize(r);
+    }
+  }
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  const std::size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Pairs of grid walks, the program's solve then the rounded bare loop (and
+// the double loop after them): ratio_to_rounded is the median of the
+// pairs' ratios, ratio_to_double the same against the double loop. Each
+// iteration's time is the program's walk.
+void BM_SolveZOverBareLoop(benchmark::State& state) {
+  std::vector<double> toRounded, toDouble;
+  for (auto _ : state) {
+    const double program = gridSeconds(marola::solveZ);
+    const double rounded = gridSeconds(bareSolveRounded);
+    const double plain = gridSeconds(bareSolveDouble);
+    toRounded.push_back(program / rounded);
+    toDouble.push_back(program / plain);
+    state.SetIterationTime(program);
+  }
+  state.counters["ratio_to_rounded"] = benchmark::Counter(median(toRounded));
+  state.counters["ratio_to_double"] = benchmark::Counter(median(toDouble));
+}
+BENCHMARK(BM_SolveZOverBareLoop)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // zfac as a calling calculation runs it: showResults 0, results left in the
 // session's working variables.

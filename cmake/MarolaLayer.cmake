@@ -16,6 +16,12 @@
 # resolve symbols only from the parts it depends on (-Wl,--no-undefined):
 # a call from a layer into one above it, or from a core into a screen,
 # therefore fails to link.
+#
+# The objects are compiled once, position-independent, for the static
+# libraries and the shared ones. -fno-semantic-interposition keeps that from
+# costing the program anything: a function defined in a layer is not
+# expected to be replaced from outside it, so calls within it may be inlined
+# as in a program built without position-independent code.
 
 option(MAROLA_LAYER_CHECK "Link each layer on its own to refuse calls up a layer" ON)
 set_property(GLOBAL PROPERTY MAROLA_CORE_OBJECTS "")
@@ -43,6 +49,7 @@ function(marola_layer name)
   if(L_CORE)
     add_library(marola_${name}_core_objects OBJECT ${L_CORE})
     set_target_properties(marola_${name}_core_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    target_compile_options(marola_${name}_core_objects PRIVATE -fno-semantic-interposition)
     target_include_directories(marola_${name}_core_objects PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(marola_${name}_core_objects PRIVATE marola_warnings)
     add_library(marola_${name}_core STATIC $<TARGET_OBJECTS:marola_${name}_core_objects>)
@@ -92,6 +99,7 @@ function(marola_layer name)
   endif()
   add_library(marola_${name}_objects OBJECT ${L_SOURCES})
   set_target_properties(marola_${name}_objects PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_compile_options(marola_${name}_objects PRIVATE -fno-semantic-interposition)
   target_include_directories(marola_${name}_objects PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(marola_${name}_objects PRIVATE marola_warnings marola_${name}_core)
 

@@ -103,7 +103,11 @@ float zInitialDensity(const ZCoefficients& k, float tr) {
   return static_cast<float>(x0);
 }
 
-ZEvaluation zEvaluate(const ZCoefficients& k, float x) {
+namespace {
+
+// The evaluation itself, inlined into the solve's loop (a call there would
+// return the six values through memory on every step).
+[[gnu::always_inline]] inline ZEvaluation evaluateAt(const ZCoefficients& k, float x) {
   ZEvaluation e;
   const double xd = x;
   e.densitySquared = static_cast<float>(xd * x);
@@ -123,26 +127,37 @@ ZEvaluation zEvaluate(const ZCoefficients& k, float x) {
   return e;
 }
 
+}  // namespace
+
+ZEvaluation zEvaluate(const ZCoefficients& k, float x) { return evaluateAt(k, x); }
+
 ZSolve solveZ(float tr, float pr) {
-  ZSolve z;
-  z.coefficients = zCoefficients(tr, pr);
-  const ZCoefficients& k = z.coefficients;
+  // The loop works on locals only, so that the iterate and its evaluation
+  // stay in registers from one Newton step to the next; the result is
+  // written once, after it.
+  const ZCoefficients k = zCoefficients(tr, pr);
   float x = zInitialDensity(k, tr);
+  ZEvaluation last;
+  int steps = 0;
   bool converged = false;
   for (;;) {
-    z.last = zEvaluate(k, x);
-    if (std::fabs(z.last.residualSlope) < kZTolerance) {
+    last = evaluateAt(k, x);
+    if (std::fabs(last.residualSlope) < kZTolerance) {
       converged = true;
       break;
     }
-    x = static_cast<float>(static_cast<double>(x) - static_cast<double>(z.last.residual) / z.last.residualSlope);
-    ++z.iterationCount;
-    if (std::fabs(z.last.residual) < kZTolerance) {
+    x = static_cast<float>(static_cast<double>(x) - static_cast<double>(last.residual) / last.residualSlope);
+    ++steps;
+    if (std::fabs(last.residual) < kZTolerance) {
       converged = true;
       break;
     }
-    if (z.iterationCount >= kZIterationLimit) break;
+    if (steps >= kZIterationLimit) break;
   }
+  ZSolve z;
+  z.coefficients = k;
+  z.last = last;
+  z.iterationCount = steps;
   z.reducedDensity = x;
   // Z is formed only from a positive, finite density; anything else is no
   // solution (it cannot happen inside the valid range).
