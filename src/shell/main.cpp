@@ -3,7 +3,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
+#include <ostream>
+#include <streambuf>
 #include <span>
 #include <memory>
 #include <string>
@@ -17,6 +18,40 @@
 #include "tables/pvt_tables_command.hpp"
 
 namespace {
+
+// An output stream buffer over a C stream. The pvt-tables command writes
+// through std::ostream; built on stdout and stderr only when that command
+// runs, its streams spare every other start the standard streams' set-up
+// (std::cout and the rest, with their locale), which <iostream> would run
+// before main.
+class StdioBuffer : public std::streambuf {
+ public:
+  explicit StdioBuffer(std::FILE* file) : file_(file) {}
+
+ protected:
+  int_type overflow(int_type c) override {
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    return std::fputc(traits_type::to_char_type(c), file_) == EOF ? traits_type::eof() : c;
+  }
+  std::streamsize xsputn(const char* text, std::streamsize count) override {
+    return static_cast<std::streamsize>(std::fwrite(text, 1, static_cast<std::size_t>(count), file_));
+  }
+  int sync() override { return std::fflush(file_) == 0 ? 0 : -1; }
+
+ private:
+  std::FILE* file_;
+};
+
+int runPvtTables(std::span<const std::string_view> arguments) {
+  StdioBuffer outBuffer(stdout);
+  StdioBuffer errBuffer(stderr);
+  std::ostream out(&outBuffer);
+  std::ostream err(&errBuffer);
+  const int status = marola::runPvtTablesCommand(arguments, out, err, marola::versionText());
+  out.flush();
+  err.flush();
+  return status;
+}
 
 std::filesystem::path executableDirectory() {
   std::error_code ec;
@@ -84,8 +119,7 @@ int main(int argc, char** argv) {
       std::fputs(marola::versionText().c_str(), stdout);
       return 0;
     case marola::CommandLine::Action::pvtTables:
-      return marola::runPvtTablesCommand(std::span<const std::string_view>(arguments).subspan(1), std::cout,
-                                         std::cerr, marola::versionText());
+      return runPvtTables(std::span<const std::string_view>(arguments).subspan(1));
     case marola::CommandLine::Action::usageError:
       break;
   }

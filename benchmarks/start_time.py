@@ -1,0 +1,65 @@
+#!/usr/bin/python3
+"""Start to first screen: marola against a minimal curses program.
+
+Each is started on a pseudo-terminal of 80x25 and timed from the start to
+the moment its first screen ("Hit any key to continue") has been written;
+the two run in turn (A B A B ...), and the medians of each are compared.
+
+    benchmarks/start_time.py [--build DIR] [--pairs N]
+
+The build folder (default build/) holds marola and benchmarks/bare_curses.
+"""
+
+import argparse
+import os
+import statistics
+import sys
+import tempfile
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pty_run import PtyProgram  # noqa: E402
+
+MARKER = b"continue"
+
+
+def start_once(argv):
+    program = PtyProgram(argv)
+    try:
+        return program.read_until(MARKER)
+    finally:
+        program.kill()
+
+
+def main():
+    here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--build", default=os.environ.get("MAROLA_BUILD_DIR", os.path.join(here, "build")))
+    parser.add_argument("--pairs", type=int, default=200)
+    args = parser.parse_args()
+    marola = os.path.join(args.build, "marola")
+    bare = os.path.join(args.build, "benchmarks", "bare_curses")
+    for path in (marola, bare):
+        if not os.access(path, os.X_OK):
+            sys.exit(f"start_time: {path} is not built (scripts/build.sh)")
+    marola, bare = os.path.abspath(marola), os.path.abspath(bare)
+
+    # Run from an empty folder, as a user would from a project folder.
+    with tempfile.TemporaryDirectory() as work:
+        os.chdir(work)
+        for _ in range(5):  # warm the page cache
+            start_once([marola])
+            start_once([bare])
+        a, b = [], []
+        for _ in range(args.pairs):
+            a.append(start_once([marola]))
+            b.append(start_once([bare]))
+    ma, mb = statistics.median(a), statistics.median(b)
+    print(f"start to first screen, medians of {args.pairs} pairs:")
+    print(f"  marola       {ma * 1e3:7.3f} ms")
+    print(f"  bare curses  {mb * 1e3:7.3f} ms")
+    print(f"  ratio        {ma / mb:7.3f}")
+
+
+if __name__ == "__main__":
+    main()
