@@ -10,9 +10,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "console/console.hpp"
+
+// Last: it defines many short macros (lines, columns, tab, ...).
+#include <term.h>
 
 namespace marola {
 
@@ -41,8 +45,137 @@ void installSignals() {
   action.sa_handler = onSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = 0;
-  for (int sig : {SIGINT, SIGTERM, SIGHUP}) sigaction(sig, &action, nullptr);
+  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGTSTP}) sigaction(sig, &action, nullptr);
 }
+
+// Where the control strings are being appended (curses hands them out one
+// character at a time).
+std::string* outputTarget = nullptr;
+
+int appendOutput(int c) {
+  outputTarget->push_back(static_cast<char>(c));
+  return c;
+}
+
+// Appends a terminfo string, padding included.
+void put(std::string& out, const char* text) {
+  if (text == nullptr) return;
+  if (std::strchr(text, '$') == nullptr) {
+    out += text;
+    return;
+  }
+  outputTarget = &out;
+  tputs(text, 1, appendOutput);
+}
+
+// A string capability of the terminal in use, or nullptr.
+const char* capability(const char* name) {
+  char* text = tigetstr(name);
+  return (text == nullptr || text == reinterpret_cast<char*>(-1)) ? nullptr : text;
+}
+
+// The control strings from the terminal's description.
+class CursesControls final : public TerminalControls {
+ public:
+  CursesControls()
+      : address_(capability("cup")),
+        home_(capability("home")),
+        column_(capability("hpa")),
+        clear_(capability("clear")),
+        left1_(capability("cub1")),
+        right1_(capability("cuf1")),
+        up1_(capability("cuu1")),
+        // A newline moves down only while curses has the terminal's own
+        // newline handling switched off: not a move to rely on.
+        down1_(oneStepDown()),
+        left_(capability("cub")),
+        right_(capability("cuf")),
+        up_(capability("cuu")),
+        down_(capability("cud")),
+        lastCellScrolls_(tigetflag("am") > 0 && tigetflag("xenl") <= 0) {}
+
+  void moveTo(std::string& out, int row, int column) const override {
+    if (address_ != nullptr) {
+      put(out, tiparm(address_, row, column));
+      return;
+    }
+    put(out, home_);
+    down(out, row);
+    right(out, column);
+  }
+  bool toColumn(std::string& out, int column) const override {
+    if (column_ == nullptr) return false;
+    put(out, tiparm(column_, column));
+    return true;
+  }
+  bool left(std::string& out, int n) const override { return step(out, left1_, left_, n); }
+  bool right(std::string& out, int n) const override { return step(out, right1_, right_, n); }
+  bool up(std::string& out, int n) const override { return step(out, up1_, up_, n); }
+  bool down(std::string& out, int n) const override { return step(out, down1_, down_, n); }
+
+  void setRendition(std::string& out, Rendition rendition) const override {
+    // Through curses, which keeps the rendition it has set and changes only
+    // what differs (the one it restores when it ends).
+    outputTarget = &out;
+    vidputs(static_cast<chtype>(rendition), appendOutput);
+  }
+
+  void clearScreen(std::string& out) const override {
+    setRendition(out, kDefaultRendition);
+    if (clear_ != nullptr) {
+      put(out, clear_);
+      return;
+    }
+    for (int row = 0; row < Screen::kRows; ++row) {
+      moveTo(out, row, 0);
+      const int blanks = row + 1 < Screen::kRows || bottomRightWritable() ? Screen::kColumns : Screen::kColumns - 1;
+      out.append(static_cast<std::size_t>(blanks), ' ');
+    }
+    moveTo(out, 0, 0);
+  }
+
+  bool bottomRightWritable() const override { return !lastCellScrolls_; }
+
+ private:
+  static const char* oneStepDown() {
+    const char* down = capability("cud1");
+    return (down != nullptr && std::strchr(down, '\n') == nullptr) ? down : nullptr;
+  }
+
+  // n one-column (or one-row) steps, or the move with a count, whichever is
+  // shorter.
+  static bool step(std::string& out, const char* one, const char* counted, int n) {
+    std::string repeated;
+    if (one != nullptr) {
+      for (int i = 0; i < n; ++i) put(repeated, one);
+    }
+    if (counted != nullptr) {
+      std::string withCount;
+      put(withCount, tiparm(counted, n));
+      if (one == nullptr || withCount.size() < repeated.size()) {
+        out += withCount;
+        return true;
+      }
+    }
+    if (one == nullptr) return false;
+    out += repeated;
+    return true;
+  }
+
+  const char* address_;
+  const char* home_;
+  const char* column_;
+  const char* clear_;
+  const char* left1_;
+  const char* right1_;
+  const char* up1_;
+  const char* down1_;
+  const char* left_;
+  const char* right_;
+  const char* up_;
+  const char* down_;
+  bool lastCellScrolls_;
+};
 
 // PC colour numbers 0-7 (black, blue, green, cyan, red, magenta, brown,
 // grey) to curses colours.
@@ -82,6 +215,8 @@ CursesTerminal::CursesTerminal() {
   if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO)) {
     throw TerminalUnusable("marola runs in an interactive terminal; standard input and output must be one.");
   }
+  // Before curses starts, so that it leaves SIGTSTP to this terminal.
+  installSignals();
   if (!newterm(nullptr, stdout, stdin)) throw TerminalUnusable("marola cannot start the terminal (is TERM set?).");
   active_ = true;
   if (!canPlaceCursor()) {
@@ -115,7 +250,11 @@ CursesTerminal::CursesTerminal() {
       }
     }
   }
-  installSignals();
+  controls_ = std::make_unique<CursesControls>();
+  painter_ = std::make_unique<TerminalPainter>(*controls_);
+  // Curses writes what it has to set up and clears the screen; from here on
+  // it only reads keys, and the painter draws.
+  clearedByCurses();
 }
 
 CursesTerminal::~CursesTerminal() { shutdown(); }
@@ -126,48 +265,104 @@ void CursesTerminal::shutdown() {
   endwin();
 }
 
-int CursesTerminal::attributeFor(const Cell& cell) {
-  int attr = 0;
-  int fg = cell.fg & 15;
-  int bg = cell.bg & 7;
+Rendition CursesTerminal::renditionFor(const Cell& cell) const {
+  attr_t attr = A_NORMAL;
+  const int fg = cell.fg & 15;
+  const int bg = cell.bg & 7;
   if (cell.fg >= 16) attr |= A_BLINK;
-  if (!colour_) return attr | ((bg != 0) ? A_REVERSE : 0);
-  int shown = sixteen_ ? fg : (fg & 7);
+  if (!colour_) return static_cast<Rendition>(attr | ((bg != 0) ? A_REVERSE : A_NORMAL));
+  const int shown = sixteen_ ? fg : (fg & 7);
   if (!sixteen_ && fg >= 8) attr |= A_BOLD;
-  int pair = 1 + shown * 8 + bg;
-  if (pair < COLOR_PAIRS) attr |= COLOR_PAIR(pair);
-  return attr;
+  const int pair = 1 + shown * 8 + bg;
+  if (pair < COLOR_PAIRS) attr |= static_cast<attr_t>(COLOR_PAIR(pair));
+  return static_cast<Rendition>(attr);
+}
+
+void CursesTerminal::cursorBackToCurses() {
+  // Curses still thinks the cursor is where its own last refresh left it,
+  // the cursor of its window, and moves from there when it draws again.
+  int row = 0;
+  int column = 0;
+  getyx(stdscr, row, column);
+  output_.clear();
+  controls_->moveTo(output_, row, column);
+  writeOutput();
+}
+
+void CursesTerminal::writeOutput() {
+  std::size_t written = 0;
+  while (written < output_.size()) {
+    ssize_t n = write(STDOUT_FILENO, output_.data() + written, output_.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      // The terminal takes no more: what it shows is no longer known.
+      painter_->invalidate();
+      return;
+    }
+    written += static_cast<std::size_t>(n);
+  }
+}
+
+void CursesTerminal::clearedByCurses() {
+  cursorBackToCurses();
+  clearok(curscr, TRUE);
+  erase();
+  refresh();
+  painter_->assumeCleared();
+}
+
+void CursesTerminal::showSizeMessage() {
+  // Through curses, over whatever the painter had drawn.
+  cursorBackToCurses();
+  clearok(curscr, TRUE);
+  erase();
+  // Whole at any width: broken at blanks into lines of the terminal's width.
+  int row = 0;
+  for (const std::string& line : wrapWords(sizeMessage(), COLS)) {
+    if (row >= LINES) break;
+    mvaddnstr(row++, 0, line.c_str(), std::max(COLS, 1));
+  }
+  refresh();
+  painter_->invalidate();
 }
 
 void CursesTerminal::draw() {
   if (!active_) return;
-  erase();
   if (tooSmall()) {
-    // Whole at any width: broken at blanks into lines of the terminal's width.
-    int row = 0;
-    for (const std::string& line : wrapWords(sizeMessage(), COLS)) {
-      if (row >= LINES) break;
-      mvaddnstr(row++, 0, line.c_str(), std::max(COLS, 1));
-    }
-    refresh();
+    showSizeMessage();
     return;
   }
   for (int row = 1; row <= Screen::kRows; ++row) {
     for (int col = 1; col <= Screen::kColumns; ++col) {
       const Cell& cell = last_.at(row, col);
-      unsigned char ch = static_cast<unsigned char>(cell.ch);
+      char ch = cell.ch;
       if (ch < 32 || ch > 126) ch = ' ';
-      mvaddch(row - 1, col - 1, static_cast<chtype>(ch) | static_cast<chtype>(attributeFor(cell)));
+      frame_[static_cast<std::size_t>((row - 1) * Screen::kColumns + (col - 1))] = PaintedCell{ch, renditionFor(cell)};
     }
   }
-  move(cursorRow_ - 1, std::min(cursorColumn_, Screen::kColumns) - 1);
-  refresh();
+  output_.clear();
+  painter_->paint(frame_, std::clamp(cursorRow_, 1, Screen::kRows) - 1,
+                  std::clamp(cursorColumn_, 1, Screen::kColumns) - 1, output_);
+  writeOutput();
 }
 
 void CursesTerminal::show(const Screen& screen, int cursorRow, int cursorColumn) {
   last_ = screen;
   cursorRow_ = cursorRow;
   cursorColumn_ = cursorColumn;
+  draw();
+}
+
+void CursesTerminal::suspend() {
+  endwin();
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(SIGTSTP, &stop, nullptr);
+  raise(SIGTSTP);  // stopped here until continued
+  installSignals();
+  // Curses takes the terminal back (modes, alternate screen) and clears it.
+  clearedByCurses();
   draw();
 }
 
@@ -189,6 +384,9 @@ std::optional<Key> CursesTerminal::readDecoded() {
     int ch = getch();
     if (ch == ERR) return std::nullopt;
     if (ch == KEY_RESIZE) {
+      // Curses has taken the new size; at a size that fits, it clears the
+      // screen for the painter to draw anew.
+      if (!tooSmall()) clearedByCurses();
       draw();
       continue;
     }
@@ -252,7 +450,11 @@ Key CursesTerminal::waitKey() {
     }
     if (fds[1].revents & POLLIN) {
       unsigned char sig = 0;
-      if (read(signalPipe[0], &sig, 1) == 1) throw Interrupted(sig);
+      if (read(signalPipe[0], &sig, 1) == 1) {
+        if (sig != SIGTSTP) throw Interrupted(sig);
+        suspend();
+        continue;
+      }
     }
     if (fds[0].revents & (POLLERR | POLLNVAL)) throw InputClosed();
     if (fds[0].revents & POLLIN) {

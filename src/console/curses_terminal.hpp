@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
+#include <string>
 
 #include "console/terminal.hpp"
+#include "console/terminal_painter.hpp"
 
 namespace marola {
 
@@ -12,10 +15,14 @@ struct TerminalUnusable : std::runtime_error {
 };
 
 // The real terminal, through curses: the screen model is drawn at the top
-// left, keys are decoded to the codes the screens compare against. Waiting
-// for a key sleeps in poll(); SIGINT, SIGTERM and SIGHUP wake the wait and
-// end the run through Interrupted, so the terminal is restored on every way
-// out.
+// left, keys are decoded to the codes the screens compare against. Curses
+// sets the terminal up, reads the keys and describes the terminal; the
+// screen itself is painted by a TerminalPainter with the terminal's control
+// strings, so that a show() writes only the cells that changed and leaves
+// the colours set for the next one. Waiting for a key sleeps in poll();
+// SIGINT, SIGTERM and SIGHUP wake the wait and end the run through
+// Interrupted, so the terminal is restored on every way out. SIGTSTP (Ctrl-Z)
+// gives the terminal back, stops, and paints the screen again on continuing.
 class CursesTerminal : public Terminal {
  public:
   CursesTerminal();  // throws TerminalUnusable
@@ -33,16 +40,26 @@ class CursesTerminal : public Terminal {
 
  private:
   void draw();
+  void showSizeMessage();
+  // Curses has just cleared the screen (after a refresh of its own).
+  void clearedByCurses();
+  void cursorBackToCurses();
+  void writeOutput();
+  void suspend();
   std::optional<Key> readDecoded();
-  int attributeFor(const Cell& cell);
+  Rendition renditionFor(const Cell& cell) const;
 
   bool active_ = false;
   bool colour_ = false;
   bool sixteen_ = false;
+  std::unique_ptr<TerminalControls> controls_;
+  std::unique_ptr<TerminalPainter> painter_;
   Screen last_;
   int cursorRow_ = 1;
   int cursorColumn_ = 1;
   long dropped_ = 0;  // keys read and dropped while the terminal was too small
+  PaintedFrame frame_{};
+  std::string output_;
 };
 
 }  // namespace marola

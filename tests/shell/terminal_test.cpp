@@ -115,6 +115,35 @@ pid_t startedPid(const TmuxSession& tm) {
   return pid;
 }
 
+// Ctrl-Z in a shell with job control: the program gives the terminal back
+// and stops; brought back with fg, it takes the terminal again, shows the
+// screen it left, and goes on answering keys.
+TEST(RealTerminal, SuspendedAndBroughtBackTheScreenComesBack) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  TmuxSession tm({}, "PS1='shell> ' bash --norc --noprofile -i");
+  ASSERT_TRUE(tm.waitFor("shell>")) << tm.capture();
+  tm.enter(MAROLA_EXE);
+  ASSERT_TRUE(tm.reachMainMenu("2")) << tm.capture();
+  tm.type("1");
+  ASSERT_TRUE(tm.waitFor("select option & hit enter         ? 1")) << tm.capture();
+  const std::string before = tm.captureWithEscapes();
+  tm.press("C-z");
+  ASSERT_TRUE(tm.waitFor("Stopped")) << tm.capture();
+  EXPECT_EQ(tm.capture().find("select option & hit enter"), std::string::npos) << tm.capture();
+  tm.enter("fg");
+  ASSERT_TRUE(tm.waitFor("select option & hit enter         ? 1")) << tm.capture();
+  std::string after = tm.captureWithEscapes();
+  for (int i = 0; i < 100 && after != before; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    after = tm.captureWithEscapes();
+  }
+  EXPECT_EQ(after, before);
+  tm.press("BSpace");
+  tm.type("0");
+  tm.press("Enter");
+  ASSERT_TRUE(tm.waitFor(" Hit x to Exit, any other key to try again!")) << tm.capture();
+}
+
 TEST(RealTerminal, TerminatingSignalsRestoreTheTerminalAndEndTheProgram) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
   struct Case {

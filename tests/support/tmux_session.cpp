@@ -99,6 +99,15 @@ std::string TmuxSession::capture() { return tmux("capture-pane -p -t main"); }
 
 std::string TmuxSession::captureWithEscapes() { return tmux("capture-pane -p -e -t main"); }
 
+std::string TmuxSession::captureAllCells() { return tmux("capture-pane -p -e -N -t main"); }
+
+std::pair<int, int> TmuxSession::cursor() {
+  const std::string where = tmux("display-message -p -t main '#{cursor_x} #{cursor_y}'");
+  std::pair<int, int> place{-1, -1};
+  if (std::sscanf(where.c_str(), "%d %d", &place.first, &place.second) != 2) return {-1, -1};
+  return place;
+}
+
 bool TmuxSession::waitFor(const std::string& text, int timeoutMs) {
   auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
   while (std::chrono::steady_clock::now() < deadline) {

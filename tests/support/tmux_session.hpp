@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "support/temp_folder.hpp"
 
@@ -40,6 +41,11 @@ class TmuxSession {
 
   std::string capture();              // the screen as plain text
   std::string captureWithEscapes();   // with colour escape sequences
+  // Every cell of every row, trailing blanks included, with colour escape
+  // sequences.
+  std::string captureAllCells();
+  // Where the cursor is: column and row, from 0.
+  std::pair<int, int> cursor();
   // Waits until the screen shows `text`; false after the timeout.
   bool waitFor(const std::string& text, int timeoutMs = 5000);
 

@@ -1,0 +1,268 @@
+// The built program in a real terminal through a long session over every
+// option, checked against the screen model: each time the program waits for
+// a key, the terminal shows what the same session shows in memory, every
+// character, every colour and the cursor.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "console/scripted_terminal.hpp"
+#include "input/session.hpp"
+#include "shell/main_menu.hpp"
+#include "support/tmux_session.hpp"
+
+namespace marola {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TmuxSession;
+
+// The session, one reply after another ("|" between them, the keys of a
+// reply typed one at a time). Display option 3: colours of one's own,
+// blinking and bright ones among them.
+constexpr std::string_view kSession =
+    // Title, own colours: foregrounds 14, 27 (blinking), 12 and 21
+    // (blinking), backgrounds 1, 0, 4 and 6.
+    " |3|14\r|27\r|12\r|21\r|1\r|0\r|4\r|6\r|"
+    // A reply that is not a number, one typed over with Backspace, and one
+    // that selects nothing.
+    "abc\r|3<Bs><Bs>0\r| |"
+    // 1: a composition, then each of its properties.
+    "1\r|n|2\r|C1,85\r|C2,15\r|1|\r|2|\r|4|150\r|\r|5|x\r|"
+    // 2: the form filled, a value changed with the arrows.
+    "2\r|2000\r|670\r|150\r|380\r|14.7\r|<Up>|<Up>|160\r|<Esc>| |"
+    // 3, 4, 5, 6.
+    "3\r|<Esc>|\r| |4\r|0.7\r|0.05\r|0.02\r|0.01\r|<Esc>|m| |5\r|20\r|<Esc>|<Esc>| |6\r|<Esc>|\r| |"
+    // 7 refused for its separator temperature, then run with another one.
+    "7\r|100\r|75\r|35\r|2500\r|<Esc>|<Esc>|\r| |7\r|<Down>|80\r|<Esc>| |"
+    // 8; 9 with each of its viscosities (the last refused below the bubble point).
+    "8\r|600\r|<Esc>|<Esc>|<Esc>| |9\r|1|<Esc>|<Esc>|\r|2|<Esc>|\r|3|<Esc>|<Esc>|\r|4|"
+    // 10, 11, 12; 13 refused for its salt, then corrected.
+    "10\r|15\r|<Esc>| |11\r|<Esc>|\r| |12\r|<Esc>| |13\r|100000\r|<Esc>|<Esc>|\r|<Down>|<Down>|20000\r|<Esc>| |"
+    // 14, 15, 16, 17, 18.
+    "14\r|<Esc>| |15\r|10\r|20\r|70\r|<Esc>|<Esc>|<Esc>| |16\r|1|<Esc>|\r|2|<Esc>|\r|3|"
+    "17\r|1|<Esc>|\r|4|<Esc>|x\r|18\r|1|<Esc>|<Esc>|\r|2|<Esc>|\r|3|"
+    // 19: saved, a file that is not there, the saved one read.
+    "19\r|1|well1\r|19\r|2|nowhere\r|\r|19\r|2|well1\r|"
+    // The question after an option that selects nothing, answered.
+    "0\r|y|";
+
+// One key, as a script writes it ("5", "\r", "<Up>").
+std::vector<std::string> keysOf(std::string_view session) {
+  std::vector<std::string> keys;
+  for (std::size_t i = 0; i < session.size(); ++i) {
+    if (session[i] == '|') continue;
+    if (session[i] == '<') {
+      const std::size_t close = session.find('>', i);
+      keys.emplace_back(session.substr(i, close - i + 1));
+      i = close;
+    } else {
+      keys.emplace_back(1, session[i]);
+    }
+  }
+  return keys;
+}
+
+void send(TmuxSession& tm, const std::string& key) {
+  if (key == "\r") tm.press("Enter");
+  else if (key == "<Esc>") tm.press("Escape");
+  else if (key == "<Up>") tm.press("Up");
+  else if (key == "<Down>") tm.press("Down");
+  else if (key == "<Bs>") tm.press("BSpace");
+  else tm.type(key);
+}
+
+// What the screen model shows each time the program waits for a key.
+class RecordingTerminal : public ScriptedTerminal {
+ public:
+  struct Frame {
+    Screen screen;
+    int row = 1;
+    int column = 1;
+  };
+  void show(const Screen& screen, int row, int column) override { last_ = Frame{screen, row, column}; }
+  Key waitKey() override {
+    frames.push_back(last_);
+    return ScriptedTerminal::waitKey();
+  }
+  std::vector<Frame> frames;
+
+ private:
+  Frame last_;
+};
+
+// One cell as the terminal holds it.
+struct TerminalCell {
+  char ch = ' ';
+  int fg = -1;  // -1: the terminal's default
+  int bg = -1;
+  bool bold = false;
+  bool blink = false;
+  bool reverse = false;
+  bool operator==(const TerminalCell&) const = default;
+};
+
+using TerminalRows = std::vector<std::vector<TerminalCell>>;
+
+// capture-pane -e output to cells: the colour escapes set what follows.
+TerminalRows parseCapture(const std::string& text) {
+  TerminalRows rows(1);
+  TerminalCell pen;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\n') {
+      rows.emplace_back();
+      continue;
+    }
+    if (c != '\x1b') {
+      TerminalCell cell = pen;
+      cell.ch = c;
+      rows.back().push_back(cell);
+      continue;
+    }
+    // ESC [ parameters m
+    std::size_t end = text.find('m', i);
+    std::vector<int> params;
+    std::stringstream list(text.substr(i + 2, end - i - 2));
+    for (std::string item; std::getline(list, item, ';');) params.push_back(item.empty() ? 0 : std::stoi(item));
+    if (params.empty()) params.push_back(0);
+    for (std::size_t k = 0; k < params.size(); ++k) {
+      const int p = params[k];
+      if (p == 0) pen = TerminalCell{};
+      else if (p == 1) pen.bold = true;
+      else if (p == 22) pen.bold = false;
+      else if (p == 5) pen.blink = true;
+      else if (p == 25) pen.blink = false;
+      else if (p == 7) pen.reverse = true;
+      else if (p == 27) pen.reverse = false;
+      else if (30 <= p && p <= 37) pen.fg = p - 30;
+      else if (90 <= p && p <= 97) pen.fg = p - 90 + 8;
+      else if (p == 39) pen.fg = -1;
+      else if (40 <= p && p <= 47) pen.bg = p - 40;
+      else if (100 <= p && p <= 107) pen.bg = p - 100 + 8;
+      else if (p == 49) pen.bg = -1;
+      else if ((p == 38 || p == 48) && k + 2 < params.size() && params[k + 1] == 5) {
+        (p == 38 ? pen.fg : pen.bg) = params[k + 2];
+        k += 2;
+      }
+    }
+    i = end;
+  }
+  return rows;
+}
+
+// A model cell as a 256-colour terminal shows it: PC colours 0-7 are black,
+// blue, green, cyan, red, magenta, brown and grey, 8-15 their bright
+// versions; a foreground from 16 on blinks; backgrounds are 0-7.
+TerminalCell expectedCell(const Cell& cell) {
+  constexpr int kPcToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
+  TerminalCell shown;
+  shown.ch = (cell.ch >= ' ' && cell.ch <= '~') ? cell.ch : ' ';
+  shown.fg = kPcToAnsi[cell.fg & 7] + (cell.fg & 8);
+  shown.bg = kPcToAnsi[cell.bg & 7];
+  shown.blink = cell.fg >= 16;
+  return shown;
+}
+
+std::string describe(const TerminalCell& c) {
+  std::ostringstream out;
+  out << "'" << c.ch << "' fg " << c.fg << " bg " << c.bg << (c.bold ? " bold" : "") << (c.blink ? " blink" : "")
+      << (c.reverse ? " reverse" : "");
+  return out.str();
+}
+
+// The differences between the terminal and a frame of the model; empty when
+// there are none.
+std::string differences(TmuxSession& tm, const RecordingTerminal::Frame& frame) {
+  const TerminalRows rows = parseCapture(tm.captureAllCells());
+  std::ostringstream out;
+  int shown = 0;
+  for (int row = 1; row <= Screen::kRows; ++row) {
+    for (int col = 1; col <= Screen::kColumns; ++col) {
+      const TerminalCell wanted = expectedCell(frame.screen.at(row, col));
+      const std::size_t r = static_cast<std::size_t>(row - 1);
+      const std::size_t c = static_cast<std::size_t>(col - 1);
+      const TerminalCell got = r < rows.size() && c < rows[r].size() ? rows[r][c] : TerminalCell{'?'};
+      if (got == wanted) continue;
+      if (++shown <= 8) out << "row " << row << " col " << col << ": model " << describe(wanted) << ", terminal "
+                            << describe(got) << "\n";
+    }
+  }
+  if (shown > 8) out << "... " << shown << " cells differ\n";
+  const std::pair<int, int> cursor = tm.cursor();
+  const std::pair<int, int> wantedCursor{std::min(frame.column, Screen::kColumns) - 1, frame.row - 1};
+  if (cursor != wantedCursor) {
+    out << "cursor at column " << cursor.first + 1 << " row " << cursor.second + 1 << ", model column "
+        << wantedCursor.first + 1 << " row " << wantedCursor.second + 1 << "\n";
+  }
+  return out.str();
+}
+
+std::string screenRows(const Screen& screen) {
+  std::string text;
+  for (int row = 1; row <= Screen::kRows; ++row) text += screen.rowText(row) + "|\n";
+  return text;
+}
+
+// A folder of the test's own, and the current directory while it lives.
+class WorkingFolder {
+ public:
+  WorkingFolder() : previous_(fs::current_path()) {
+    std::string pattern = (fs::temp_directory_path() / "marola-model-XXXXXX").string();
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+    path_ = pattern;
+    fs::current_path(path_);
+  }
+  ~WorkingFolder() {
+    std::error_code ec;
+    fs::current_path(previous_, ec);
+    fs::remove_all(path_, ec);
+  }
+
+ private:
+  fs::path previous_;
+  fs::path path_;
+};
+
+TEST(RealTerminalSession, EveryOptionShowsTheScreenModelCellForCell) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  const std::vector<std::string> keys = keysOf(kSession);
+
+  // The session in memory, each key typed once the screen before it is up.
+  RecordingTerminal model;
+  for (const std::string& key : keys) model.type(key).later();
+  {
+    WorkingFolder folder;
+    Session session(model);
+    session.installDirectory = fs::path(MAROLA_EXE).parent_path();
+    EXPECT_THROW(runMarola(session), ScriptExhausted);
+  }
+  ASSERT_EQ(model.frames.size(), keys.size() + 1);
+
+  // The same keys to the program in a terminal of 256 colours.
+  TmuxSession tm({}, std::string("TERM=screen-256color ") + MAROLA_EXE);
+  for (std::size_t i = 0; i < model.frames.size(); ++i) {
+    const RecordingTerminal::Frame& frame = model.frames[i];
+    std::string diff = differences(tm, frame);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!diff.empty() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      diff = differences(tm, frame);
+    }
+    ASSERT_EQ(diff, "") << "waiting for key " << i << " of " << keys.size() << " (after \"" << (i ? keys[i - 1] : "")
+                        << "\"); the model shows\n"
+                        << screenRows(frame.screen) << "the terminal shows\n"
+                        << tm.capture();
+    if (i < keys.size()) send(tm, keys[i]);
+  }
+}
+
+}  // namespace
+}  // namespace marola
