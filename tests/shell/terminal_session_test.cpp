@@ -245,6 +245,23 @@ TEST(RealTerminalSession, EveryOptionShowsTheScreenModelCellForCell) {
     EXPECT_THROW(runMarola(session), ScriptExhausted);
   }
   ASSERT_EQ(model.frames.size(), keys.size() + 1);
+  // The session reaches every option's result (or its refusal).
+  for (const char* result :
+       {"Gas Gravity=", "Cp/Cv=", "Gas Formation Volume Factor=", "gas compressibility=", "Pc with Wichert-Aziz",
+        "gas viscosity =", "Z =", "Not in range 76 to 150", "Oil Formation Volume Factor=", "Oil Compressibility=",
+        "Live Oil Viscosity=", "below Bub. Pt.", "Rock Compressibility=", "Bubble Point P =", "Gas/Oil Ratio =",
+        "not in range 0 to  30000", "Gas/Water Ratio =", "Two Phase Formation Vol. Factor",
+        "Total Isotherm. Compressibility=", "Gas-free Water Formation Vol. Factor=",
+        "Gas-saturated Water Formation Vol Factor=", "Isothermal Compressibility of water=",
+        "Isothermal Compressibility of Brine=", "Viscosity (water) =", "Saturation P =", "Data to Disk Handler",
+        "not read:", "Not a number: \"abc\"", "Back in Main Menu."}) {
+    bool seen = false;
+    for (const RecordingTerminal::Frame& frame : model.frames) {
+      for (int row = 1; row <= Screen::kRows && !seen; ++row) seen = frame.screen.rowText(row).find(result) != std::string::npos;
+      if (seen) break;
+    }
+    EXPECT_TRUE(seen) << result;
+  }
 
   // The same keys to the program in a terminal of 256 colours.
   TmuxSession tm({}, std::string("TERM=screen-256color ") + MAROLA_EXE);
