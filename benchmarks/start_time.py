@@ -4,6 +4,8 @@
 Each is started on a pseudo-terminal of 80x25 and timed from the start to
 the moment its first screen ("Hit any key to continue") has been written;
 the two run in turn (A B A B ...), and the medians of each are compared.
+Beside the time on the clock, the CPU time each has used by then (from
+/proc/PID/schedstat), which other work on the machine disturbs less.
 
     benchmarks/start_time.py [--build DIR] [--pairs N]
 
@@ -24,9 +26,11 @@ MARKER = b"continue"
 
 
 def start_once(argv):
+    """Seconds to the first screen, and the CPU seconds used by then."""
     program = PtyProgram(argv)
     try:
-        return program.read_until(MARKER)
+        seconds = program.read_until(MARKER)
+        return seconds, program.cpu_ns() / 1e9
     finally:
         program.kill()
 
@@ -54,11 +58,13 @@ def main():
         for _ in range(args.pairs):
             a.append(start_once([marola]))
             b.append(start_once([bare]))
-    ma, mb = statistics.median(a), statistics.median(b)
+    wa, wb = (statistics.median(t for t, _ in runs) for runs in (a, b))
+    ca, cb = (statistics.median(c for _, c in runs) for runs in (a, b))
     print(f"start to first screen, medians of {args.pairs} pairs:")
-    print(f"  marola       {ma * 1e3:7.3f} ms")
-    print(f"  bare curses  {mb * 1e3:7.3f} ms")
-    print(f"  ratio        {ma / mb:7.3f}")
+    print(f"  {'':12} {'clock ms':>9} {'CPU ms':>8}")
+    print(f"  {'marola':12} {wa * 1e3:9.3f} {ca * 1e3:8.3f}")
+    print(f"  {'bare curses':12} {wb * 1e3:9.3f} {cb * 1e3:8.3f}")
+    print(f"  {'ratio':12} {wa / wb:9.3f} {ca / cb:8.3f}")
 
 
 if __name__ == "__main__":
