@@ -57,6 +57,11 @@ int appendOutput(int c) {
   return c;
 }
 
+// A rendition is a cell's curses attributes (colour pair, blink, bold,
+// reverse) without the character's byte below them: they fit in 16 bits.
+Rendition renditionOf(attr_t attributes) { return static_cast<Rendition>(attributes >> NCURSES_ATTR_SHIFT); }
+chtype attributesOf(Rendition rendition) { return static_cast<chtype>(rendition) << NCURSES_ATTR_SHIFT; }
+
 // Appends a terminfo string, padding included.
 void put(std::string& out, const char* text) {
   if (text == nullptr) return;
@@ -69,30 +74,29 @@ void put(std::string& out, const char* text) {
 }
 
 // A string capability of the terminal in use, or nullptr.
-const char* capability(const char* name) {
-  char* text = tigetstr(name);
-  return (text == nullptr || text == reinterpret_cast<char*>(-1)) ? nullptr : text;
+const char* capability(const char* text) {
+  return (text == nullptr || text == reinterpret_cast<const char*>(-1)) ? nullptr : text;
 }
 
 // The control strings from the terminal's description.
 class CursesControls final : public TerminalControls {
  public:
   CursesControls()
-      : address_(capability("cup")),
-        home_(capability("home")),
-        column_(capability("hpa")),
-        clear_(capability("clear")),
-        left1_(capability("cub1")),
-        right1_(capability("cuf1")),
-        up1_(capability("cuu1")),
+      : address_(capability(cursor_address)),
+        home_(capability(cursor_home)),
+        column_(capability(column_address)),
+        clear_(capability(clear_screen)),
+        left1_(capability(cursor_left)),
+        right1_(capability(cursor_right)),
+        up1_(capability(cursor_up)),
         // A newline moves down only while curses has the terminal's own
         // newline handling switched off: not a move to rely on.
         down1_(oneStepDown()),
-        left_(capability("cub")),
-        right_(capability("cuf")),
-        up_(capability("cuu")),
-        down_(capability("cud")),
-        lastCellScrolls_(tigetflag("am") > 0 && tigetflag("xenl") <= 0) {}
+        left_(capability(parm_left_cursor)),
+        right_(capability(parm_right_cursor)),
+        up_(capability(parm_up_cursor)),
+        down_(capability(parm_down_cursor)),
+        lastCellScrolls_(auto_right_margin && !eat_newline_glitch) {}
 
   void moveTo(std::string& out, int row, int column) const override {
     if (address_ != nullptr) {
@@ -117,7 +121,7 @@ class CursesControls final : public TerminalControls {
     // Through curses, which keeps the rendition it has set and changes only
     // what differs (the one it restores when it ends).
     outputTarget = &out;
-    vidputs(static_cast<chtype>(rendition), appendOutput);
+    vidputs(attributesOf(rendition), appendOutput);
   }
 
   void clearScreen(std::string& out) const override {
@@ -138,7 +142,7 @@ class CursesControls final : public TerminalControls {
 
  private:
   static const char* oneStepDown() {
-    const char* down = capability("cud1");
+    const char* down = capability(cursor_down);
     return (down != nullptr && std::strchr(down, '\n') == nullptr) ? down : nullptr;
   }
 
@@ -270,12 +274,15 @@ Rendition CursesTerminal::renditionFor(const Cell& cell) const {
   const int fg = cell.fg & 15;
   const int bg = cell.bg & 7;
   if (cell.fg >= 16) attr |= A_BLINK;
-  if (!colour_) return static_cast<Rendition>(attr | ((bg != 0) ? A_REVERSE : A_NORMAL));
-  const int shown = sixteen_ ? fg : (fg & 7);
-  if (!sixteen_ && fg >= 8) attr |= A_BOLD;
-  const int pair = 1 + shown * 8 + bg;
-  if (pair < COLOR_PAIRS) attr |= static_cast<attr_t>(COLOR_PAIR(pair));
-  return static_cast<Rendition>(attr);
+  if (!colour_) {
+    if (bg != 0) attr |= A_REVERSE;
+  } else {
+    const int shown = sixteen_ ? fg : (fg & 7);
+    if (!sixteen_ && fg >= 8) attr |= A_BOLD;
+    const int pair = 1 + shown * 8 + bg;
+    if (pair < COLOR_PAIRS) attr |= static_cast<attr_t>(COLOR_PAIR(pair));
+  }
+  return renditionOf(attr);
 }
 
 void CursesTerminal::cursorBackToCurses() {
@@ -332,24 +339,23 @@ void CursesTerminal::draw() {
     showSizeMessage();
     return;
   }
+  output_.clear();
+  painter_->paint(frame_, cursorRow_, cursorColumn_, output_);
+  writeOutput();
+}
+
+void CursesTerminal::show(const Screen& screen, int cursorRow, int cursorColumn) {
+  // The frame is kept: a resize or a return from Ctrl-Z paints it again.
   for (int row = 1; row <= Screen::kRows; ++row) {
     for (int col = 1; col <= Screen::kColumns; ++col) {
-      const Cell& cell = last_.at(row, col);
+      const Cell& cell = screen.at(row, col);
       char ch = cell.ch;
       if (ch < 32 || ch > 126) ch = ' ';
       frame_[static_cast<std::size_t>((row - 1) * Screen::kColumns + (col - 1))] = PaintedCell{ch, renditionFor(cell)};
     }
   }
-  output_.clear();
-  painter_->paint(frame_, std::clamp(cursorRow_, 1, Screen::kRows) - 1,
-                  std::clamp(cursorColumn_, 1, Screen::kColumns) - 1, output_);
-  writeOutput();
-}
-
-void CursesTerminal::show(const Screen& screen, int cursorRow, int cursorColumn) {
-  last_ = screen;
-  cursorRow_ = cursorRow;
-  cursorColumn_ = cursorColumn;
+  cursorRow_ = std::clamp(cursorRow, 1, Screen::kRows) - 1;
+  cursorColumn_ = std::clamp(cursorColumn, 1, Screen::kColumns) - 1;
   draw();
 }
 

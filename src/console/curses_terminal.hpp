@@ -54,11 +54,11 @@ class CursesTerminal : public Terminal {
   bool sixteen_ = false;
   std::unique_ptr<TerminalControls> controls_;
   std::unique_ptr<TerminalPainter> painter_;
-  Screen last_;
-  int cursorRow_ = 1;
-  int cursorColumn_ = 1;
-  long dropped_ = 0;  // keys read and dropped while the terminal was too small
+  // The last frame shown, with its cursor (from 0).
   PaintedFrame frame_{};
+  int cursorRow_ = 0;
+  int cursorColumn_ = 0;
+  long dropped_ = 0;  // keys read and dropped while the terminal was too small
   std::string output_;
 };
 

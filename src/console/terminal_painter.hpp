@@ -11,7 +11,7 @@ namespace marola {
 // How a cell is drawn (colours and video attributes), as the terminal
 // backend encodes it; the painter only compares renditions. 0 is the
 // terminal's default rendition, the one a cleared screen shows.
-using Rendition = std::uint32_t;
+using Rendition = std::uint16_t;
 constexpr Rendition kDefaultRendition = 0;
 
 // One cell as the terminal shows it: a printable character and its rendition.
