@@ -3,8 +3,6 @@
 // a key, the terminal shows what the same session shows in memory, every
 // character, every colour and the cursor.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <chrono>
 #include <filesystem>
 #include <sstream>
@@ -16,6 +14,7 @@
 #include "console/scripted_terminal.hpp"
 #include "input/session.hpp"
 #include "shell/main_menu.hpp"
+#include "support/temp_folder.hpp"
 #include "support/tmux_session.hpp"
 
 namespace marola {
@@ -181,7 +180,8 @@ std::string describe(const TerminalCell& c) {
 // The differences between the terminal and a frame of the model; empty when
 // there are none.
 std::string differences(TmuxSession& tm, const RecordingTerminal::Frame& frame) {
-  const TerminalRows rows = parseCapture(tm.captureAllCells());
+  const TmuxSession::Cells capture = tm.captureAllCells();
+  const TerminalRows rows = parseCapture(capture.rows);
   std::ostringstream out;
   int shown = 0;
   for (int row = 1; row <= Screen::kRows; ++row) {
@@ -196,11 +196,10 @@ std::string differences(TmuxSession& tm, const RecordingTerminal::Frame& frame) 
     }
   }
   if (shown > 8) out << "... " << shown << " cells differ\n";
-  const std::pair<int, int> cursor = tm.cursor();
-  const std::pair<int, int> wantedCursor{std::min(frame.column, Screen::kColumns) - 1, frame.row - 1};
-  if (cursor != wantedCursor) {
-    out << "cursor at column " << cursor.first + 1 << " row " << cursor.second + 1 << ", model column "
-        << wantedCursor.first + 1 << " row " << wantedCursor.second + 1 << "\n";
+  const int wantedColumn = std::min(frame.column, Screen::kColumns);
+  if (capture.cursorColumn + 1 != wantedColumn || capture.cursorRow + 1 != frame.row) {
+    out << "cursor at column " << capture.cursorColumn + 1 << " row " << capture.cursorRow + 1 << ", model column "
+        << wantedColumn << " row " << frame.row << "\n";
   }
   return out.str();
 }
@@ -211,24 +210,18 @@ std::string screenRows(const Screen& screen) {
   return text;
 }
 
-// A folder of the test's own, and the current directory while it lives.
+// The current directory, a folder of the test's own while this lives.
 class WorkingFolder {
  public:
-  WorkingFolder() : previous_(fs::current_path()) {
-    std::string pattern = (fs::temp_directory_path() / "marola-model-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
-    path_ = pattern;
-    fs::current_path(path_);
-  }
+  WorkingFolder() : previous_(fs::current_path()) { fs::current_path(folder_.path()); }
   ~WorkingFolder() {
     std::error_code ec;
     fs::current_path(previous_, ec);
-    fs::remove_all(path_, ec);
   }
 
  private:
   fs::path previous_;
-  fs::path path_;
+  testing::TempFolder folder_{"marola-model"};
 };
 
 TEST(RealTerminalSession, EveryOptionShowsTheScreenModelCellForCell) {

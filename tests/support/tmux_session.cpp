@@ -99,13 +99,17 @@ std::string TmuxSession::capture() { return tmux("capture-pane -p -t main"); }
 
 std::string TmuxSession::captureWithEscapes() { return tmux("capture-pane -p -e -t main"); }
 
-std::string TmuxSession::captureAllCells() { return tmux("capture-pane -p -e -N -t main"); }
-
-std::pair<int, int> TmuxSession::cursor() {
-  const std::string where = tmux("display-message -p -t main '#{cursor_x} #{cursor_y}'");
-  std::pair<int, int> place{-1, -1};
-  if (std::sscanf(where.c_str(), "%d %d", &place.first, &place.second) != 2) return {-1, -1};
-  return place;
+TmuxSession::Cells TmuxSession::captureAllCells() {
+  // One tmux call: the cursor on the first line, then the rows.
+  const std::string out = tmux("display-message -p -t main '#{cursor_x} #{cursor_y}' \\; capture-pane -p -e -N -t main");
+  Cells cells;
+  const std::size_t firstLine = out.find('\n');
+  if (firstLine == std::string::npos ||
+      std::sscanf(out.substr(0, firstLine).c_str(), "%d %d", &cells.cursorColumn, &cells.cursorRow) != 2) {
+    return Cells{out};
+  }
+  cells.rows = out.substr(firstLine + 1);
+  return cells;
 }
 
 bool TmuxSession::waitFor(const std::string& text, int timeoutMs) {

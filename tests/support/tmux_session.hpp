@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "support/temp_folder.hpp"
 
@@ -42,10 +41,14 @@ class TmuxSession {
   std::string capture();              // the screen as plain text
   std::string captureWithEscapes();   // with colour escape sequences
   // Every cell of every row, trailing blanks included, with colour escape
-  // sequences.
-  std::string captureAllCells();
-  // Where the cursor is: column and row, from 0.
-  std::pair<int, int> cursor();
+  // sequences, and where the cursor is (column and row, from 0), taken at
+  // once.
+  struct Cells {
+    std::string rows;
+    int cursorColumn = -1;
+    int cursorRow = -1;
+  };
+  Cells captureAllCells();
   // Waits until the screen shows `text`; false after the timeout.
   bool waitFor(const std::string& text, int timeoutMs = 5000);
 
