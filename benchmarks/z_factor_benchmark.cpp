@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "console/scripted_terminal.hpp"
-#include "gas/z_factor.hpp"
+#include "gas/z_factor_screen.hpp"
 #include "input/session.hpp"
 #include "support/z_domain_grid.hpp"
 
@@ -240,5 +240,20 @@ void BM_ZfacSilent(benchmark::State& state) {
   state.counters["not_converged"] = benchmark::Counter(static_cast<double>(failures));
 }
 BENCHMARK(BM_ZfacSilent)->Iterations(kGridPoints);
+
+// The library's Z step: the ranges, then the solve, one result value per
+// call (what the table command and the Python module call in their loops).
+void BM_ZFactorStep(benchmark::State& state) {
+  GridWalk walk;
+  long failures = 0;
+  for (auto _ : state) {
+    const marola::Result<marola::ZSolve> z = marola::zFactorStep({ZDomainGrid::tr(walk.tr), ZDomainGrid::pr(walk.pr)});
+    benchmark::DoNotOptimize(z);
+    failures += z.ok() ? 0 : 1;
+    walk.next();
+  }
+  state.counters["refused"] = benchmark::Counter(static_cast<double>(failures));
+}
+BENCHMARK(BM_ZFactorStep)->Iterations(kGridPoints);
 
 }  // namespace

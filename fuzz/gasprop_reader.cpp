@@ -10,7 +10,7 @@
 #include <string>
 
 #include "fuzz_support.hpp"
-#include "gas/gas_composition.hpp"
+#include "gas/gas_composition_screen.hpp"
 #include "gas/property_file.hpp"
 
 using marola::fuzz::fault;

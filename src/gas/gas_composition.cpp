@@ -1,396 +1,103 @@
 #include "gas/gas_composition.hpp"
 
-#include <cfloat>
-#include <cmath>
-#include <optional>
-#include <string>
-
-#include "console/number_format.hpp"
-#include "gas/mixing_rules.hpp"
-#include "gas/property_file.hpp"
-#include "gas/pseudo_critical.hpp"
-#include "input/messages.hpp"
 #include "input/units.hpp"
 
 namespace marola {
 
 namespace {
 
-constexpr double kNormalisationTolerance = 0.00001;  // on the sum of mol %
-constexpr int kAttemptsPerComponent = 3;
-constexpr int kReturnToMainMenu = 6;
-
-void leave(Session& s) { s.standardColours1(); }
-
-// An error line of the option's own kind, then the " hit ENTER to continue."
-// prompt, for the faults that end the option before it computes anything.
-void reportAndLeave(Session& s, const std::string& message) {
-  Console& c = s.console;
-  c.endLine();
-  reportError(s, message);
-  leave(s);
+// Nothing when the composition can be used.
+std::optional<Diagnostic> compositionRefusal(const Composition& composition) {
+  if (isUsableComposition(composition)) return std::nullopt;
+  Diagnostic d = problemDiagnostic(Problem::invalid, Quantity::componentCount, composition.componentCount,
+                                   "ERROR: no gas composition in memory.  Please enter one.");
+  d.reason =
+      "cannot be used: a composition is 1 to 20 entries of known components whose mol % add up to more than 0";
+  return d;
 }
 
-// ---- composition entry ----
-
-// Steps through the typed composition. False when the option is to end:
-// three wrong attempts for one component (the colours stay as they are), or
-// a count or total it cannot use (reported, standard colours 1).
-bool enterComposition(Session& s) {
-  Console& c = s.console;
-  Composition& comp = s.composition;
-
-  float count = c.readNumber(" Enter total number of components ");
-  if (!isWholeComponentCount(count)) {
-    reportAndLeave(s, "ERROR: number of components must be a whole number from 1 to 20.");
-    return false;
-  }
-  comp = Composition{};
-  comp.componentCount = count;
-  comp.totalMolPercent = 0;
-
-  const int entries = static_cast<int>(count);
-  for (int k = 1; k <= entries; ++k) {
-    const std::size_t slot = static_cast<std::size_t>(k);
-    int attempts = 0;
-    for (;;) {
-      c.print(" Enter name and mol % of component #");
-      c.printNumber(static_cast<float>(k));
-      c.endLine();
-      InputLine line = c.readLine();
-      std::string name = line.text();
-      const std::string percentText = line.field();
-      const std::optional<float> percent = parseWholeNumber(percentText);
-
-      const char* fault = nullptr;
-      int number = lookUpComponent(s.components, name);
-      if (number == 0) {
-        fault = "ERROR: component name not in list.  Please try again.";
-      } else {
-        for (int j = 1; j < k; ++j)
-          if (comp.componentNumber[static_cast<std::size_t>(j)] == number)
-            fault = "ERROR: component already entered.  Please try again.";
-      }
-      // A mol % that is not a number is refused as every number reply is;
-      // the same component is asked for again, and no attempt is spent.
-      if (!fault && !percent) {
-        c.printLine(refusedNumberMessage(percentText));
-        continue;
-      }
-      comp.molPercent[slot] = percent.value_or(0.0f);
-      if (!fault && !(comp.molPercent[slot] >= 0)) fault = "ERROR: mol % must not be negative.  Please try again.";
-      if (!fault) {
-        comp.totalMolPercent += comp.molPercent[slot];  // beyond single range: inf, rejected below
-        comp.componentNumber[slot] = number;
-        break;
-      }
-      c.endLine();
-      s.errorForeground();
-      c.printLine(fault);
-      s.standardForeground2();
-      if (++attempts >= kAttemptsPerComponent) {
-        c.endLine();
-        // The option ends here: the message waits to be read.
-        reportError(s, "ERROR: leaving Gas Properties routine.");
-        return false;
-      }
-    }
-  }
-
-  const float total = comp.totalMolPercent;
-  if (total == 0) {
-    reportAndLeave(s, "ERROR: sum of mol %=" + formatNumber(total) + ", no mol fractions can be formed.");
-    return false;
-  }
-  if (!std::isfinite(total)) {
-    reportAndLeave(s, "ERROR: sum of mol % too large, no mol fractions can be formed.");
-    return false;
-  }
-  if (std::fabs(static_cast<double>(total) - 100) >= kNormalisationTolerance) {
-    c.endLine();
-    s.warningForeground();
-    c.print("WARNING: sum of mol %=");
-    c.printNumber(total);
-    c.print(", not equal to 100.  Mol fraction being normalized.");
-    c.endLine();
-    s.standardForeground2();
-  }
-  return true;
-}
-
-// ---- the properties ----
-
-void netHeatingValueCore(Session& s) {
-  Console& c = s.console;
-  s.work.netHeatingValue = mixtureNetHeatingValue(s.components, s.composition);
-  c.endLine();
-  s.standardForeground2();
-  c.print("Net Heating Value=");
-  c.printMasked(s.work.netHeatingValue, "#.#####^^^^");
-  c.print(" (BTU/scf)");
-  c.endLine();
-  s.standardForeground1();
-}
-
-void grossHeatingValueCore(Session& s) {
-  Console& c = s.console;
-  GrossHeatingValues values = mixtureGrossHeatingValues(s.components, s.composition);
-  s.work.grossHeatingValueDry = values.dry;
-  s.work.grossHeatingValueWet = values.wet;
-  c.endLine();
-  s.standardForeground2();
-  c.print("Gross Heating Value, dry =");
-  c.printMasked(s.work.grossHeatingValueDry, "#.#####^^^^");
-  c.print(" (BTU/scf)");
-  c.endLine();
-  c.tab(20);
-  c.print(", wet =");
-  c.printMasked(s.work.grossHeatingValueWet, "#.#####^^^^");
-  c.endLine();
-  s.standardForeground2();
-}
-
-void specificHeatsCore(Session& s) {
-  Console& c = s.console;
-  WorkingVariables& w = s.work;
-  for (;;) {
-    c.endLine();
-    w.temperatureF = c.readNumber(" Enter temperature,degF ");
-    w.temperatureR = toSingle(units::rankine(w.temperatureF));
-    {
-      SilentResults silent(s);
-      compositionGravityCore(s);
-    }
-    if (0 <= w.temperatureF && w.temperatureF <= 300) break;
-    s.errorForeground();
-    c.endLine();
-    c.print("ERROR in sub1: T=");
-    c.printNumber(w.temperatureF);
-    c.print(", outside range 0 to 300.  Please reenter.");
-    c.endLine();
-    s.standardForeground1();
-    c.endLine();
-  }
-
-  SpecificHeats heats = mixtureSpecificHeats(s.components, s.composition, w.gasGravity, w.temperatureR);
-  if (!heats.ok()) {
-    c.endLine();
-    s.errorForeground();
-    c.printLine(heats.molecularWeight == 0
-                    ? "ERROR in sub1: gas gravity= 0 , specific heats cannot be computed."
-                    : "ERROR in sub1: Cv= 0 , Cp/Cv cannot be computed.");
-    s.standardForeground2();
-    return;
-  }
-  w.mixtureMolecularWeight = heats.molecularWeight;
-  w.heatCapacityP = heats.cp;
-  w.heatCapacityV = heats.cv;
-  w.heatCapacityRatio = heats.ratio;
-
-  c.endLine();
-  s.standardForeground2();
-  c.print("Cp=");
-  c.printMasked(w.heatCapacityP, "##.####");
-  c.print(" (BTU/Lb degF), Cv=");
-  c.printMasked(w.heatCapacityV, "##.####");
-  c.print(",  Cp/Cv=");
-  c.printMasked(w.heatCapacityRatio, "###.###");
-  c.endLine();
-  s.standardForeground2();
-}
-
-// Whole-gas values with the Wichert-Aziz corrected ones.
-void printCriticalsWithCorrection(Session& s) {
-  Console& c = s.console;
-  const WorkingVariables& w = s.work;
-  s.standardForeground2();
-  c.print(" Tc=");
-  c.printMasked(w.pseudoCritical.pseudoCriticalTemperature, "####.##");
-  c.print(" degR, Tc with Wichert-Aziz = ");
-  c.printMasked(w.pseudoCritical.correctedCriticalTemperature, "####.##");
-  c.endLine();
-  c.print(" Pc=");
-  c.printMasked(w.pseudoCritical.pseudoCriticalPressure, "#.#####^^^^");
-  c.print(" psia,   Pc with Wichert-Aziz = ");
-  c.printNumber(w.pseudoCritical.correctedCriticalPressure);
-  c.endLine();
-  s.standardForeground1();
-}
-
-// A gas of CO2 or H2S alone: no correction applies.
-void printCriticalsUncorrected(Session& s) {
-  Console& c = s.console;
-  const WorkingVariables& w = s.work;
-  s.standardForeground2();
-  c.print("  Tc=");
-  c.printMasked(w.pseudoCritical.pseudoCriticalTemperature, "####.##");
-  c.print(" degR");
-  c.endLine();
-  c.print("  Pc=");
-  c.printNumber(w.pseudoCritical.pseudoCriticalPressure);
-  c.print(" psia");
-  c.endLine();
-  s.standardColours1();
-}
-
-void criticalConstantsCore(Session& s) {
-  WorkingVariables& w = s.work;
-  PseudoCriticalSums sums = mixturePseudoCritical(s.components, s.composition);
-  w.pseudoCritical.pseudoCriticalTemperature = sums.temperature;
-  w.pseudoCritical.pseudoCriticalPressure = sums.pressure;
-  SilentResults silent(s);
-  compositionGravityCore(s);
-  w.pseudoCritical.correctedCriticalTemperature = w.pseudoCritical.pseudoCriticalTemperature;
-  w.pseudoCritical.correctedCriticalPressure = w.pseudoCritical.pseudoCriticalPressure;
-  NonHydrocarbonFractions f = mixtureNonHydrocarbons(s.components, s.composition);
-  w.co2Fraction = f.co2;
-  w.h2sFraction = f.h2s;
-  w.n2Fraction = f.n2;
-  if (w.co2Fraction == 0 && w.h2sFraction == 0) {
-    printCriticalsWithCorrection(s);
-  } else if (w.co2Fraction == 1 || w.h2sFraction == 1) {
-    printCriticalsUncorrected(s);
-  } else {
-    // Sour gas: the gravity correlation's whole-gas values at the mixture's
-    // gravity, with the Wichert-Aziz correction.
-    pseudoCriticalFromGravityInner(s);
-    printCriticalsWithCorrection(s);
-  }
-}
-
-void listComposition(Session& s) {
-  Console& c = s.console;
-  c.printLine(" For a gas composed of");
-  const int count = entryCount(s.composition);
-  for (int k = 1; k <= count; ++k) {
-    const Component& component = s.components[s.composition.componentNumber[static_cast<std::size_t>(k)]];
-    c.printMasked(component.moleFraction, "#.#####");
-    c.print(" ");
-    c.print(component.name);
-    c.endLine();
-  }
-}
-
-void drawOptionMenu(Session& s) {
-  Console& c = s.console;
-  c.endLine();
-  c.tab(10);
-  c.printLine("O P T I O N   M E N U");
-  c.endLine();
-  c.printLine("  1  Specific Gravity");
-  c.printLine("  2  Net Heating Value");
-  c.printLine("  3  Gross Heating Value");
-  c.printLine("  4  Specific heats, Cp, Cv, & Cp/Cv");
-  c.printLine("  5  Critical T and P");
-  c.printLine("  6  Return to Main menu");
-  c.endLine();
-}
-
-// The wait after a fault or a wrong reply, before a fresh menu on a cleared
-// screen.
-void tryAgainPrompt(Session& s) {
-  s.standardForeground1();
-  s.console.readLine("  HIT ENTER TO TRY AGAIN.");
-  s.standardForeground2();
-}
-
-// The option menu until the user leaves.
-void optionMenu(Session& s) {
-  Console& c = s.console;
-  for (;;) {
-    drawOptionMenu(s);
-    s.standardForeground1();
-    c.printLine(" Hit option number ");
-    std::string key = c.readKey();
-    int option = (key.size() == 1 && key[0] >= '0' && key[0] <= '9') ? key[0] - '0' : 0;
-    s.standardForeground2();
-
-    if (std::optional<std::string> fault = readComponentConstants(s.components, s.composition, s.installDirectory)) {
-      c.endLine();
-      s.errorForeground();
-      c.printLine(*fault);
-      tryAgainPrompt(s);
-      if (option == kReturnToMainMenu) return;
-      c.clear();
-      continue;
-    }
-    if (option == kReturnToMainMenu) return;
-
-    listComposition(s);
-    switch (option) {
-      case 1: compositionGravityCore(s); break;
-      case 2: netHeatingValueCore(s); break;
-      case 3: grossHeatingValueCore(s); break;
-      case 4: specificHeatsCore(s); break;
-      case 5: criticalConstantsCore(s); break;
-      default: break;
-    }
-
-    c.endLine();
-    // The reply is read as a text item: blanks before it do not count.
-    const std::string reply = c.readLine(" Hit enter to try another property, Enter x to return to Main Menu").text();
-    if (reply == "x") return;
-    if (reply.empty()) continue;
-    c.endLine();
-    s.errorForeground();
-    c.print("ERROR: You entered ");
-    c.print(reply);
-    c.print(".  Please hit Enter or x ");
-    c.endLine();
-    tryAgainPrompt(s);
-    c.clear();
-  }
+Diagnostic specificHeatsRefusal(Problem problem, Quantity quantity, float value, const char* text,
+                                std::string_view reason) {
+  Diagnostic d = problemDiagnostic(problem, quantity, value, text, "", Next::endOption);
+  d.reason = reason;
+  return d;
 }
 
 }  // namespace
 
-// ---- the screen ----
-
-void compositionGravityCore(Session& s) {
-  s.work.gasGravity = mixtureGravity(s.components, s.composition);
-  if (s.showResults == 0) return;
-  Console& c = s.console;
-  c.endLine();
-  s.standardForeground1();
-  c.print("Gas Gravity=");
-  c.printMasked(s.work.gasGravity, "#.#####");
-  c.endLine();
-  s.standardForeground2();
+Result<CompositionGravityOutputs> compositionGravityStep(const CompositionInputs& in) {
+  if (auto d = compositionRefusal(in.composition)) return std::move(*d);
+  return CompositionGravityOutputs{mixtureGravity(in.components, in.composition)};
 }
 
-void gasFromCompositionScreen(Session& s) {
-  Console& c = s.console;
-  c.clear();
-  s.standardColours2();
-  c.tab(10);
-  c.printLine("G A S   Properties from Composition");
-  c.endLine();
-  loadBuiltInNames(s.components);
-  c.endLine();
-  c.printLine("The components available are: N2  CO2  H2S  C1   C2   C3   iC4  nC4");
-  c.tab(30);
-  c.printLine(" iC5  nC5  nC6  nC7  nC8  nC9  nC10 O2   H2   He   H2O");
-  c.endLine();
+Result<NetHeatingValueOutputs> netHeatingValueStep(const CompositionInputs& in) {
+  if (auto d = compositionRefusal(in.composition)) return std::move(*d);
+  return NetHeatingValueOutputs{mixtureNetHeatingValue(in.components, in.composition)};
+}
 
-  c.printLine("Have you read data from the disk (y/n)? ");
-  std::string key = c.readKey();
-  c.print(key);
-  c.endLine();
-  if (key == "Y" || key == "y") {
-    if (!isUsableComposition(s.composition)) {
-      // Nothing held (no load, no earlier composition): say so, then ask for
-      // a new composition as the message promises.
-      c.endLine();
-      reportError(s, "ERROR: no gas composition in memory.  Please enter one.");
-      if (!enterComposition(s)) return;
-    }
-  } else if (!enterComposition(s)) {
-    return;
+Result<GrossHeatingValues> grossHeatingValueStep(const CompositionInputs& in) {
+  if (auto d = compositionRefusal(in.composition)) return std::move(*d);
+  return mixtureGrossHeatingValues(in.components, in.composition);
+}
+
+Result<SpecificHeatsOutputs> specificHeatsStep(const SpecificHeatsInputs& in) {
+  if (auto d = compositionRefusal(in.composition)) return std::move(*d);
+  SpecificHeatsOutputs out;
+  out.temperatureR = toSingle(units::rankine(in.temperatureF));
+  out.gasGravity = mixtureGravity(in.components, in.composition);
+  if (!inRange(kSpecificHeatRanges[0], in.temperatureF)) {
+    return {*checkRange(kSpecificHeatRanges[0], in.temperatureF), out};
   }
+  const SpecificHeats heats = mixtureSpecificHeats(in.components, in.composition, out.gasGravity, out.temperatureR);
+  if (!heats.ok()) {
+    if (heats.molecularWeight == 0) {
+      return {specificHeatsRefusal(Problem::zeroDivisor, Quantity::gasGravity, out.gasGravity,
+                                   "ERROR in sub1: gas gravity= 0 , specific heats cannot be computed.", {}),
+              out};
+    }
+    return {specificHeatsRefusal(Problem::notComputable, Quantity::temperature, in.temperatureF,
+                                 "ERROR in sub1: Cv= 0 , Cp/Cv cannot be computed.",
+                                 "gives a Cv of 0 for this gas: Cp/Cv cannot be computed"),
+            out};
+  }
+  out.molecularWeight = heats.molecularWeight;
+  out.cp = heats.cp;
+  out.cv = heats.cv;
+  out.ratio = heats.ratio;
+  return out;
+}
 
-  normaliseComposition(s.components, s.composition);
-  optionMenu(s);
-  leave(s);
+Result<CompositionCriticalsOutputs> compositionCriticalsStep(const CompositionInputs& in) {
+  if (auto d = compositionRefusal(in.composition)) return std::move(*d);
+  CompositionCriticalsOutputs out;
+  const PseudoCriticalSums sums = mixturePseudoCritical(in.components, in.composition);
+  out.pseudoCritical.pseudoCriticalTemperature = sums.temperature;
+  out.pseudoCritical.pseudoCriticalPressure = sums.pressure;
+  out.pseudoCritical.correctedCriticalTemperature = sums.temperature;
+  out.pseudoCritical.correctedCriticalPressure = sums.pressure;
+  out.gasGravity = mixtureGravity(in.components, in.composition);
+  const NonHydrocarbonFractions f = mixtureNonHydrocarbons(in.components, in.composition);
+  out.co2Fraction = f.co2;
+  out.h2sFraction = f.h2s;
+  out.n2Fraction = f.n2;
+  if (f.co2 == 0 && f.h2s == 0) {
+    out.route = CompositionCriticalsRoute::sweet;
+    return out;
+  }
+  if (f.co2 == 1 || f.h2s == 1) {
+    out.route = CompositionCriticalsRoute::pureAcidGas;
+    return out;
+  }
+  out.route = CompositionCriticalsRoute::gravityRoute;
+  const Result<PseudoCriticalResult> r = pseudoCriticalStep({.gasGravity = out.gasGravity,
+                                                             .co2Fraction = f.co2,
+                                                             .h2sFraction = f.h2s,
+                                                             .n2Fraction = f.n2,
+                                                             .correlation = GasCorrelation::condensate,
+                                                             .checkLowerGravity = false});
+  if (!r) return {r.diagnostic(), out};
+  out.pseudoCritical = *r;
+  return out;
 }
 
 }  // namespace marola

@@ -2,41 +2,17 @@
 
 #include <cmath>
 
-#include "gas/result_lines.hpp"
-#include "input/form_bindings.hpp"
-#include "input/messages.hpp"
 #include "input/units.hpp"
 
 namespace marola {
 
 namespace {
 
-constexpr const char* kRoutine = "gas compressibility";
-
-void confirmation(Session& s) {
-  Console& c = s.console;
-  const WorkingVariables& w = s.work;
-  c.endLine();
-  c.print(" You entered P=");
-  c.printNumber(w.pressure);
-  c.print(" Pc=");
-  c.printNumber(w.criticalPressure);
-  c.endLine();
-  c.tab(14);
-  c.print("T=");
-  c.printNumber(w.temperatureF);
-  c.print(" Tc=");
-  c.printNumber(w.criticalTemperature);
-  c.endLine();
-  c.endLine();
-  c.printLine("if ok, hit return to proceed");
-}
-
-// The message for a fault of the compressibility arithmetic.
-std::string compressibilityFaultText(const GasCompressibilityResult& r, const WorkingVariables& w) {
-  if (r.fault == Fault::notComputable) return "ERROR: in gas compressibility, cg cannot be computed for these inputs";
-  if (w.reducedDensity == 0 || w.zFactor == 0) return "ERROR: in gas compressibility, reduced density or Z is 0";
-  return "ERROR: in gas compressibility, Pr (1 + dZ/dr r/Z) is 0";
+Diagnostic compressibilityRefusal(Problem problem, Quantity quantity, float value, const char* text,
+                                  std::string_view reason = {}) {
+  Diagnostic d = problemDiagnostic(problem, quantity, value, text, kHitEnterToContinue, Next::endOption);
+  d.reason = reason;
+  return d;
 }
 
 }  // namespace
@@ -69,63 +45,54 @@ GasCompressibilityResult gasCompressibility(const ZCoefficients& k, const ZEvalu
   return r;
 }
 
-void gasCompressibilityScreen(Session& s) {
-  Console& c = s.console;
-  WorkingVariables& w = s.work;
-  s.showTitle("  I s o t h e r m a l   G a s   C o m p r e s s i b i l i t y");
-  for (;;) {
-    formInto(s, {field::pressure, field::criticalPressure, field::temperature, field::criticalTemperature});
-    w.pseudoCritical.pseudoCriticalTemperature = w.criticalTemperature;
-    confirmation(s);
-    if (c.readLine(" otherwise, enter r for retry ").first() != 'r') break;
-  }
-  gasCompressibilityCore(s);
-}
-
-void gasCompressibilityCore(Session& s) {
-  WorkingVariables& w = s.work;
-  Console& c = s.console;
-
+Result<GasCompressibilityOutputs> gasCompressibilityStep(const GasCompressibilityInputs& in) {
+  GasCompressibilityOutputs out;
   // Tr and Pr divide by these.
-  const char* zeroEntry = w.criticalPressure == 0 ? "Crit. P" : w.pseudoCritical.pseudoCriticalTemperature == 0 ? "Crit. T" : nullptr;
-  if (zeroEntry) {
-    reportZeroDivisor(s, kRoutine, zeroEntry);
-    waitForEnter(s);
-    return;
+  if (in.criticalPressure == 0) {
+    return compressibilityRefusal(Problem::zeroDivisor, Quantity::criticalPressure, 0,
+                                  "ERROR: in gas compressibility, Crit. P must not be 0");
+  }
+  if (in.criticalTemperature == 0) {
+    return compressibilityRefusal(Problem::zeroDivisor, Quantity::criticalTemperature, 0,
+                                  "ERROR: in gas compressibility, Crit. T must not be 0");
+  }
+  out.reduced = true;
+  out.reducedTemperature = toSingle(units::rankine(in.temperatureF) / in.criticalTemperature);
+  out.reducedPressure = toSingle(static_cast<double>(in.pressure) / in.criticalPressure);
+
+  Result<ZSolve> z = zFactorStep({out.reducedTemperature, out.reducedPressure});
+  out.solved = z.ok() || z.diagnostic().problem == Problem::notConverged;
+  out.z = z.value();
+  if (!z) {
+    // The option waits after the solve's message.
+    Diagnostic d = z.diagnostic();
+    d.prompt = kHitEnterToContinue;
+    return {std::move(d), out};
   }
 
-  w.reducedTemperature = toSingle(units::rankine(w.temperatureF) / w.pseudoCritical.pseudoCriticalTemperature);
-  w.reducedPressure = toSingle(static_cast<double>(w.pressure) / w.criticalPressure);
-  {
-    SilentResults silent(s);
-    zfac(s);
+  const GasCompressibilityResult r =
+      gasCompressibility(out.z.coefficients, out.z.last, out.z.reducedDensity, out.reducedTemperature,
+                         out.reducedPressure, out.z.zFactor, in.criticalPressure);
+  if (r.fault == Fault::notComputable) {
+    return {compressibilityRefusal(Problem::notComputable, Quantity::pressure, in.pressure,
+                                   "ERROR: in gas compressibility, cg cannot be computed for these inputs"),
+            out};
   }
-  if (s.errorFlag != 0) {
-    waitForEnter(s);
-    return;
-  }
-
-  GasCompressibilityResult r =
-      gasCompressibility(w.zCoefficients, w.zLastEvaluation, w.reducedDensity, w.reducedTemperature,
-                         w.reducedPressure, w.zFactor, w.criticalPressure);
   if (!r.ok()) {
-    reportError(s, compressibilityFaultText(r, w));
-    return;
+    if (out.z.reducedDensity == 0 || out.z.zFactor == 0) {
+      return {compressibilityRefusal(Problem::zeroDivisor, Quantity::zFactor, out.z.zFactor,
+                                     "ERROR: in gas compressibility, reduced density or Z is 0"),
+              out};
+    }
+    return {compressibilityRefusal(Problem::zeroDivisor, Quantity::reducedPressure, out.reducedPressure,
+                                   "ERROR: in gas compressibility, Pr (1 + dZ/dr r/Z) is 0",
+                                   "gives Pr (1 + rho/Z dZ/drho) = 0, which cg divides by"),
+            out};
   }
-  w.densityDerivative = r.densityDerivative;
-  w.reducedCompressibility = r.reducedCompressibility;
-  w.gasCompressibility = r.gasCompressibility;
-  if (s.showResults == 0) return;
-
-  s.standardForeground1();
-  c.endLine();
-  c.print(" gas compressibility=");
-  c.printMasked(w.gasCompressibility, "#.#####^^^^");
-  c.printLine(" (1/psi)");
-  printPressureAndTemperature(s);
-  s.standardForeground2();
-  c.endLine();
-  c.printLine("Normal exit from gas compressibility");
+  out.densityDerivative = r.densityDerivative;
+  out.reducedCompressibility = r.reducedCompressibility;
+  out.gasCompressibility = r.gasCompressibility;
+  return out;
 }
 
 }  // namespace marola

@@ -1,10 +1,8 @@
 #pragma once
 
-#include <string>
-
 #include "gas/z_factor.hpp"
+#include "input/diagnostic.hpp"
 #include "input/outcome.hpp"
-#include "input/session.hpp"
 
 namespace marola {
 
@@ -26,13 +24,26 @@ GasCompressibilityResult gasCompressibility(const ZCoefficients& k, const ZEvalu
                                             float reducedTemperature, float reducedPressure, float zFactor,
                                             float criticalPressure);
 
-// Main-menu option 3: gas isothermal compressibility.
-void gasCompressibilityScreen(Session& s);
-
-// cg for s.work.pressure, criticalPressure, temperatureF and
-// pseudoCriticalTemperature. Runs zfac silently; on any failure the
-// message is printed, the user hits Enter (also in a silent call),
-// errorFlag is 1 and gasCompressibility is unchanged.
-void gasCompressibilityCore(Session& s);
+// The step: cg at P and T for a gas of pseudo-criticals Pc and Tc. Pc and
+// Tc are checked for 0, Tr = (T + 459.7) / Tc and Pr = P / Pc go to the Z
+// step, then cg from its solve. Every refusal waits at " hit ENTER to
+// continue." and ends the option; it carries the values set before it.
+struct GasCompressibilityInputs {
+  float pressure = 0;             // psia
+  float temperatureF = 0;         // deg F
+  float criticalPressure = 0;     // psia
+  float criticalTemperature = 0;  // deg R
+};
+struct GasCompressibilityOutputs {
+  bool reduced = false;  // Tr and Pr formed
+  float reducedTemperature = 0;
+  float reducedPressure = 0;
+  bool solved = false;  // the Z solve ran (z holds it, converged or not)
+  ZSolve z;
+  float densityDerivative = 0;       // dZ/d(rho r)
+  float reducedCompressibility = 0;  // cpr
+  float gasCompressibility = 0;      // 1/psi
+};
+Result<GasCompressibilityOutputs> gasCompressibilityStep(const GasCompressibilityInputs& in);
 
 }  // namespace marola

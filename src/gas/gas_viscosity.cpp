@@ -1,47 +1,17 @@
 #include "gas/gas_viscosity.hpp"
 
 #include <cmath>
+#include <optional>
 
-#include "gas/z_factor.hpp"
-#include "input/form_bindings.hpp"
-#include "input/messages.hpp"
 #include "input/units.hpp"
 
 namespace marola {
 
 namespace {
 
-constexpr double kMinTemperature = 40;  // deg F
-constexpr double kMaxTemperature = 460;
-constexpr double kMinPressure = 14.6999;  // psia
-constexpr double kMaxPressure = 10000;
-constexpr double kMinMolecularWeight = 2;
-constexpr double kMaxMolecularWeight = 200;
-constexpr const char* kRoutine = "gas viscosity";
-
-// The entries of option 5, in form order.
-void readInputs(Session& s) {
-  formInto(s, {field::molecularWeight, field::pressure, field::criticalPressure, field::temperature,
-               field::criticalTemperature});
-}
-
-void printViscosity(Session& s) {
-  Console& c = s.console;
-  const WorkingVariables& w = s.work;
-  c.endLine();
-  s.standardForeground1();
-  c.print(" gas viscosity =");
-  c.printMasked(w.gasViscosity, "#.#####^^^^");
-  c.printLine(" cp");
-  c.tab(12);
-  c.print("at P=");
-  c.printMasked(w.pressure, "####.##");
-  c.printLine(" psia");
-  c.tab(15);
-  c.print("T=");
-  c.printMasked(w.temperatureF, "####.##");
-  c.printLine(" degF");
-  s.standardForeground2();
+Diagnostic zeroEntry(Quantity quantity, const char* entry) {
+  return problemDiagnostic(Problem::zeroDivisor, quantity, 0,
+                           std::string("ERROR: in gas viscosity, ") + entry + " must not be 0", "", Next::endOption);
 }
 
 }  // namespace
@@ -64,79 +34,45 @@ GasViscosityResult gasViscosity(float molecularWeight, float pressure, float zFa
   return r;
 }
 
-GasViscosityStep gasViscosityCore(Session& s) {
-  WorkingVariables& w = s.work;
-  Console& c = s.console;
-  w.temperatureR = static_cast<float>(units::kViscosityRankineOffset + w.temperatureF);  // T + 460 here
+Result<GasViscosityOutputs> gasViscosityStep(const GasViscosityInputs& in) {
+  GasViscosityOutputs out;
+  out.temperatureR = static_cast<float>(units::kViscosityRankineOffset + in.temperatureF);  // T + 460 here
 
-  bool failed = false;
-  if (!(kMinTemperature <= w.temperatureF && w.temperatureF <= kMaxTemperature)) {
-    s.errorForeground();
-    c.print(" T=");
-    c.printNumber(w.temperatureF);
-    c.printLine("  Not in range 40 to 460 degF");
-    failed = true;
-  } else if (!(kMinPressure <= w.pressure && w.pressure <= kMaxPressure)) {
-    s.errorForeground();
-    c.print(" P=");
-    c.printNumber(w.pressure);
-    c.printLine("  Not in range 14.7 to 10000 psia");
-    s.standardForeground2();
-    failed = true;
-  }
-  if (failed) {
-    c.readLine("Hit enter to try again");
-    return GasViscosityStep::retry;
-  }
+  // Each range refusal carries what was set before it.
+  const auto refusedBy = [&](const Range& range, float value) -> std::optional<Result<GasViscosityOutputs>> {
+    if (inRange(range, value)) return std::nullopt;
+    return Result<GasViscosityOutputs>{*checkRange(range, value), out};
+  };
+  if (auto r = refusedBy(kLeeGonzalezEakinRanges[0], in.temperatureF)) return std::move(*r);
+  if (auto r = refusedBy(kLeeGonzalezEakinRanges[1], in.pressure)) return std::move(*r);
 
   // Pr and Tr divide by these.
-  if (w.criticalPressure == 0) {
-    reportZeroDivisor(s, kRoutine, "Crit. P");
-    return GasViscosityStep::failed;
-  }
-  if (w.criticalTemperature == 0) {
-    reportZeroDivisor(s, kRoutine, "Crit. T");
-    return GasViscosityStep::failed;
-  }
-  w.reducedPressure = toSingle(static_cast<double>(w.pressure) / w.criticalPressure);
-  w.reducedTemperature = toSingle(static_cast<double>(w.temperatureR) / w.criticalTemperature);
+  if (in.criticalPressure == 0) return {zeroEntry(Quantity::criticalPressure, "Crit. P"), out};
+  if (in.criticalTemperature == 0) return {zeroEntry(Quantity::criticalTemperature, "Crit. T"), out};
+  out.reduced = true;
+  out.reducedPressure = toSingle(static_cast<double>(in.pressure) / in.criticalPressure);
+  out.reducedTemperature = toSingle(static_cast<double>(out.temperatureR) / in.criticalTemperature);
 
-  {
-    SilentResults silent(s);
-    zfac(s);
-  }
-  if (s.errorFlag != 0) return GasViscosityStep::failed;
+  Result<ZSolve> z = zFactorStep({out.reducedTemperature, out.reducedPressure});
+  out.solved = z.ok() || z.diagnostic().problem == Problem::notConverged;
+  out.z = z.value();
+  if (!z) return {z.diagnostic(), out};
 
   // The molecular weight is checked only once Z is known.
-  if (!(kMinMolecularWeight <= w.molecularWeight && w.molecularWeight <= kMaxMolecularWeight)) {
-    s.errorForeground();
-    c.print(" Mol Wt=");
-    c.printNumber(w.molecularWeight);
-    c.printLine("  out of range 2 to 200");
-    s.standardForeground2();
-    c.printLine(" Please reenter.");
-    c.readLine(" Hit ENTER to continue. ");
-    return GasViscosityStep::retry;
-  }
+  if (auto r = refusedBy(kLeeGonzalezEakinRanges[2], in.molecularWeight)) return std::move(*r);
 
-  const GasViscosityResult r = gasViscosity(w.molecularWeight, w.pressure, w.zFactor, w.temperatureR);
+  const GasViscosityResult r = gasViscosity(in.molecularWeight, in.pressure, out.z.zFactor, out.temperatureR);
   if (!r.ok()) {
-    reportNotComputable(s, kRoutine, "the viscosity");
-    return GasViscosityStep::failed;
+    return {problemDiagnostic(Problem::notComputable, Quantity::pressure, in.pressure,
+                              "ERROR: in gas viscosity, the viscosity cannot be computed for these inputs", "",
+                              Next::endOption),
+            out};
   }
-  w.gasDensity = r.gasDensity;
-  w.viscosityX = r.viscosityX;
-  w.viscosityY = r.viscosityY;
-  w.gasViscosity = r.gasViscosity;
-  if (s.showResults != 0) printViscosity(s);
-  return GasViscosityStep::done;
-}
-
-void gasViscosityScreen(Session& s) {
-  s.showTitle("  G a s   V i s c o s i t y");
-  do {
-    readInputs(s);
-  } while (gasViscosityCore(s) == GasViscosityStep::retry);
+  out.gasDensity = r.gasDensity;
+  out.viscosityX = r.viscosityX;
+  out.viscosityY = r.viscosityY;
+  out.gasViscosity = r.gasViscosity;
+  return out;
 }
 
 }  // namespace marola

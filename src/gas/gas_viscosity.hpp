@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+
+#include "gas/z_factor.hpp"
+#include "input/diagnostic.hpp"
 #include "input/outcome.hpp"
-#include "input/session.hpp"
 
 namespace marola {
 
@@ -18,24 +21,42 @@ struct GasViscosityResult : Outcome {
 //   mu = 1e-4 T^1.5 (9.4 + 0.02 M) / (209 + 19 M + T) exp(X rho^Y).
 GasViscosityResult gasViscosity(float molecularWeight, float pressure, float zFactor, float temperatureR);
 
-// How gasViscosityCore ended.
-enum class GasViscosityStep {
-  done,    // gasViscosity holds the new value
-  retry,   // a range message was shown and answered: option 5 asks again
-  failed,  // errorFlag 1 (Z) or a message for an input with no result
+// The correlation's ranges: T 40 to 460 deg F, P 14.7 to 10000 psia (the
+// bound 14.6999, so that a typed 14.7 passes), M 2 to 200. T and P are
+// checked first, M only once Z is known; each sends the user back to the
+// form.
+inline constexpr std::array<Range, 3> kLeeGonzalezEakinRanges = {{
+    {Quantity::temperature, 40, 460, " T=", "  Not in range 40 to 460 degF", Next::showForm, "Hit enter to try again"},
+    {Quantity::pressure, 14.6999, 10000, " P=", "  Not in range 14.7 to 10000 psia", Next::showForm,
+     "Hit enter to try again"},
+    {Quantity::molecularWeight, 2, 200, " Mol Wt=", "  out of range 2 to 200", Next::showForm,
+     " Hit ENTER to continue. "},
+}};
+inline constexpr RangeTable kGasViscosityRangeTable{"gas viscosity", kLeeGonzalezEakinRanges};
+
+// The step: T + 460 (this correlation's own offset), the T and P ranges,
+// Pc and Tc checked for 0, Tr = (T + 460) / Tc and Pr = P / Pc to the Z
+// step, the M range, then the viscosity. A refusal carries the values set
+// before it.
+struct GasViscosityInputs {
+  float pressure = 0;             // psia
+  float temperatureF = 0;         // deg F
+  float criticalPressure = 0;     // psia
+  float criticalTemperature = 0;  // deg R
+  float molecularWeight = 0;      // lb/lb-mol
 };
-
-// The gas viscosity from molecularWeight, pressure, criticalPressure,
-// temperatureF and criticalTemperature, temperatureR set to T + 460 on the
-// way. Checks T (40 to 460 deg F) and then P (14.7 to 10000 psia), solves Z
-// silently, then checks M (2 to 200): a range failure prints its message,
-// waits for Enter and gives retry. Stores gasDensity, viscosityX, viscosityY
-// and gasViscosity and prints the result when showResults is not 0; a
-// failure of zfac or a result that cannot be computed gives failed. The
-// Z-factor step is silent; showResults is the same on return as on entry.
-GasViscosityStep gasViscosityCore(Session& s);
-
-// Main-menu option 5: gas viscosity, the form again after each retry.
-void gasViscosityScreen(Session& s);
+struct GasViscosityOutputs {
+  float temperatureR = 0;  // T + 460, deg R
+  bool reduced = false;    // Tr and Pr formed
+  float reducedTemperature = 0;
+  float reducedPressure = 0;
+  bool solved = false;  // the Z solve ran (z holds it, converged or not)
+  ZSolve z;
+  float gasDensity = 0;  // g/cc
+  float viscosityX = 0;
+  float viscosityY = 0;
+  float gasViscosity = 0;  // cp
+};
+Result<GasViscosityOutputs> gasViscosityStep(const GasViscosityInputs& in);
 
 }  // namespace marola

@@ -1,9 +1,7 @@
 #include "gas/pseudo_critical.hpp"
 
 #include <cmath>
-
-#include "console/number_format.hpp"
-#include "input/form_bindings.hpp"
+#include <utility>
 
 namespace marola {
 
@@ -20,13 +18,8 @@ constexpr double kN2Pc = 493;
 constexpr double kCo2Pc = 1071;
 constexpr double kH2sPc = 1306;
 
-constexpr double kMinGravity = 0.56;
-constexpr double kMaxMiscellaneousGravity = 1.71;
-constexpr double kMaxCondensateGravity = 1.3;
-constexpr double kMaxAcidGas = 0.8;
-
-PseudoCriticalInputs inputsOf(const WorkingVariables& w) {
-  return PseudoCriticalInputs{w.gasGravity, w.co2Fraction, w.h2sFraction, w.n2Fraction};
+PseudoCriticalInputs gasOf(const PseudoCriticalStepInputs& in) {
+  return {in.gasGravity, in.co2Fraction, in.h2sFraction, in.n2Fraction};
 }
 
 // Tpc + B (1 - B) e, the divisor of the corrected pressure.
@@ -35,105 +28,96 @@ double correctionDivisor(const PseudoCriticalResult& r, const PseudoCriticalInpu
   return r.pseudoCriticalTemperature + b * (1 - b) * r.wichertAzizCorrection;
 }
 
-// Option 4's input step: the four entries on the form, copied into the
-// working variables.
-void inputStep(Session& s) {
-  formInto(s, {field::gasGravity, field::co2, field::h2s, field::n2});
+Diagnostic refusal(Problem problem, Quantity quantity, float value, std::string text, std::string_view reason) {
+  Diagnostic d = problemDiagnostic(problem, quantity, value, std::move(text), kPseudoCriticalPrompt, Next::showForm);
+  d.reason = reason;
+  return d;
 }
 
-// Reports a failed check; the user then goes through option 4's form.
-void reportAndReenter(Session& s, const std::string& message) {
-  Console& c = s.console;
-  s.errorForeground();
-  c.printLine(message);
-  s.standardForeground2();
-  c.endLine();
-  c.readLine(" hit ENTER to try again. ");
-  inputStep(s);
+// The first fraction of N2, CO2 and H2S that fails `passes`, with its
+// quantity; none when all pass.
+template <typename Test>
+std::optional<std::pair<Quantity, float>> firstFailing(const PseudoCriticalInputs& in, Test passes) {
+  if (!passes(in.n2Fraction)) return std::pair{Quantity::n2Fraction, in.n2Fraction};
+  if (!passes(in.co2Fraction)) return std::pair{Quantity::co2Fraction, in.co2Fraction};
+  if (!passes(in.h2sFraction)) return std::pair{Quantity::h2sFraction, in.h2sFraction};
+  return std::nullopt;
 }
 
-GasCorrelation askCorrelation(Session& s) {
-  Console& c = s.console;
-  c.printLine(" Do you want condensate or miscellaneous gas?");
-  c.printLine(" Enter c or m ");
-  std::string key = c.readKey();
-  return (key == "C" || key == "c") ? GasCorrelation::condensate : GasCorrelation::miscellaneous;
-}
-
-void resultsScreen(Session& s) {
-  Console& c = s.console;
-  const WorkingVariables& w = s.work;
-  c.clear();
-  c.endLine();
-  s.standardForeground2();
-  c.tab(21);
-  c.print("Tc=");
-  c.printMasked(w.pseudoCritical.pseudoCriticalTemperature, "####.##");
-  c.printLine(" degR");
-  c.tab(21);
-  c.print("Pc=");
-  c.printMasked(w.pseudoCritical.pseudoCriticalPressure, "####.##");
-  c.printLine(" psia");
-  s.standardForeground1();
-  c.tab(2);
-  c.print("Tc with Wichert-Aziz =");
-  c.printMasked(w.pseudoCritical.correctedCriticalTemperature, "####.##");
-  c.print("  W-A corr.=");
-  c.printMasked(w.pseudoCritical.wichertAzizCorrection, "#.#####^^^^");
-  c.endLine();
-  c.tab(2);
-  c.print("Pc with Wichert-Aziz =");
-  c.printMasked(w.pseudoCritical.correctedCriticalPressure, "####.##");
-  c.endLine();
-  s.standardForeground2();
-}
-
-// One run of the routine on the working variables; false after a failed
-// check has been reported and the form has been shown again.
-bool attempt(Session& s, bool fullEntry) {
-  WorkingVariables& w = s.work;
-  const PseudoCriticalInputs in = inputsOf(w);
-  std::string message;
-  if (fullEntry) message = checkLowerGasGravity(in.gasGravity);
-  if (message.empty()) {
-    w.pseudoCritical.nonHydrocarbonFraction = nonHydrocarbonFraction(in);
-    message = checkMoleFractions(in);
-    if (message.empty()) message = checkHydrocarbonGravity(in);
+std::optional<Diagnostic> moleFractionRefusal(const PseudoCriticalInputs& in) {
+  const float total = nonHydrocarbonFraction(in);
+  const auto belowOne = [](float y) { return y < 1; };
+  if (!(in.n2Fraction < 1 && in.co2Fraction < 1 && in.h2sFraction < 1 && total <= 1)) {
+    const char* text = " ERROR: in Prop. 4, mol fraction greater than 1, please reenter. ";
+    if (const auto failing = firstFailing(in, belowOne)) {
+      return refusal(Problem::invalid, failing->first, failing->second, text, "must be below 1");
+    }
+    return refusal(Problem::invalid, Quantity::nonHydrocarbonFraction, total, text, "must not be above 1");
   }
-  if (!message.empty()) {
-    reportAndReenter(s, message);
-    return false;
+  if (const auto failing = firstFailing(in, [](float y) { return y >= 0; })) {
+    return refusal(Problem::invalid, failing->first, failing->second,
+                   " ERROR: in Prop. 4, mol fraction less than 0, please reenter. ", "must not be below 0");
   }
-  // The hydrocarbon gravity is stored before the correlation is chosen.
-  w.pseudoCritical.hydrocarbonGravity = hydrocarbonGravity(in);
-  w.pseudoCritical.hydrocarbonGravitySquared = static_cast<float>(static_cast<double>(w.pseudoCritical.hydrocarbonGravity) * w.pseudoCritical.hydrocarbonGravity);
-
-  const GasCorrelation correlation = s.showResults != 0 ? askCorrelation(s) : GasCorrelation::condensate;
-  message = checkUpperGasGravity(in.gasGravity, correlation);
-  PseudoCriticalResult r;
-  if (message.empty()) {
-    r = pseudoCritical(in, correlation);
-    message = checkCorrection(r, in);
+  if (total == 1) {
+    return refusal(Problem::invalid, Quantity::nonHydrocarbonFraction, total,
+                   " ERROR: in Prop. 4, N2 + CO2 + H2S = 1 leaves no hydrocarbon, please reenter. ",
+                   "must be below 1: it leaves no hydrocarbon");
   }
-  if (!message.empty()) {
-    reportAndReenter(s, message);
-    return false;
+  const double acidGas = static_cast<double>(in.h2sFraction) + in.co2Fraction;
+  if (acidGas > kMaxAcidGasFraction) {
+    Diagnostic d = refusal(Problem::outOfRange, Quantity::acidGasFraction, static_cast<float>(acidGas),
+                           "ERROR in prop. 4; CO2 + H2S outside range 0 to 0.8.  Please reenter. ", {});
+    d.low = 0;
+    d.high = kMaxAcidGasFraction;
+    return d;
   }
-  w.pseudoCritical = r;
-  if (s.showResults != 0) resultsScreen(s);
-  return true;
+  return std::nullopt;
 }
 
-void run(Session& s, bool fullEntry) {
-  while (!attempt(s, fullEntry)) fullEntry = true;
+std::optional<Diagnostic> hydrocarbonGravityRefusal(const PseudoCriticalInputs& in) {
+  if (hydrocarbonGravity(in) > 0) return std::nullopt;
+  return refusal(Problem::invalid, Quantity::gasGravity, in.gasGravity,
+                 "ERROR in prop. 4; gas grav. =" + messageNumber(in.gasGravity) +
+                     " too low for its N2, CO2, H2S; reenter.",
+                 "is too low for its N2, CO2 and H2S: no hydrocarbon gravity above 0 is left");
 }
+
+const Range& upperGravityRange(GasCorrelation correlation) {
+  return kPseudoCriticalRanges[correlation == GasCorrelation::miscellaneous ? 1 : 2];
+}
+
+std::optional<Diagnostic> correctionRefusal(const PseudoCriticalResult& r, const PseudoCriticalInputs& in) {
+  if (correctionDivisor(r, in) != 0) return std::nullopt;
+  return refusal(Problem::invalid, Quantity::h2sFraction, in.h2sFraction,
+                 "ERROR in prop. 4; Tc + H2S(1 - H2S) x W-A corr. = 0.  Please reenter. ",
+                 "gives a Wichert-Aziz divisor Tpc + yH2S (1 - yH2S) e of 0: no corrected pressure");
+}
+
+std::string textOf(const std::optional<Diagnostic>& d) { return d ? d->screenText : std::string(); }
 
 }  // namespace
 
-std::string checkLowerGasGravity(float gasGravity) {
-  if (gasGravity < kMinGravity) return "ERROR: in Sub 9, gas gravity must be > 0.56, = " + formatNumber(gasGravity);
-  return {};
+std::optional<Diagnostic> checkPseudoCriticalGas(const PseudoCriticalStepInputs& in) {
+  if (in.checkLowerGravity) {
+    if (auto d = checkRange(kPseudoCriticalRanges[0], in.gasGravity)) return d;
+  }
+  const PseudoCriticalInputs gas = gasOf(in);
+  if (auto d = moleFractionRefusal(gas)) return d;
+  return hydrocarbonGravityRefusal(gas);
 }
+
+Result<PseudoCriticalResult> pseudoCriticalStep(const PseudoCriticalStepInputs& in) {
+  if (auto d = checkPseudoCriticalGas(in)) return std::move(*d);
+  Range upper = upperGravityRange(in.correlation);
+  if (!in.checkLowerGravity) upper.low = -kNoBound;
+  if (auto d = checkRange(upper, in.gasGravity)) return std::move(*d);
+  const PseudoCriticalInputs gas = gasOf(in);
+  PseudoCriticalResult r = pseudoCritical(gas, in.correlation);
+  if (auto d = correctionRefusal(r, gas)) return std::move(*d);
+  return r;
+}
+
+std::string checkLowerGasGravity(float gasGravity) { return textOf(checkRange(kPseudoCriticalRanges[0], gasGravity)); }
 
 float nonHydrocarbonFraction(const PseudoCriticalInputs& in) {
   return static_cast<float>(static_cast<double>(in.co2Fraction) + in.n2Fraction + in.h2sFraction);
@@ -147,38 +131,14 @@ float hydrocarbonGravity(const PseudoCriticalInputs& in) {
       hydrocarbonPart);
 }
 
-std::string checkMoleFractions(const PseudoCriticalInputs& in) {
-  const float total = nonHydrocarbonFraction(in);
-  if (!(in.n2Fraction < 1 && in.co2Fraction < 1 && in.h2sFraction < 1 && total <= 1)) {
-    return " ERROR: in Prop. 4, mol fraction greater than 1, please reenter. ";
-  }
-  if (!(in.n2Fraction >= 0 && in.co2Fraction >= 0 && in.h2sFraction >= 0)) {
-    return " ERROR: in Prop. 4, mol fraction less than 0, please reenter. ";
-  }
-  if (total == 1) return " ERROR: in Prop. 4, N2 + CO2 + H2S = 1 leaves no hydrocarbon, please reenter. ";
-  if (static_cast<double>(in.h2sFraction) + in.co2Fraction > kMaxAcidGas) {
-    return "ERROR in prop. 4; CO2 + H2S outside range 0 to 0.8.  Please reenter. ";
-  }
-  return {};
-}
+std::string checkMoleFractions(const PseudoCriticalInputs& in) { return textOf(moleFractionRefusal(in)); }
 
-std::string checkHydrocarbonGravity(const PseudoCriticalInputs& in) {
-  if (!(hydrocarbonGravity(in) > 0)) {
-    return "ERROR in prop. 4; gas grav. =" + formatNumber(in.gasGravity) +
-           " too low for its N2, CO2, H2S; reenter.";
-  }
-  return {};
-}
+std::string checkHydrocarbonGravity(const PseudoCriticalInputs& in) { return textOf(hydrocarbonGravityRefusal(in)); }
 
 std::string checkUpperGasGravity(float gasGravity, GasCorrelation correlation) {
-  if (correlation == GasCorrelation::miscellaneous) {
-    if (gasGravity > kMaxMiscellaneousGravity) {
-      return "ERROR: in Prop. 4, gas gravity =" + formatNumber(gasGravity) + " not in range 0.56 to 1.71";
-    }
-  } else if (gasGravity > kMaxCondensateGravity) {
-    return "ERROR in Prop. 4; gas grav. =" + formatNumber(gasGravity) + "  not in range 0.56 to 1.3";
-  }
-  return {};
+  Range upper = upperGravityRange(correlation);
+  upper.low = -kNoBound;  // the lower bound is checkLowerGasGravity's
+  return textOf(checkRange(upper, gasGravity));
 }
 
 PseudoCriticalResult pseudoCritical(const PseudoCriticalInputs& in, GasCorrelation correlation) {
@@ -227,20 +187,7 @@ PseudoCriticalResult pseudoCritical(const PseudoCriticalInputs& in, GasCorrelati
 }
 
 std::string checkCorrection(const PseudoCriticalResult& r, const PseudoCriticalInputs& in) {
-  if (correctionDivisor(r, in) == 0) {
-    return "ERROR in prop. 4; Tc + H2S(1 - H2S) x W-A corr. = 0.  Please reenter. ";
-  }
-  return {};
-}
-
-void pseudoCriticalFromGravity(Session& s) { run(s, true); }
-
-void pseudoCriticalFromGravityInner(Session& s) { run(s, false); }
-
-void pseudoCriticalScreen(Session& s) {
-  s.showTitle(" C r i t i c a l    T & P   from Gas Gravity");
-  inputStep(s);
-  pseudoCriticalFromGravity(s);
+  return textOf(correctionRefusal(r, in));
 }
 
 }  // namespace marola

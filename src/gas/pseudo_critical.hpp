@@ -1,23 +1,18 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 
-#include "input/session.hpp"
+#include "input/diagnostic.hpp"
+#include "input/working_variables.hpp"
 
 namespace marola {
 
-// Main-menu option 4: Pc & Tc from gas gravity.
-void pseudoCriticalScreen(Session& s);
-
 // Pseudo-critical temperature and pressure from the gas gravity and the
-// mole fractions of N2, CO2 and H2S in s.work, with the Wichert-Aziz
-// correction. The full entry begins with the lower gravity check; the inner
-// entry skips it. On a range error the routine sends the user to option 4's
-// form until the inputs pass, so it returns only with valid results.
-void pseudoCriticalFromGravity(Session& s);
-void pseudoCriticalFromGravityInner(Session& s);
-
-// ---- the arithmetic, without the screen ----
+// mole fractions of N2, CO2 and H2S, with the Wichert-Aziz correction. The
+// routine's messages call it "Prop. 4" and its full entry (with the lower
+// gravity check) "Sub 9".
 
 enum class GasCorrelation { miscellaneous, condensate };
 
@@ -28,6 +23,52 @@ struct PseudoCriticalInputs {
   float n2Fraction = 0;
 };
 
+// Every refusal sends the user to option 4's form (gas gravity and the
+// three fractions) after " hit ENTER to try again. ".
+inline constexpr std::string_view kPseudoCriticalPrompt = " hit ENTER to try again. ";
+
+// The gravity ranges: the lower bound of the full entry, then the upper
+// bound of the chosen correlation (Standing's for miscellaneous gases to
+// 1.71, the gas-condensate one to 1.3). Both test the gravity of the whole
+// gas.
+inline constexpr double kMinGasGravity = 0.56;
+inline constexpr std::array<Range, 3> kPseudoCriticalRanges = {{
+    {Quantity::gasGravity, kMinGasGravity, kNoBound, "ERROR: in Sub 9, gas gravity must be > 0.56, = ", "",
+     Next::showForm, kPseudoCriticalPrompt},
+    {Quantity::gasGravity, kMinGasGravity, 1.71, "ERROR: in Prop. 4, gas gravity =", " not in range 0.56 to 1.71",
+     Next::showForm, kPseudoCriticalPrompt},
+    {Quantity::gasGravity, kMinGasGravity, 1.3, "ERROR in Prop. 4; gas grav. =", "  not in range 0.56 to 1.3",
+     Next::showForm, kPseudoCriticalPrompt},
+}};
+inline constexpr RangeTable kPseudoCriticalRangeTable{"pseudo-critical constants from gas gravity",
+                                                      kPseudoCriticalRanges};
+// CO2 + H2S at most 0.8 (summed in double precision).
+inline constexpr double kMaxAcidGasFraction = 0.8;
+
+// ---- The step ---------------------------------------------------------------
+
+struct PseudoCriticalStepInputs {
+  float gasGravity = 0;   // whole gas, air = 1
+  float co2Fraction = 0;  // mole fractions
+  float h2sFraction = 0;
+  float n2Fraction = 0;
+  GasCorrelation correlation = GasCorrelation::condensate;
+  // The inner entry (a gas from its composition) skips the lower gravity
+  // bound, at the start and in the correlation's range.
+  bool checkLowerGravity = true;
+};
+
+// The checks made before the correlation is chosen, in order: the lower
+// gravity (when asked), the mole fractions (each below 1 and their sum at
+// most 1, none below 0, the sum not exactly 1, CO2 + H2S at most 0.8), and a
+// hydrocarbon gravity above 0. Nothing when they pass.
+std::optional<Diagnostic> checkPseudoCriticalGas(const PseudoCriticalStepInputs& in);
+
+// Those checks, the correlation's gravity range, the correlation and the
+// correction (refused when its divisor Tpc + B (1 - B) e is 0).
+Result<PseudoCriticalResult> pseudoCriticalStep(const PseudoCriticalStepInputs& in);
+
+// ---- The parts of the step ----
 
 // The checks, in the order the routine makes them; each returns the message
 // of a failing check, or an empty string.

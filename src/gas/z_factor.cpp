@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "input/form_bindings.hpp"
+#include "console/number_format.hpp"
 #include "input/units.hpp"
 
 namespace marola {
@@ -22,64 +22,6 @@ constexpr double kPressureFactor = 0.27;
 
 constexpr double kMinInitialDensity = 0.1;
 constexpr double kMaxInitialDensity = 2.0;
-
-void storeSolve(WorkingVariables& w, const ZSolve& z) {
-  w.zCoefficients = z.coefficients;
-  w.zLastEvaluation = z.last;
-  w.reducedDensity = z.reducedDensity;
-  w.iterationCount = static_cast<float>(z.iterationCount);
-  w.iterationLimit = static_cast<float>(kZIterationLimit);
-  if (z.ok()) w.zFactor = z.zFactor;
-}
-
-void rangeError(Session& s, std::string_view label, float value, std::string_view tail) {
-  std::string text(label);
-  text += numberText(value);
-  text += tail;
-  errorLine(s, text);
-}
-
-// Asks the user to confirm Tr and Pr; false when the answer begins with "n".
-bool confirmed(Session& s) {
-  Console& c = s.console;
-  const WorkingVariables& w = s.work;
-  c.tab(5);
-  c.print("You entered Tr=");
-  c.printMasked(w.reducedTemperature, "#.#####");
-  c.endLine();
-  c.tab(17);
-  c.print("Pr=");
-  c.printMasked(w.reducedPressure, "#.#####");
-  c.endLine();
-  c.endLine();
-  c.printLine("If ok, hit Enter to proceed.");
-  c.printLine("Otherwise hit n");
-  return c.readLine().first() != 'n';
-}
-
-void resultsDisplay(Session& s) {
-  Console& c = s.console;
-  const WorkingVariables& w = s.work;
-  c.printMasked(w.zFactor, "#.#####");
-  c.endLine();
-  s.standardForeground2();
-  c.tab(6);
-  c.print("at Tr= ");
-  c.printMasked(w.reducedTemperature, "#.#####");
-  c.endLine();
-  c.tab(9);
-  c.print("Pr =");
-  c.printMasked(w.reducedPressure, "#.#####");
-  c.endLine();
-  c.endLine();
-  c.print("(pseudoreduced Density =");
-  c.printNumber(w.reducedDensity);
-  c.printLine(")");
-  s.standardForeground2();
-  c.endLine();
-  c.printLine(" Exiting Zfac");
-  s.titlePause();
-}
 
 }  // namespace
 
@@ -167,89 +109,55 @@ ZSolve solveZ(float tr, float pr) {
   return z;
 }
 
-bool zfacPass(Session& s) {
-  const WorkingVariables& w = s.work;
-  const int savedShowResults = s.showResults;
-  s.errorFlag = 0;
-
-  const float tr = w.reducedTemperature;
-  const float pr = w.reducedPressure;
-  if (!reducedTemperatureInRange(tr)) {
-    rangeError(s, "ERROR: in zfac, tr= ", tr, ", not between 1.05 & 3");
-    return true;
-  }
-  if (!reducedPressureInRange(pr)) {
-    rangeError(s, " Pr= ", pr, ", not bewteen 0 & 30 ");
-    return true;
-  }
-  if (!reducedPressureSolvable(pr)) {
-    rangeError(s, "ERROR: in zfac, Pr= ", pr, ", too small for the solve (below .00001)");
-    return true;
-  }
-  if (s.showResults != 0 && !confirmed(s)) return false;
-
-  const ZSolve z = solveZ(tr, pr);
-  zfacStore(s, z, savedShowResults);
-  return true;
+std::optional<Diagnostic> checkZFactorRanges(const ZFactorInputs& in) {
+  if (auto d = checkRange(kZFactorRanges[0], in.reducedTemperature)) return d;
+  if (auto d = checkRange(kZFactorRanges[1], in.reducedPressure)) return d;
+  return checkRange(kZFactorRanges[2], in.reducedPressure);
 }
 
-void zfacStore(Session& s, const ZSolve& z, int savedShowResults) {
-  Console& c = s.console;
-  storeSolve(s.work, z);
-  if (z.ok()) {
-    s.showResults = savedShowResults;
-    if (s.showResults == 0) return;
-    s.standardForeground1();
-    c.endLine();
-    c.tab(10);
-    c.print("Z =");
-  } else {
-    s.errorForeground();
-    s.errorFlag = 1;
-    c.print("Zfac not converged in ");
-    c.printNumber(static_cast<float>(kZIterationLimit));
-    c.printLine(" iterations");
-    c.tab(14);
-    c.print("f<x>=");
-    c.printNumber(z.last.residual);
-    c.endLine();
-    s.standardForeground2();
-    c.tab(14);
-    c.print("at x=");
-    c.printNumber(z.reducedDensity);
-    c.endLine();
-    s.showResults = savedShowResults;
-  }
-  resultsDisplay(s);
+Diagnostic zNotConvergedDiagnostic(float reducedPressure) {
+  return problemDiagnostic(Problem::notConverged, Quantity::reducedPressure, reducedPressure,
+                           "Zfac not converged in " + formatNumber(static_cast<float>(kZIterationLimit)) +
+                               " iterations",
+                           "", Next::endOption);
 }
 
-void zfac(Session& s) {
-  while (!zfacPass(s)) {
-    if (!zFactorInputStep(s)) return;
+Result<ZSolve> zFactorStep(const ZFactorInputs& in) {
+  if (!inRange(kZFactorRanges[0], in.reducedTemperature) || !inRange(kZFactorRanges[1], in.reducedPressure) ||
+      !inRange(kZFactorRanges[2], in.reducedPressure)) {
+    return *checkZFactorRanges(in);
   }
+  ZSolve z = solveZ(in.reducedTemperature, in.reducedPressure);
+  if (!z.ok()) return {zNotConvergedDiagnostic(in.reducedPressure), z};
+  return z;
 }
 
-bool zFactorInputStep(Session& s) {
-  formInto(s, {field::pressure, field::criticalPressure, field::temperature, field::criticalTemperature});
-  WorkingVariables& w = s.work;
-  if (w.criticalPressure == 0) {
-    reportZeroDivisor(s, "zfac", "Crit. P");
-    return false;
+Result<ZFactorConditionsOutputs> zFactorReducedConditions(const ZFactorConditionsInputs& in) {
+  // Pr and Tr divide by these.
+  if (in.criticalPressure == 0) {
+    return problemDiagnostic(Problem::zeroDivisor, Quantity::criticalPressure, 0,
+                             "ERROR: in zfac, Crit. P must not be 0", "", Next::endOption);
   }
-  if (w.criticalTemperature == 0) {
-    reportZeroDivisor(s, "zfac", "Crit. T");
-    return false;
+  if (in.criticalTemperature == 0) {
+    return problemDiagnostic(Problem::zeroDivisor, Quantity::criticalTemperature, 0,
+                             "ERROR: in zfac, Crit. T must not be 0", "", Next::endOption);
   }
-  w.reducedTemperature = toSingle(units::rankine(w.temperatureF) / w.criticalTemperature);
-  w.reducedPressure = toSingle(static_cast<double>(w.pressure) / w.criticalPressure);
-  return true;
+  ZFactorConditionsOutputs out;
+  out.reduced = true;
+  out.reducedTemperature = toSingle(units::rankine(in.temperatureF) / in.criticalTemperature);
+  out.reducedPressure = toSingle(static_cast<double>(in.pressure) / in.criticalPressure);
+  return out;
 }
 
-void zFactorScreen(Session& s) {
-  s.showTitle(" z Factor (Gas Deviation Factor)");
-  do {
-    if (!zFactorInputStep(s)) return;
-  } while (!zfacPass(s));
+Result<ZFactorConditionsOutputs> zFactorConditionsStep(const ZFactorConditionsInputs& in) {
+  Result<ZFactorConditionsOutputs> reduced = zFactorReducedConditions(in);
+  if (!reduced) return reduced;
+  ZFactorConditionsOutputs out = reduced.value();
+  Result<ZSolve> z = zFactorStep({out.reducedTemperature, out.reducedPressure});
+  out.solved = z.ok() || z.diagnostic().problem == Problem::notConverged;
+  out.solve = z.value();
+  if (!z) return {z.diagnostic(), out};
+  return out;
 }
 
 }  // namespace marola

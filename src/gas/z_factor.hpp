@@ -1,11 +1,11 @@
 #pragma once
 
-#include <string>
-#include <string_view>
+#include <array>
+#include <optional>
 
-#include "input/messages.hpp"
+#include "input/diagnostic.hpp"
 #include "input/outcome.hpp"
-#include "input/session.hpp"
+#include "input/working_variables.hpp"
 
 namespace marola {
 
@@ -37,12 +37,22 @@ constexpr double kMinSolvableReducedPressure = 1e-5;
 constexpr int kZIterationLimit = 60;
 constexpr double kZTolerance = 0.00001;
 
-// 1.05 <= Tr <= 3, compared at double precision (a Tr that reads 1.05 only
-// after rounding to single precision is below the bound).
-inline bool reducedTemperatureInRange(float tr) { return kMinReducedTemperature <= tr && tr <= kMaxReducedTemperature; }
-// 0 < Pr < 30.
-inline bool reducedPressureInRange(float pr) { return 0 < pr && pr < kMaxReducedPressure; }
-// Pr at or above kMinSolvableReducedPressure.
+// The solve's ranges, checked in this order: 1.05 <= Tr <= 3 (compared at
+// double precision: a Tr that reads 1.05 only after rounding to single
+// precision is below the bound), 0 < Pr < 30, and Pr at or above
+// kMinSolvableReducedPressure. The messages end the calculation that asked.
+inline constexpr std::array<Range, 3> kZFactorRanges = {{
+    {Quantity::reducedTemperature, kMinReducedTemperature, kMaxReducedTemperature, "ERROR: in zfac, tr= ",
+     ", not between 1.05 & 3", Next::endOption, ""},
+    {Quantity::reducedPressure, 0, kMaxReducedPressure, " Pr= ", ", not bewteen 0 & 30 ", Next::endOption, "", false,
+     false},
+    {Quantity::reducedPressure, kMinSolvableReducedPressure, kMaxReducedPressure, "ERROR: in zfac, Pr= ",
+     ", too small for the solve (below .00001)", Next::endOption, ""},
+}};
+inline constexpr RangeTable kZFactorRangeTable{"Z factor", kZFactorRanges};
+
+inline bool reducedTemperatureInRange(float tr) { return inRange(kZFactorRanges[0], tr); }
+inline bool reducedPressureInRange(float pr) { return inRange(kZFactorRanges[1], pr); }
 inline bool reducedPressureSolvable(float pr) { return kMinSolvableReducedPressure <= pr; }
 
 ZCoefficients zCoefficients(float tr, float pr);
@@ -52,32 +62,43 @@ ZEvaluation zEvaluate(const ZCoefficients& k, float x);
 // The Newton solve for Tr and Pr inside the valid range.
 ZSolve solveZ(float tr, float pr);
 
+// ---- The steps ----------------------------------------------------------
 
-// `zfac`: the Z factor for s.work.reducedTemperature and reducedPressure.
-// Checks the ranges, confirms Tr and Pr with the user when showResults is
-// not 0, solves, and leaves zFactor, reducedDensity, the coefficient set,
-// the last evaluation and errorFlag in the session. Error messages and the
-// non-convergence block print whatever showResults says. When the user
-// answers "n" to the confirmation, option 6's form is shown again and the
-// routine starts over with the new values.
-void zfac(Session& s);
+struct ZFactorInputs {
+  float reducedTemperature = 0;
+  float reducedPressure = 0;
+};
 
-// One pass of zfac. Returns false when the user asked with "n" to enter the
-// values again; the caller then shows option 6's form and runs it anew.
-bool zfacPass(Session& s);
+// The ranges of the solve alone: nothing when Tr and Pr pass.
+std::optional<Diagnostic> checkZFactorRanges(const ZFactorInputs& in);
 
-// The end of zfac after a solve: stores the solve in the working variables
-// (Z only when it converged), puts savedShowResults back, and prints Z
-// when it is not 0, or the non-convergence block (errorFlag 1) followed by
-// the results display whatever it is.
-void zfacStore(Session& s, const ZSolve& z, int savedShowResults);
+// The refusal of a solve that did not converge ("Zfac not converged in  60
+// iterations"); the screens print the last residual and density under it.
+Diagnostic zNotConvergedDiagnostic(float reducedPressure);
 
-// Main-menu option 6: Z factor.
-void zFactorScreen(Session& s);
+// Z at Tr and Pr: the ranges, then the solve. A solve that does not
+// converge is refused with the solve itself as the partial value (its
+// density, count, coefficients and last evaluation, which the screens store
+// and print). Allocates nothing unless it refuses.
+Result<ZSolve> zFactorStep(const ZFactorInputs& in);
 
-// Option 6's input step: the form for "Pressure ", "Crit. P ", "T    " and
-// "Crit. T ", the copy into the working variables, Tr and Pr. Returns false,
-// with errorFlag set and a message printed, when a critical value is 0.
-bool zFactorInputStep(Session& s);
+// Option 6 from its form: P, Pc, T and Tc, then Tr = (T + 459.7) / Tc and
+// Pr = P / Pc, then the solve.
+struct ZFactorConditionsInputs {
+  float pressure = 0;             // psia
+  float temperatureF = 0;         // deg F
+  float criticalPressure = 0;     // psia
+  float criticalTemperature = 0;  // deg R
+};
+struct ZFactorConditionsOutputs {
+  bool reduced = false;  // Tr and Pr formed (false only after a zero divisor)
+  float reducedTemperature = 0;
+  float reducedPressure = 0;
+  bool solved = false;  // the solve ran (solve holds it, converged or not)
+  ZSolve solve;
+};
+// Tr and Pr alone (the refusal: "ERROR: in zfac, Crit. P must not be 0").
+Result<ZFactorConditionsOutputs> zFactorReducedConditions(const ZFactorConditionsInputs& in);
+Result<ZFactorConditionsOutputs> zFactorConditionsStep(const ZFactorConditionsInputs& in);
 
 }  // namespace marola

@@ -52,6 +52,7 @@ std::string Diagnostic::plain(UnitSystem system) const {
     return static_cast<double>(single) == v ? shortest(single) : shortest(v);
   };
   const std::string valueText = withUnit(system == UnitSystem::field ? shortest(value) : shown(value), unit);
+  if (!reason.empty()) return name + " " + valueText + " " + std::string(reason);
   switch (problem) {
     case Problem::outOfRange:
       // An infinite bound leaves that side open: a value that must exceed
@@ -62,8 +63,12 @@ std::string Diagnostic::plain(UnitSystem system) const {
       if (std::isinf(low) && !std::isinf(high)) {
         return name + " " + valueText + " must not be above " + withUnit(shown(high), unit);
       }
+      if (!lowIncluded && !highIncluded) {
+        return name + " " + valueText + " is not strictly between " + shown(low) + " and " +
+               withUnit(shown(high), unit);
+      }
       return name + " " + valueText + " is outside " + shown(low) + " to " + withUnit(shown(high), unit) +
-             (highIncluded ? "" : " (the upper bound excluded)");
+             (highIncluded ? "" : " (the upper bound excluded)") + (lowIncluded ? "" : " (the lower bound excluded)");
     case Problem::zeroDivisor: return name + " must not be 0";
     case Problem::notComputable:
       // A result quantity (its value NaN) or the input that leaves none.
@@ -76,9 +81,7 @@ std::string Diagnostic::plain(UnitSystem system) const {
 }
 
 std::optional<Diagnostic> checkRange(const Range& range, float value) {
-  const bool inside = range.highIncluded ? inClosedRange(value, range.low, range.high)
-                                         : range.low <= value && value < range.high;
-  if (inside) return std::nullopt;
+  if (inRange(range, value)) return std::nullopt;
   Diagnostic d;
   d.problem = Problem::outOfRange;
   d.quantity = range.quantity;
@@ -93,6 +96,7 @@ std::optional<Diagnostic> checkRange(const Range& range, float value) {
   d.screenText += range.tail;
   d.prompt = range.prompt;
   d.next = range.next;
+  d.lowIncluded = range.lowIncluded;
   d.highIncluded = range.highIncluded;
   return d;
 }

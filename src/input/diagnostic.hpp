@@ -45,21 +45,25 @@ struct Diagnostic {
   std::string screenText;                         // the message line, as printed
   std::string_view prompt = kHitEnterToContinue;  // the wait after it; empty for none
   Next next = Next::endOption;
+  bool lowIncluded = true;   // false: the range begins above `low`
   bool highIncluded = true;  // false: the range ends below `high`
-
+  std::string_view reason;   // plain words for a problem that is no range:
+                             // what the value must be ("must be below 1")
 
   // "separator temperature 200 deg F is outside 76 to 150 deg F", in the
   // units of `system`. A bound that is infinite leaves its side open:
   // "initial gas/oil ratio 0 scf/STB must be above 0 scf/STB" (high +inf),
-  // "pressure 3001 psia must not be above 3000 psia" (low -inf). A result
-  // that cannot be formed names the result, its value NaN: "oil formation
-  // volume factor cannot be computed for these inputs".
+  // "pressure 3001 psia must not be above 3000 psia" (low -inf). A range
+  // without either of its bounds says "is not strictly between 0 and 30". A
+  // result that cannot be formed names the result, its value NaN: "oil
+  // formation volume factor cannot be computed for these inputs". A problem
+  // with a reason reads "<name> <value> <reason>".
   std::string plain(UnitSystem system = UnitSystem::field) const;
 };
 
 // One range of a correlation's input, as data: the quantity, the bounds
-// (both included unless highIncluded is false) and the screen's words around
-// the value.
+// (both included unless lowIncluded or highIncluded is false; an infinite
+// bound for a range with one side) and the screen's words around the value.
 struct Range {
   Quantity quantity = Quantity::none;
   double low = 0;
@@ -68,7 +72,8 @@ struct Range {
   std::string_view tail;  // screen text after the value
   Next next = Next::endOption;
   std::string_view prompt = kHitEnterToContinue;
-  bool highIncluded = true;  // false: low <= value < high
+  bool highIncluded = true;  // false: value < high
+  bool lowIncluded = true;   // false: low < value
 };
 
 // A bound a range does not have (a range with one side).
@@ -85,9 +90,14 @@ struct RangeTable {
 // the double-precision bounds as they stand (neither is rounded); false for
 // NaN.
 constexpr bool inClosedRange(float value, double low, double high) { return low <= value && value <= high; }
+// Whether `value` lies in `range` (its bounds included or not as it says).
+constexpr bool inRange(const Range& range, float value) {
+  return (range.lowIncluded ? range.low <= value : range.low < value) &&
+         (range.highIncluded ? value <= range.high : value < range.high);
+}
 
 // The one range check: nothing when `value` lies in `range`, otherwise its
-// diagnostic (screen text head + value in the default format + tail).
+// diagnostic (screen text head + messageNumber(value) + tail).
 std::optional<Diagnostic> checkRange(const Range& range, float value);
 
 // The screens' text for a result that single precision cannot hold:
@@ -108,16 +118,21 @@ std::string messageNumber(float value);
 // "ERROR: in <routine>, <entry> must not be 0".
 std::string zeroDivisorText(std::string_view routine, std::string_view entry);
 
-// A step's result or its diagnostic.
+// A step's result or its diagnostic. A refusal may also carry what the step
+// had worked out before it (the reduced conditions, the Z solve that did not
+// converge): the screens store those values as they always have; library
+// callers need only the diagnostic.
 template <typename T>
 class Result {
  public:
   Result(T value) : value_(std::move(value)) {}                       // NOLINT: implicit by design
   Result(Diagnostic diagnostic) : diagnostic_(std::move(diagnostic)) {}  // NOLINT
+  Result(Diagnostic diagnostic, T partial) : value_(std::move(partial)), diagnostic_(std::move(diagnostic)) {}
   Result(std::optional<Diagnostic> diagnostic) = delete;
 
   bool ok() const { return !diagnostic_.has_value(); }
   explicit operator bool() const { return ok(); }
+  // The result; after a refusal, the values worked out before it.
   const T& value() const { return value_; }
   const T& operator*() const { return value_; }
   const T* operator->() const { return &value_; }

@@ -110,6 +110,8 @@ enum class Quantity : std::uint8_t {
   reducedTemperature,
   reducedPressure,
   molPercent,
+  nonHydrocarbonFraction,
+  acidGasFraction,
   // Inputs of the table command alone.
   tablePressureMin,
   tablePressureMax,
@@ -197,6 +199,8 @@ inline constexpr std::array<QuantityInfo, kQuantityCount> kQuantities = {{
     {Q::reducedTemperature, "reduced temperature", "tr", "", M::none, 0, "", ""},
     {Q::reducedPressure, "reduced pressure", "pr", "", M::none, 0, "", ""},
     {Q::molPercent, "mol %", "mol_percent", "", M::percent, 0, "", ""},
+    {Q::nonHydrocarbonFraction, "N2 + CO2 + H2S mole fraction", "non_hydrocarbon_fraction", "", M::none, 0, "", ""},
+    {Q::acidGasFraction, "CO2 + H2S mole fraction", "acid_gas_fraction", "", M::none, 0, "", ""},
     {Q::tablePressureMin, "lowest table pressure", "pressure_min", "pressure-min", M::pressure, 0, "", ""},
     {Q::tablePressureMax, "highest table pressure", "pressure_max", "pressure-max", M::pressure, 0, "", ""},
     {Q::tableRows, "table pressures", "rows", "rows", M::none, 0, "", ""},

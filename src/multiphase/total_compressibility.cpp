@@ -1,6 +1,6 @@
 #include "multiphase/total_compressibility.hpp"
 
-#include "gas/gas_compressibility.hpp"
+#include "gas/gas_compressibility_screen.hpp"
 #include "input/form_bindings.hpp"
 #include "oil/bubble_point_screen.hpp"
 #include "oil/oil_compressibility_screen.hpp"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "gas/gas_fvf.hpp"
+#include "gas/gas_fvf_screen.hpp"
 #include "input/form_bindings.hpp"
 #include "input/messages.hpp"
 #include "oil/bubble_point_screen.hpp"

@@ -1,7 +1,7 @@
 #include "oil/oil_compressibility_screen.hpp"
 
-#include "gas/gas_fvf.hpp"
-#include "gas/pseudo_critical.hpp"
+#include "gas/gas_fvf_screen.hpp"
+#include "gas/pseudo_critical_screen.hpp"
 #include "input/form_bindings.hpp"
 #include "input/messages.hpp"
 #include "oil/bubble_point_screen.hpp"

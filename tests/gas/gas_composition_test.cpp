@@ -1,4 +1,4 @@
-#include "gas/gas_composition.hpp"
+#include "gas/gas_composition_screen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -699,6 +699,113 @@ TEST(GasCompositionScreen, MainMenuOptionOneComesBackAtOnce) {
   EXPECT_TRUE(mainMenuPass(o.t.session));
   EXPECT_EQ(o.t.session.composition.componentNumber[1], 4);
   EXPECT_TRUE(o.t.terminal.finished());  // no "Back in Main Menu" question
+}
+
+// ---- the steps ----
+
+TEST(CompositionSteps, GravityAndHeatingValues) {
+  Gas half = gasOf({{4, 40}, {5, 40}});
+  const CompositionInputs in{half.table, half.composition};
+  EXPECT_EQ(compositionGravityStep(in)->gasGravity, 0.8f);
+  EXPECT_EQ(netHeatingValueStep(in)->netHeatingValue, 1250.0f);
+  EXPECT_EQ(grossHeatingValueStep(in)->dry, 1385.0f);
+  EXPECT_EQ(grossHeatingValueStep(in)->wet, static_cast<float>(1385 * 0.9826));
+
+  // A composition that cannot be used is refused by every step.
+  Composition none;
+  const CompositionInputs empty{half.table, none};
+  for (const Diagnostic& d : {compositionGravityStep(empty).diagnostic(), netHeatingValueStep(empty).diagnostic(),
+                              grossHeatingValueStep(empty).diagnostic(),
+                              compositionCriticalsStep(empty).diagnostic(),
+                              specificHeatsStep({half.table, none, 100}).diagnostic()}) {
+    EXPECT_EQ(d.problem, Problem::invalid);
+    EXPECT_EQ(d.quantity, Quantity::componentCount);
+  }
+}
+
+TEST(CompositionSteps, SpecificHeatsInsideZeroTo300) {
+  Gas gas = gasOf({{1, 50}, {4, 50}});
+  const Result<SpecificHeatsOutputs> r = specificHeatsStep({gas.table, gas.composition, 100});
+  ASSERT_TRUE(r.ok()) << r.diagnostic().plain();
+  // Cp = 0.5 (6.5 + 0.08 ln 559.7) + 0.5 (5.3 + 0.006 x 559.7) = 7.83220 BTU/(lb-mol F)
+  EXPECT_EQ(r->temperatureR, 559.7f);
+  EXPECT_FLOAT_EQ(r->gasGravity, 0.7836f);
+  EXPECT_FLOAT_EQ(r->molecularWeight, 22.69619f);
+  EXPECT_FLOAT_EQ(r->cp, 0.3450886f);
+  EXPECT_FLOAT_EQ(r->cv, 0.2575409f);
+  EXPECT_FLOAT_EQ(r->ratio, 1.339937f);
+  for (float t : {0.0f, 300.0f}) EXPECT_TRUE(specificHeatsStep({gas.table, gas.composition, t}).ok()) << t;
+
+  struct Case {
+    float t;
+    const char* screen;
+  };
+  const Case cases[] = {
+      {300.5f, "ERROR in sub1: T= 300.5 , outside range 0 to 300.  Please reenter."},
+      {-1, "ERROR in sub1: T=-1 , outside range 0 to 300.  Please reenter."},
+  };
+  for (const Case& c : cases) {
+    const Result<SpecificHeatsOutputs> refused = specificHeatsStep({gas.table, gas.composition, c.t});
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.diagnostic().screenText, c.screen);
+    EXPECT_EQ(refused.diagnostic().next, Next::retry);  // the temperature is asked again
+    EXPECT_EQ(refused.diagnostic().prompt, "");
+    // T + 459.7 and the gravity are formed before the check.
+    EXPECT_EQ(refused->temperatureR, static_cast<float>(c.t + 459.7));
+    EXPECT_FLOAT_EQ(refused->gasGravity, 0.7836f);
+  }
+
+  // A gravity of 0 leaves no molecular weight to divide by.
+  gas.table[1].specificGravity = 0;
+  gas.table[4].specificGravity = 0;
+  const Result<SpecificHeatsOutputs> weightless = specificHeatsStep({gas.table, gas.composition, 100});
+  ASSERT_FALSE(weightless.ok());
+  EXPECT_EQ(weightless.diagnostic().screenText, "ERROR in sub1: gas gravity= 0 , specific heats cannot be computed.");
+  EXPECT_EQ(weightless.diagnostic().plain(), "gas gravity must not be 0");
+  EXPECT_EQ(weightless.diagnostic().next, Next::endOption);
+}
+
+TEST(CompositionSteps, CriticalsByTheMixingRuleOrTheGravityRoute) {
+  Gas sweet = gasOf({{4, 50}, {5, 50}});
+  const Result<CompositionCriticalsOutputs> a = compositionCriticalsStep({sweet.table, sweet.composition});
+  ASSERT_TRUE(a.ok());
+  EXPECT_EQ(a->route, CompositionCriticalsRoute::sweet);
+  EXPECT_EQ(a->pseudoCritical.pseudoCriticalTemperature, 446.5f);
+  EXPECT_EQ(a->pseudoCritical.pseudoCriticalPressure, 687.0f);
+  EXPECT_EQ(a->pseudoCritical.correctedCriticalTemperature, 446.5f);
+  EXPECT_EQ(a->pseudoCritical.correctedCriticalPressure, 687.0f);
+  EXPECT_EQ(a->gasGravity, 0.8f);
+
+  Gas co2 = gasOf({{2, 100}});
+  const Result<CompositionCriticalsOutputs> b = compositionCriticalsStep({co2.table, co2.composition});
+  ASSERT_TRUE(b.ok());
+  EXPECT_EQ(b->route, CompositionCriticalsRoute::pureAcidGas);
+  EXPECT_EQ(b->co2Fraction, 1.0f);
+  EXPECT_EQ(b->pseudoCritical.pseudoCriticalTemperature, 547.6f);
+
+  // 10 % CO2 in methane: the condensate correlation at gravity 0.69195.
+  Gas sour = gasOf({{2, 10}, {4, 90}});
+  const Result<CompositionCriticalsOutputs> c = compositionCriticalsStep({sour.table, sour.composition});
+  ASSERT_TRUE(c.ok());
+  EXPECT_EQ(c->route, CompositionCriticalsRoute::gravityRoute);
+  EXPECT_FLOAT_EQ(c->gasGravity, 0.69195f);
+  EXPECT_FLOAT_EQ(c->co2Fraction, 0.1f);
+  EXPECT_EQ(formatMasked(c->pseudoCritical.pseudoCriticalTemperature, "####.##"), " 378.09");
+  EXPECT_EQ(formatMasked(c->pseudoCritical.correctedCriticalTemperature, "####.##"), " 366.00");
+  EXPECT_EQ(formatMasked(c->pseudoCritical.pseudoCriticalPressure, "#.#####^^^^"), "7.07746E+02");
+  EXPECT_NEAR(c->pseudoCritical.correctedCriticalPressure, 685.1093, 0.001);
+
+  // Beyond the condensate correlation's gravity: refused towards option 4's
+  // form, with the mixing-rule values and the gas as worked out.
+  Gas heavy = gasOf({{2, 60}, {5, 40}});  // gravity 0.6 x 1.5195 + 0.4 x 1
+  const Result<CompositionCriticalsOutputs> d = compositionCriticalsStep({heavy.table, heavy.composition});
+  ASSERT_FALSE(d.ok());
+  EXPECT_EQ(d.diagnostic().screenText, "ERROR in Prop. 4; gas grav. = 1.3117   not in range 0.56 to 1.3");
+  EXPECT_EQ(d.diagnostic().next, Next::showForm);
+  EXPECT_EQ(d->route, CompositionCriticalsRoute::gravityRoute);
+  EXPECT_FLOAT_EQ(d->gasGravity, 1.3117f);
+  EXPECT_FLOAT_EQ(d->co2Fraction, 0.6f);
+  EXPECT_FLOAT_EQ(d->pseudoCritical.pseudoCriticalTemperature, 0.6f * 547.6f + 0.4f * 550);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "gas/gas_compressibility.hpp"
+#include "gas/gas_compressibility_screen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +193,53 @@ TEST(GasCompressibilityCore, ACgBeyondSinglePrecisionIsReported) {
   EXPECT_EQ(rowText(t.screen(), 2), " hit ENTER to continue.?");
   EXPECT_EQ(w.gasCompressibility, 0.25f);
   EXPECT_TRUE(t.terminal.finished());
+}
+
+// ---- the step ----
+
+TEST(GasCompressibilityStep, CgFromTheConditions) {
+  const Result<GasCompressibilityOutputs> r = gasCompressibilityStep(
+      {.pressure = 2000, .temperatureF = 150, .criticalPressure = 700, .criticalTemperature = 400});
+  ASSERT_TRUE(r.ok()) << r.diagnostic().plain();
+  EXPECT_EQ(r->reducedTemperature, static_cast<float>((150 + 459.7) / 400));
+  EXPECT_EQ(r->reducedPressure, static_cast<float>(2000 / 700.0));
+  EXPECT_EQ(formatMasked(r->gasCompressibility, "#.#####^^^^"), "5.46759E-04");
+  EXPECT_EQ(r->gasCompressibility, static_cast<float>(static_cast<double>(r->reducedCompressibility) / 700));
+
+  // Near the ideal gas, cg is about 1/P: Tr 2 (T 340.3 deg F over 400),
+  // Pr 0.001.
+  const Result<GasCompressibilityOutputs> ideal = gasCompressibilityStep(
+      {.pressure = 0.7f, .temperatureF = 340.3f, .criticalPressure = 700, .criticalTemperature = 400});
+  ASSERT_TRUE(ideal.ok());
+  EXPECT_NEAR(ideal->gasCompressibility * 0.7, 1.0, 1e-4);
+}
+
+TEST(GasCompressibilityStep, EveryRefusalWaitsForEnter) {
+  struct Case {
+    float p, pc, tc;
+    const char* screen;
+    const char* plain;
+    bool reduced;
+  };
+  const Case cases[] = {
+      {2000, 0, 400, "ERROR: in gas compressibility, Crit. P must not be 0", "critical pressure must not be 0",
+       false},
+      {2000, 700, 0, "ERROR: in gas compressibility, Crit. T must not be 0", "critical temperature must not be 0",
+       false},
+      {0, 700, 400, " Pr=  0 , not bewteen 0 & 30 ", "reduced pressure 0 is not strictly between 0 and 30", true},
+      {1e-39f, 1e-39f, 400, "ERROR: in gas compressibility, cg cannot be computed for these inputs",
+       "no result can be computed for pressure 1e-39 psia", true},
+  };
+  for (const Case& c : cases) {
+    const Result<GasCompressibilityOutputs> r = gasCompressibilityStep(
+        {.pressure = c.p, .temperatureF = 150, .criticalPressure = c.pc, .criticalTemperature = c.tc});
+    ASSERT_FALSE(r.ok()) << c.screen;
+    EXPECT_EQ(r.diagnostic().screenText, c.screen);
+    EXPECT_EQ(r.diagnostic().plain(), c.plain);
+    EXPECT_EQ(r.diagnostic().prompt, " hit ENTER to continue.");
+    EXPECT_EQ(r.diagnostic().next, Next::endOption);
+    EXPECT_EQ(r->reduced, c.reduced);
+  }
 }
 
 }  // namespace

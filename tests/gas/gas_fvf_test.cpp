@@ -1,9 +1,9 @@
-#include "gas/gas_fvf.hpp"
+#include "gas/gas_fvf_screen.hpp"
 
 #include <gtest/gtest.h>
 
 #include "console/number_format.hpp"
-#include "gas/z_factor.hpp"
+#include "gas/z_factor_screen.hpp"
 #include "support/screen_text.hpp"
 
 namespace marola {
@@ -214,6 +214,68 @@ TEST(GasFvfCore, ABgBeyondSinglePrecisionIsReported) {
   EXPECT_EQ(rowText(t.screen(), 1), "ERROR: in gas formation vol. factor, Bg cannot be computed for these inputs");
   EXPECT_EQ(rowText(t.screen(), 2), "");
   EXPECT_EQ(w.gasFvf, 0.25f);
+}
+
+// ---- the step ----
+
+TEST(GasFvfStep, BaseConditionsReducedConditionsAndBg) {
+  const Result<GasFvfOutputs> r = gasFvfStep(
+      {.pressure = 2000, .temperatureF = 150, .criticalPressure = 700, .criticalTemperature = 400});
+  ASSERT_TRUE(r.ok()) << r.diagnostic().plain();
+  EXPECT_EQ(r->temperatureR, 609.7f);
+  EXPECT_EQ(r->standardPressure, 14.65f);  // 0 stands for 14.65 psia
+  EXPECT_EQ(r->standardTemperature, 520);
+  EXPECT_EQ(r->reducedTemperature, static_cast<float>(609.7f / 400.0));
+  EXPECT_EQ(r->reducedPressure, static_cast<float>(2000 / 700.0));
+  EXPECT_EQ(formatMasked(r->gasFvf, "+#.#######^^^^"), "+6.8140920E-03");
+  EXPECT_FLOAT_EQ(r->gasFvf, static_cast<float>(14.65 * r->z.zFactor * 609.7 / (520 * 2000.0)));
+
+  // A base pressure as given scales Bg in proportion.
+  const Result<GasFvfOutputs> entered = gasFvfStep({.pressure = 2000, .temperatureF = 150, .criticalPressure = 700,
+                                                    .criticalTemperature = 400, .standardPressure = 15.025f});
+  ASSERT_TRUE(entered.ok());
+  EXPECT_EQ(entered->standardPressure, 15.025f);
+  EXPECT_FLOAT_EQ(entered->gasFvf, static_cast<float>(r->gasFvf * (15.025 / 14.65)));
+}
+
+TEST(GasFvfStep, RefusalsCarryWhatWasSetBeforeThem) {
+  struct Case {
+    float p, pc, t, tc;
+    Problem problem;
+    const char* screen;
+    const char* plain;
+    bool reduced, solved;
+  };
+  const Case cases[] = {
+      {0, 700, 150, 400, Problem::zeroDivisor, "ERROR: in gas formation vol. factor, Pressure must not be 0",
+       "pressure must not be 0", false, false},
+      {2000, 0, 150, 400, Problem::zeroDivisor, "ERROR: in gas formation vol. factor, Crit. P must not be 0",
+       "critical pressure must not be 0", false, false},
+      {2000, 700, 150, 0, Problem::zeroDivisor, "ERROR: in gas formation vol. factor, Crit. T must not be 0",
+       "critical temperature must not be 0", false, false},
+      // Tr 459.7 / 500.
+      {1000, 700, 0, 500, Problem::outOfRange, "ERROR: in zfac, tr=  .9194 , not between 1.05 & 3",
+       "reduced temperature 0.91940004 is outside 1.05 to 3", true, false},
+      // Pr 1 and T / P beyond single precision.
+      {1e-39f, 1e-39f, 150, 400, Problem::notComputable,
+       "ERROR: in gas formation vol. factor, Bg cannot be computed for these inputs",
+       "no result can be computed for pressure 1e-39 psia", true, true},
+  };
+  for (const Case& c : cases) {
+    const Result<GasFvfOutputs> r =
+        gasFvfStep({.pressure = c.p, .temperatureF = c.t, .criticalPressure = c.pc, .criticalTemperature = c.tc});
+    ASSERT_FALSE(r.ok()) << c.screen;
+    const Diagnostic& d = r.diagnostic();
+    EXPECT_EQ(d.problem, c.problem);
+    EXPECT_EQ(d.screenText, c.screen);
+    EXPECT_EQ(d.plain(), c.plain);
+    EXPECT_EQ(d.prompt, "");
+    EXPECT_EQ(d.next, Next::endOption);
+    EXPECT_EQ(r->standardPressure, 14.65f);
+    EXPECT_EQ(r->temperatureR, static_cast<float>(c.t + 459.7));
+    EXPECT_EQ(r->reduced, c.reduced);
+    EXPECT_EQ(r->solved, c.solved);
+  }
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "console/number_format.hpp"
-#include "gas/gas_fvf.hpp"
-#include "gas/z_factor.hpp"
+#include "gas/gas_fvf_screen.hpp"
+#include "gas/z_factor_screen.hpp"
 #include "support/tmux_session.hpp"
 
 namespace marola {

@@ -1,9 +1,9 @@
-#include "gas/gas_viscosity.hpp"
+#include "gas/gas_viscosity_screen.hpp"
 
 #include <gtest/gtest.h>
 
 #include "console/number_format.hpp"
-#include "gas/z_factor.hpp"
+#include "gas/z_factor_screen.hpp"
 #include "support/screen_text.hpp"
 
 namespace marola {
@@ -254,6 +254,81 @@ TEST(GasViscosityCore, SilentStepAndRetry) {
     EXPECT_EQ(rowText(r.screen(), 1), c.row);
     EXPECT_TRUE(r.terminal.finished());
   }
+}
+
+// ---- the step ----
+
+GasViscosityInputs viscosityInputs(float m, float p, float t) {
+  return {.pressure = p, .temperatureF = t, .criticalPressure = 670, .criticalTemperature = 380, .molecularWeight = m};
+}
+
+TEST(GasViscosityStep, ViscosityWithItsOwnRankineOffset) {
+  const Result<GasViscosityOutputs> r = gasViscosityStep(viscosityInputs(20, 2000, 200));
+  ASSERT_TRUE(r.ok()) << r.diagnostic().plain();
+  EXPECT_EQ(r->temperatureR, 660);  // T + 460
+  EXPECT_EQ(r->reducedTemperature, static_cast<float>(660 / 380.0));
+  EXPECT_EQ(r->reducedPressure, static_cast<float>(2000 / 670.0));
+  EXPECT_EQ(formatMasked(r->gasViscosity, "#.#####^^^^"), "1.68374E-02");
+  // The density by the real-gas law with the step's own Z.
+  EXPECT_NEAR(r->gasDensity, 20 * 2000 / (669.8 * r->z.zFactor * 660), 2e-6 * r->gasDensity);
+
+  // The bounds themselves pass; a typed 14.7 passes the pressure bound.
+  for (const GasViscosityInputs& in : {viscosityInputs(20, 2000, 40), viscosityInputs(20, 2000, 460),
+                                       viscosityInputs(20, 14.7f, 200), viscosityInputs(20, 10000, 200),
+                                       viscosityInputs(2, 2000, 200), viscosityInputs(200, 2000, 200)}) {
+    EXPECT_TRUE(gasViscosityStep(in).ok()) << in.temperatureF << " " << in.pressure << " " << in.molecularWeight;
+  }
+}
+
+TEST(GasViscosityStep, RangesSendBackToTheFormOtherRefusalsEndTheOption) {
+  struct Case {
+    GasViscosityInputs in;
+    const char* screen;
+    const char* prompt;
+    Next next;
+    bool solved;  // the Z solve ran before the refusal
+  };
+  const Case cases[] = {
+      {viscosityInputs(20, 2000, 39.9f), " T= 39.9   Not in range 40 to 460 degF", "Hit enter to try again",
+       Next::showForm, false},
+      {viscosityInputs(20, 2000, 460.1f), " T= 460.1   Not in range 40 to 460 degF", "Hit enter to try again",
+       Next::showForm, false},
+      // The temperature is checked first.
+      {viscosityInputs(20, 14.6f, 500), " T= 500   Not in range 40 to 460 degF", "Hit enter to try again",
+       Next::showForm, false},
+      {viscosityInputs(20, 14.6f, 200), " P= 14.6   Not in range 14.7 to 10000 psia", "Hit enter to try again",
+       Next::showForm, false},
+      {viscosityInputs(20, 10000.5f, 200), " P= 10000.5   Not in range 14.7 to 10000 psia",
+       "Hit enter to try again", Next::showForm, false},
+      // The molecular weight only once Z is known.
+      {viscosityInputs(0, 2000, 200), " Mol Wt= 0   out of range 2 to 200", " Hit ENTER to continue. ",
+       Next::showForm, true},
+      {viscosityInputs(200.5f, 2000, 200), " Mol Wt= 200.5   out of range 2 to 200", " Hit ENTER to continue. ",
+       Next::showForm, true},
+      {{.pressure = 2000, .temperatureF = 200, .criticalPressure = 0, .criticalTemperature = 380,
+        .molecularWeight = 20},
+       "ERROR: in gas viscosity, Crit. P must not be 0", "", Next::endOption, false},
+      {{.pressure = 2000, .temperatureF = 200, .criticalPressure = 670, .criticalTemperature = 0,
+        .molecularWeight = 0},
+       "ERROR: in gas viscosity, Crit. T must not be 0", "", Next::endOption, false},
+      // Tr 660 / 700: the solve's range; the molecular weight is never tested.
+      {{.pressure = 2000, .temperatureF = 200, .criticalPressure = 670, .criticalTemperature = 700,
+        .molecularWeight = 0},
+       "ERROR: in zfac, tr=  .9428572 , not between 1.05 & 3", "", Next::endOption, false},
+  };
+  for (const Case& c : cases) {
+    const Result<GasViscosityOutputs> r = gasViscosityStep(c.in);
+    ASSERT_FALSE(r.ok()) << c.screen;
+    EXPECT_EQ(r.diagnostic().screenText, c.screen);
+    EXPECT_EQ(r.diagnostic().prompt, c.prompt);
+    EXPECT_EQ(r.diagnostic().next, c.next);
+    EXPECT_EQ(r->solved, c.solved) << c.screen;
+    EXPECT_EQ(r->temperatureR, static_cast<float>(460.0 + c.in.temperatureF));
+  }
+  EXPECT_EQ(gasViscosityStep(viscosityInputs(20, 14.6f, 200)).diagnostic().plain(),
+            "pressure 14.6 psia is outside 14.6999 to 10000 psia");
+  EXPECT_EQ(gasViscosityStep(viscosityInputs(0, 2000, 200)).diagnostic().plain(),
+            "molecular weight 0 is outside 2 to 200");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "component_csv.hpp"
-#include "gas/gas_composition.hpp"
+#include "gas/gas_composition_screen.hpp"
 #include "gas/property_file_fixture.hpp"
 #include "support/screen_text.hpp"
 

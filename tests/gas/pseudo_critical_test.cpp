@@ -1,4 +1,4 @@
-#include "gas/pseudo_critical.hpp"
+#include "gas/pseudo_critical_screen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -276,6 +276,101 @@ TEST(PseudoCriticalFromGravity, InnerEntrySkipsTheLowerGravityCheck) {
   full.session.work.gasGravity = 0.5f;
   EXPECT_THROW(pseudoCriticalFromGravity(full.session), ScriptExhausted);
   EXPECT_EQ(rowText(full.screen(), 1), "ERROR: in Sub 9, gas gravity must be > 0.56, =  .5");
+}
+
+// ---- the step ----
+
+PseudoCriticalStepInputs stepInputs(const PseudoCriticalInputs& gas, GasCorrelation correlation,
+                                    bool checkLowerGravity = true) {
+  return {gas.gasGravity, gas.co2Fraction, gas.h2sFraction, gas.n2Fraction, correlation, checkLowerGravity};
+}
+
+TEST(PseudoCriticalStep, BothCorrelationsAndTheInnerEntry) {
+  struct Case {
+    PseudoCriticalInputs gas;
+    GasCorrelation correlation;
+    bool checkLowerGravity;
+    const char* tc;  // each through "####.##"
+    const char* pc;
+    const char* tcCorrected;
+    const char* pcCorrected;
+  };
+  const Case cases[] = {
+      {kExample, GasCorrelation::miscellaneous, true, " 412.69", " 738.05", " 393.34", " 701.88"},
+      {kExample, GasCorrelation::condensate, true, " 408.22", " 731.01", " 388.87", " 694.80"},
+      // No acid gas: no correction.
+      // 168 + 325 x 0.7 - 12.5 x 0.49 and 677 + 15 x 0.7 - 37.5 x 0.49.
+      {{0.7f, 0, 0, 0}, GasCorrelation::miscellaneous, true, " 389.38", " 669.13", " 389.38", " 669.13"},
+      // The inner entry takes a gravity below 0.56: 187 + 330 x 0.5 - 71.5 x
+      // 0.25 and 706 - 57.7 x 0.5 - 11.1 x 0.25.
+      {{0.5f, 0, 0, 0}, GasCorrelation::condensate, false, " 334.13", " 674.38", " 334.13", " 674.38"},
+  };
+  for (const Case& c : cases) {
+    const Result<PseudoCriticalResult> r = pseudoCriticalStep(stepInputs(c.gas, c.correlation, c.checkLowerGravity));
+    ASSERT_TRUE(r.ok()) << c.gas.gasGravity << ": " << r.diagnostic().plain();
+    EXPECT_EQ(formatMasked(r->pseudoCriticalTemperature, "####.##"), c.tc);
+    EXPECT_EQ(formatMasked(r->pseudoCriticalPressure, "####.##"), c.pc);
+    EXPECT_EQ(formatMasked(r->correctedCriticalTemperature, "####.##"), c.tcCorrected);
+    EXPECT_EQ(formatMasked(r->correctedCriticalPressure, "####.##"), c.pcCorrected);
+  }
+  EXPECT_EQ(formatMasked(pseudoCriticalStep(stepInputs(kExample, GasCorrelation::condensate))->wichertAzizCorrection,
+                         "#.#####^^^^"),
+            "1.93475E+01");
+}
+
+TEST(PseudoCriticalStep, RefusalsSendTheUserToOptionFourForm) {
+  struct Case {
+    PseudoCriticalInputs gas;
+    GasCorrelation correlation;
+    bool checkLowerGravity;
+    const char* screen;
+    const char* plain;
+  };
+  const auto misc = GasCorrelation::miscellaneous;
+  const auto cond = GasCorrelation::condensate;
+  const Case cases[] = {
+      {{0.559f, 0.1f, 0.05f, 0.02f}, misc, true, "ERROR: in Sub 9, gas gravity must be > 0.56, =  .559 ",
+       "gas gravity 0.559 must be above 0.56"},
+      {{0.5f, 0, 0, 0}, cond, true, "ERROR: in Sub 9, gas gravity must be > 0.56, =  .5 ",
+       "gas gravity 0.5 must be above 0.56"},
+      {{0.8f, 0.1f, 0.05f, 1}, misc, true, " ERROR: in Prop. 4, mol fraction greater than 1, please reenter. ",
+       "N2 mole fraction 1 must be below 1"},
+      {{0.8f, 0.4f, 0.3f, 0.4f}, misc, true, " ERROR: in Prop. 4, mol fraction greater than 1, please reenter. ",
+       "N2 + CO2 + H2S mole fraction 1.1 must not be above 1"},
+      {{0.8f, -0.1f, 0.05f, 0.02f}, misc, true, " ERROR: in Prop. 4, mol fraction less than 0, please reenter. ",
+       "CO2 mole fraction -0.1 must not be below 0"},
+      {{0.8f, 0.5f, 0.05f, 0.45f}, misc, true,
+       " ERROR: in Prop. 4, N2 + CO2 + H2S = 1 leaves no hydrocarbon, please reenter. ",
+       "N2 + CO2 + H2S mole fraction 1 must be below 1: it leaves no hydrocarbon"},
+      {{0.8f, 0.6f, 0.3f, 0}, misc, true, "ERROR in prop. 4; CO2 + H2S outside range 0 to 0.8.  Please reenter. ",
+       "CO2 + H2S mole fraction 0.90000004 is outside 0 to 0.8"},
+      // 0.5 + 0.3 in double lies above 0.8.
+      {{0.8f, 0.5f, 0.3f, 0}, misc, true, "ERROR in prop. 4; CO2 + H2S outside range 0 to 0.8.  Please reenter. ",
+       "CO2 + H2S mole fraction 0.8 is outside 0 to 0.8"},
+      {{0.8f, 0.7f, 0.1f, 0.02f}, misc, true,
+       "ERROR in prop. 4; gas grav. = .8  too low for its N2, CO2, H2S; reenter.",
+       "gas gravity 0.8 is too low for its N2, CO2 and H2S: no hydrocarbon gravity above 0 is left"},
+      {{1.5f, 0, 0, 0}, cond, true, "ERROR in Prop. 4; gas grav. = 1.5   not in range 0.56 to 1.3",
+       "gas gravity 1.5 is outside 0.56 to 1.3"},
+      {{1.71f, 0, 0, 0}, misc, true, "ERROR: in Prop. 4, gas gravity = 1.71  not in range 0.56 to 1.71",
+       "gas gravity 1.71 is outside 0.56 to 1.71"},
+      // The inner entry has no lower bound, in the correlation's range too.
+      {{1.5f, 0, 0, 0}, cond, false, "ERROR in Prop. 4; gas grav. = 1.5   not in range 0.56 to 1.3",
+       "gas gravity 1.5 must not be above 1.3"},
+  };
+  for (const Case& c : cases) {
+    const Result<PseudoCriticalResult> r = pseudoCriticalStep(stepInputs(c.gas, c.correlation, c.checkLowerGravity));
+    ASSERT_FALSE(r.ok()) << c.screen;
+    const Diagnostic& d = r.diagnostic();
+    EXPECT_EQ(d.screenText, c.screen);
+    EXPECT_EQ(d.plain(), c.plain);
+    EXPECT_EQ(d.prompt, " hit ENTER to try again. ");
+    EXPECT_EQ(d.next, Next::showForm);
+  }
+  // The checks before the choice of correlation pass a gas that only the
+  // correlation's range refuses.
+  EXPECT_FALSE(checkPseudoCriticalGas(stepInputs({1.5f, 0, 0, 0}, cond)).has_value());
+  EXPECT_TRUE(checkPseudoCriticalGas(stepInputs({0.8f, 0.7f, 0.1f, 0.02f}, cond)).has_value());
 }
 
 }  // namespace

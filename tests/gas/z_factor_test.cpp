@@ -1,4 +1,4 @@
-#include "gas/z_factor.hpp"
+#include "gas/z_factor_screen.hpp"
 
 #include <gtest/gtest.h>
 
@@ -396,6 +396,109 @@ TEST(ZFactorScreen, ZeroCriticalValueIsReportedBeforeAnySolve) {
     EXPECT_EQ(s.work.reducedTemperature, 7);  // no Tr formed
     EXPECT_TRUE(t.terminal.finished());
   }
+}
+
+// ---- the steps ----
+
+TEST(ZFactorStep, SolvesInsideTheRanges) {
+  struct Case {
+    float tr, pr;
+    const char* z;  // through "#.#####"
+  };
+  const Case cases[] = {
+      {1.5f, 2.0f, "0.82066"},
+      {1.2f, 1.0f, "0.77698"},
+      {1.1f, 2.0f, "0.37588"},
+      {2.0f, 20.0f, "1.64411"},
+      {std::nextafter(1.05f, 2.0f), 1.0f, nullptr},  // the lowest Tr that passes
+      {3.0f, 29.99f, nullptr},
+      {1.5f, std::nextafter(1e-5f, 1.0f), nullptr},  // the float 1e-5 lies below 1e-5
+  };
+  for (const Case& c : cases) {
+    const Result<ZSolve> r = zFactorStep({c.tr, c.pr});
+    ASSERT_TRUE(r.ok()) << c.tr << " " << c.pr << ": " << r.diagnostic().plain();
+    if (c.z) {
+      EXPECT_EQ(formatMasked(r->zFactor, "#.#####"), c.z);
+    }
+    EXPECT_NEAR(r->zFactor, 0.27 * c.pr / (c.tr * r->reducedDensity), 1e-6 * r->zFactor);
+  }
+  const Result<ZSolve> chart = zFactorStep({1.5f, 2.0f});
+  EXPECT_NEAR(chart->reducedDensity, 0.43867, 0.000005);
+  EXPECT_EQ(chart->iterationCount, 3);
+  EXPECT_EQ(chart->coefficients.pressureTerm, 0.54f);
+}
+
+TEST(ZFactorStep, RefusesOutsideTheRangesWithTheScreenText) {
+  struct Case {
+    float tr, pr;
+    Quantity quantity;
+    const char* screen;
+    const char* plain;
+  };
+  const Case cases[] = {
+      {1.04f, 2.0f, Quantity::reducedTemperature, "ERROR: in zfac, tr=  1.04 , not between 1.05 & 3",
+       "reduced temperature 1.04 is outside 1.05 to 3"},
+      {1.05f, 2.0f, Quantity::reducedTemperature, "ERROR: in zfac, tr=  1.05 , not between 1.05 & 3",
+       "reduced temperature 1.05 is outside 1.05 to 3"},
+      {3.01f, 2.0f, Quantity::reducedTemperature, "ERROR: in zfac, tr=  3.01 , not between 1.05 & 3",
+       "reduced temperature 3.01 is outside 1.05 to 3"},
+      {1.5f, 0.0f, Quantity::reducedPressure, " Pr=  0 , not bewteen 0 & 30 ",
+       "reduced pressure 0 is not strictly between 0 and 30"},
+      {1.5f, 30.0f, Quantity::reducedPressure, " Pr=  30 , not bewteen 0 & 30 ",
+       "reduced pressure 30 is not strictly between 0 and 30"},
+      {1.5f, -1.0f, Quantity::reducedPressure, " Pr= -1 , not bewteen 0 & 30 ",
+       "reduced pressure -1 is not strictly between 0 and 30"},
+      {1.5f, 9.99e-6f, Quantity::reducedPressure,
+       "ERROR: in zfac, Pr=  .00000999 , too small for the solve (below .00001)",
+       "reduced pressure 9.99e-06 is outside 1e-05 to 30"},
+  };
+  for (const Case& c : cases) {
+    const Result<ZSolve> r = zFactorStep({c.tr, c.pr});
+    ASSERT_FALSE(r.ok()) << c.tr << " " << c.pr;
+    const Diagnostic& d = r.diagnostic();
+    EXPECT_EQ(d.problem, Problem::outOfRange);
+    EXPECT_EQ(d.quantity, c.quantity);
+    EXPECT_EQ(d.screenText, c.screen);
+    EXPECT_EQ(d.plain(), c.plain);
+    EXPECT_EQ(d.prompt, "");  // zfac itself does not wait
+    EXPECT_EQ(d.next, Next::endOption);
+  }
+  EXPECT_FALSE(zFactorStep({NAN, 2.0f}).ok());
+  EXPECT_FALSE(zFactorStep({1.5f, NAN}).ok());
+}
+
+TEST(ZFactorConditionsStep, ReducesTheFormValuesThenSolves) {
+  // T = 1.5 * 400 - 459.7, P = 2 * 700.
+  const Result<ZFactorConditionsOutputs> r = zFactorConditionsStep(
+      {.pressure = 1400, .temperatureF = 140.3f, .criticalPressure = 700, .criticalTemperature = 400});
+  ASSERT_TRUE(r.ok());
+  EXPECT_EQ(r->reducedPressure, 2.0f);
+  EXPECT_EQ(r->reducedTemperature, static_cast<float>((140.3f + 459.7) / 400));
+  EXPECT_EQ(formatMasked(r->solve.zFactor, "#.#####"), "0.82066");
+
+  struct Refusal {
+    float pc, tc, t;
+    const char* screen;
+    bool reduced;
+  };
+  const Refusal refusals[] = {
+      {0, 400, 140.3f, "ERROR: in zfac, Crit. P must not be 0", false},
+      {700, 0, 140.3f, "ERROR: in zfac, Crit. T must not be 0", false},
+      {700, 500, 0, "ERROR: in zfac, tr=  .9194 , not between 1.05 & 3", true},  // Tr 459.7 / 500
+  };
+  for (const Refusal& c : refusals) {
+    const Result<ZFactorConditionsOutputs> refused = zFactorConditionsStep(
+        {.pressure = 1000, .temperatureF = c.t, .criticalPressure = c.pc, .criticalTemperature = c.tc});
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.diagnostic().screenText, c.screen);
+    EXPECT_EQ(refused->reduced, c.reduced);
+    EXPECT_FALSE(refused->solved);
+  }
+  EXPECT_EQ(zFactorConditionsStep({.pressure = 1000, .temperatureF = 100, .criticalPressure = 0,
+                                   .criticalTemperature = 400})
+                .diagnostic()
+                .plain(),
+            "critical pressure must not be 0");
 }
 
 }  // namespace

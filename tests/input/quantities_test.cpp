@@ -94,5 +94,54 @@ TEST(Diagnostic, RangeWithoutItsHighBound) {
   EXPECT_TRUE(checkRange(range, -1).has_value());
 }
 
+TEST(Diagnostic, OpenAndOneSidedRangesAndReasons) {
+  // An open range refuses its bounds; a range with one bound names only it.
+  const Range open{Quantity::reducedPressure, 0, 30, " Pr= ", ", not bewteen 0 & 30 ", Next::endOption, "", false, false};
+  const Range lower{Quantity::gasGravity, 0.56, kNoBound, "gravity= ", ""};
+  const Range upper{Quantity::gasGravity, -kNoBound, 1.3, "gravity= ", ""};
+  const struct {
+    const Range& range;
+    float value;
+    const char* plain;  // empty: accepted
+  } cases[] = {
+      {open, 0, "reduced pressure 0 is not strictly between 0 and 30"},
+      {open, 30, "reduced pressure 30 is not strictly between 0 and 30"},
+      {open, 29.99f, ""},
+      {open, NAN, "reduced pressure NaN is not strictly between 0 and 30"},
+      {lower, 0.559f, "gas gravity 0.559 must be above 0.56"},
+      {lower, 0.56f, ""},  // the float lies above 0.56
+      {lower, 1e30f, ""},
+      {upper, 1.31f, "gas gravity 1.31 must not be above 1.3"},
+      {upper, -5, ""},
+  };
+  for (const auto& c : cases) {
+    const auto d = checkRange(c.range, c.value);
+    EXPECT_EQ(d.has_value(), *c.plain != 0) << c.value;
+    EXPECT_EQ(inRange(c.range, c.value), !d.has_value()) << c.value;
+    if (d) {
+      EXPECT_EQ(d->plain(), c.plain);
+    }
+  }
+  EXPECT_EQ(checkRange(open, 0)->screenText, " Pr=  0 , not bewteen 0 & 30 ");
+  // A library caller's NaN is never printed as such.
+  EXPECT_EQ(checkRange(open, NAN)->screenText, " Pr= NaN, not bewteen 0 & 30 ");
+
+  Diagnostic reasoned = problemDiagnostic(Problem::invalid, Quantity::n2Fraction, 1, " ERROR: in Prop. 4, ...");
+  reasoned.reason = "must be below 1";
+  EXPECT_EQ(reasoned.plain(), "N2 mole fraction 1 must be below 1");
+}
+
+TEST(Diagnostic, ARefusalMayCarryWhatWasWorkedOutBeforeIt) {
+  const Result<int> done = 5;
+  EXPECT_TRUE(done.ok());
+  const Result<int> partial{problemDiagnostic(Problem::notConverged, Quantity::reducedPressure, 2, "no"), 7};
+  ASSERT_FALSE(partial.ok());
+  EXPECT_EQ(partial.value(), 7);
+  EXPECT_EQ(partial.diagnostic().plain(), "the solution did not converge for reduced pressure 2");
+  const Result<int> bare = problemDiagnostic(Problem::zeroDivisor, Quantity::criticalPressure, 0, "no");
+  EXPECT_EQ(bare.value(), 0);
+  EXPECT_EQ(bare.diagnostic().plain(), "critical pressure must not be 0");
+}
+
 }  // namespace
 }  // namespace marola

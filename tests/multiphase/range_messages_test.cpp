@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "gas/gas_composition.hpp"
+#include "gas/gas_fvf.hpp"
+#include "gas/gas_viscosity.hpp"
+#include "gas/pseudo_critical.hpp"
+#include "gas/z_factor.hpp"
 #include "multiphase/rock_compressibility.hpp"
 #include "oil/range_checks.hpp"
 #include "water/gas_water_ratio.hpp"
@@ -17,15 +24,26 @@ namespace {
 // Every published range table. A correlation's table joins this list when
 // it is published.
 const RangeTable* const kPublished[] = {
-    &kRockCompressibilityRangeTable, &kGasWaterRatioRangeTable,      &kWaterCompressibilityRangeTable,
-    &kWaterFvfRangeTable,            &kSaturationPressureRangeTable, &kWaterViscosityRangeTable,
-    &kVazquezBeggsRangeTable,        &kBeggsRobinsonRangeTable,      &kDeadOilRangeTable,
+    &kZFactorRangeTable,            &kGasFvfRangeTable,              &kGasViscosityRangeTable,
+    &kPseudoCriticalRangeTable,     &kSpecificHeatRangeTable,        &kRockCompressibilityRangeTable,
+    &kGasWaterRatioRangeTable,      &kWaterCompressibilityRangeTable, &kWaterFvfRangeTable,
+    &kSaturationPressureRangeTable, &kWaterViscosityRangeTable,      &kVazquezBeggsRangeTable,
+    &kBeggsRobinsonRangeTable,      &kDeadOilRangeTable,
 };
 
 // The numbers a message text prints ("2 to 26", ".53 to 1.259", "111. to
-// 9485."), in order.
+// 9485."), in order, leaving out those of a label: a number written onto a
+// letter ("CO2", "sub1") or after "Sub " or "Prop. " (the routine's name).
 std::vector<double> numbersIn(const std::string& text) {
   std::vector<double> found;
+  const auto labelBefore = [&](std::size_t i) {
+    if (i > 0 && std::isalpha(static_cast<unsigned char>(text[i - 1]))) return true;
+    for (const char* label : {"Sub ", "sub ", "Prop. ", "prop. "}) {
+      const std::string word(label);
+      if (i >= word.size() && text.compare(i - word.size(), word.size(), word) == 0) return true;
+    }
+    return false;
+  };
   for (std::size_t i = 0; i < text.size();) {
     const bool starts = std::isdigit(static_cast<unsigned char>(text[i])) ||
                         (text[i] == '.' && i + 1 < text.size() && std::isdigit(static_cast<unsigned char>(text[i + 1])));
@@ -34,10 +52,21 @@ std::vector<double> numbersIn(const std::string& text) {
       continue;
     }
     char* end = nullptr;
-    found.push_back(std::strtod(text.c_str() + i, &end));
+    const double number = std::strtod(text.c_str() + i, &end);
+    if (!labelBefore(i)) found.push_back(number);
     i = static_cast<std::size_t>(end - text.c_str());
   }
   return found;
+}
+
+// A printed number names a bound when it is the bound, or the bound set a
+// hair inside it (within 1e-5 of it, as 14.6999 for a printed 14.7, so that
+// a typed 14.7 in single precision passes).
+bool namesBound(double printed, const Range& r) {
+  for (double bound : {r.low, r.high}) {
+    if (printed == bound || std::fabs(printed - bound) <= 1e-5 * std::fabs(printed)) return true;
+  }
+  return false;
 }
 
 TEST(RangeMessages, EveryNumberAMessagePrintsIsItsBound) {
@@ -45,11 +74,12 @@ TEST(RangeMessages, EveryNumberAMessagePrintsIsItsBound) {
     for (const Range& r : table->ranges) {
       SCOPED_TRACE(std::string(table->correlation) + ": " + std::string(r.head) + std::string(r.tail));
       EXPECT_LE(r.low, r.high);
+      // The words after the value state the range; when the value ends the
+      // message, the words before it do.
       std::vector<double> printed = numbersIn(std::string(r.tail));
-      // A label may carry a digit of its own (CO2, N2); only the words
-      // after the value state the range.
+      if (printed.empty()) printed = numbersIn(std::string(r.head));
       ASSERT_FALSE(printed.empty());
-      for (double n : printed) EXPECT_TRUE(n == r.low || n == r.high) << n;
+      for (double n : printed) EXPECT_TRUE(namesBound(n, r)) << n;
       EXPECT_NE(r.quantity, Quantity::none);
     }
   }

@@ -15,9 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "gas/gas_fvf.hpp"
-#include "gas/gas_viscosity.hpp"
-#include "gas/pseudo_critical.hpp"
+#include "gas/gas_fvf_screen.hpp"
+#include "gas/gas_viscosity_screen.hpp"
+#include "gas/pseudo_critical_screen.hpp"
 #include "multiphase/rock_compressibility_screen.hpp"
 #include "oil/bubble_point_screen.hpp"
 #include "oil/oil_fvf_screen.hpp"

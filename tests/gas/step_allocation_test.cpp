@@ -1,0 +1,111 @@
+// The steps' results are allocation-free: the table command and the Python
+// module call them in tight loops. Every allocation of this test binary goes
+// through the counting operator new below; a step's success path must make
+// none.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "gas/gas_composition.hpp"
+#include "gas/gas_compressibility.hpp"
+#include "gas/gas_fvf.hpp"
+#include "gas/gas_viscosity.hpp"
+#include "gas/pseudo_critical.hpp"
+#include "gas/z_factor.hpp"
+
+namespace {
+thread_local bool counting = false;
+thread_local long allocations = 0;
+
+void* allocate(std::size_t size) {
+  if (counting) ++allocations;
+  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
+  throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace marola {
+namespace {
+
+// The allocations `run` makes.
+template <typename Run>
+long allocationsOf(Run run) {
+  allocations = 0;
+  counting = true;
+  run();
+  counting = false;
+  return allocations;
+}
+
+TEST(StepAllocations, NoneOnTheSuccessPath) {
+  // The counter sees what it should.
+  EXPECT_GT(allocationsOf([] { std::string text(100, 'x'); }), 0);
+
+  ComponentTable table;
+  table[4].name = "C1   ";
+  table[4].specificGravity = 0.6f;
+  table[4].criticalTemperature = 343;
+  table[4].criticalPressure = 667;
+  table[4].cpA = 5.3f;
+  table[4].cpB = 0.006f;
+  table[4].moleFraction = 0.9f;
+  table[2].name = "CO2  ";
+  table[2].specificGravity = 1.5195f;
+  table[2].criticalTemperature = 547.6f;
+  table[2].criticalPressure = 1071;
+  table[2].moleFraction = 0.1f;
+  Composition sour;
+  sour.componentCount = 2;
+  sour.totalMolPercent = 100;
+  sour.componentNumber[1] = 2;
+  sour.molPercent[1] = 10;
+  sour.componentNumber[2] = 4;
+  sour.molPercent[2] = 90;
+
+  const struct {
+    const char* step;
+    bool (*run)(const ComponentTable&, const Composition&);
+  } steps[] = {
+      {"Z", [](const ComponentTable&, const Composition&) { return zFactorStep({1.5f, 2.0f}).ok(); }},
+      {"Z from conditions",
+       [](const ComponentTable&, const Composition&) {
+         return zFactorConditionsStep({1400, 140.3f, 700, 400}).ok();
+       }},
+      {"Bg", [](const ComponentTable&, const Composition&) { return gasFvfStep({2000, 150, 700, 400, 0}).ok(); }},
+      {"cg",
+       [](const ComponentTable&, const Composition&) { return gasCompressibilityStep({2000, 150, 700, 400}).ok(); }},
+      {"viscosity",
+       [](const ComponentTable&, const Composition&) { return gasViscosityStep({2000, 200, 670, 380, 20}).ok(); }},
+      {"pseudo-criticals",
+       [](const ComponentTable&, const Composition&) {
+         return pseudoCriticalStep({0.8f, 0.1f, 0.05f, 0.02f, GasCorrelation::miscellaneous, true}).ok();
+       }},
+      {"gravity",
+       [](const ComponentTable& t, const Composition& c) { return compositionGravityStep({t, c}).ok(); }},
+      {"net heating value",
+       [](const ComponentTable& t, const Composition& c) { return netHeatingValueStep({t, c}).ok(); }},
+      {"gross heating value",
+       [](const ComponentTable& t, const Composition& c) { return grossHeatingValueStep({t, c}).ok(); }},
+      {"specific heats",
+       [](const ComponentTable& t, const Composition& c) { return specificHeatsStep({t, c, 100}).ok(); }},
+      {"criticals from composition",
+       [](const ComponentTable& t, const Composition& c) { return compositionCriticalsStep({t, c}).ok(); }},
+  };
+  for (const auto& s : steps) {
+    bool ok = false;
+    EXPECT_EQ(allocationsOf([&] { ok = s.run(table, sour); }), 0) << s.step;
+    EXPECT_TRUE(ok) << s.step;
+  }
+}
+
+}  // namespace
+}  // namespace marola
