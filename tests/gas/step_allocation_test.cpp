@@ -1,11 +1,8 @@
 // The steps' results are allocation-free: the table command and the Python
-// module call them in tight loops. Every allocation of this test binary goes
-// through the counting operator new below; a step's success path must make
-// none.
+// module call them in tight loops, so a step's success path makes no
+// allocation.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <string>
 
 #include "gas/gas_composition.hpp"
@@ -14,41 +11,22 @@
 #include "gas/gas_viscosity.hpp"
 #include "gas/pseudo_critical.hpp"
 #include "gas/z_factor.hpp"
-
-namespace {
-thread_local bool counting = false;
-thread_local long allocations = 0;
-
-void* allocate(std::size_t size) {
-  if (counting) ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+#include "support/allocation_count.hpp"
 
 namespace marola {
 namespace {
 
 // The allocations `run` makes.
 template <typename Run>
-long allocationsOf(Run run) {
-  allocations = 0;
-  counting = true;
+std::size_t allocationsOf(Run run) {
+  const testing::AllocationCount count;
   run();
-  counting = false;
-  return allocations;
+  return count.count();
 }
 
 TEST(StepAllocations, NoneOnTheSuccessPath) {
   // The counter sees what it should.
-  EXPECT_GT(allocationsOf([] { std::string text(100, 'x'); }), 0);
+  EXPECT_GT(allocationsOf([] { std::string text(100, 'x'); }), 0u);
 
   ComponentTable table;
   table[4].name = "C1   ";
@@ -102,7 +80,7 @@ TEST(StepAllocations, NoneOnTheSuccessPath) {
   };
   for (const auto& s : steps) {
     bool ok = false;
-    EXPECT_EQ(allocationsOf([&] { ok = s.run(table, sour); }), 0) << s.step;
+    EXPECT_EQ(allocationsOf([&] { ok = s.run(table, sour); }), 0u) << s.step;
     EXPECT_TRUE(ok) << s.step;
   }
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <utility>
 
-#include "allocation_count.hpp"
+#include "support/allocation_count.hpp"
 #include "water/gas_water_ratio.hpp"
 #include "water/water_compressibility.hpp"
 #include "water/water_fvf.hpp"

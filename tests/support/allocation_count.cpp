@@ -1,7 +1,8 @@
-// The water tests' replacement of the global operator new, which counts while
-// an AllocationCount is alive. Kept in a file of its own so that no test's
-// code sees the definitions inline.
-#include "allocation_count.hpp"
+// The tests' replacement of the global operator new, which counts while an
+// AllocationCount is alive. A test binary links it (and with it the
+// replacement) only when one of its tests uses AllocationCount. Kept in a
+// file of its own so that no test's code sees the definitions inline.
+#include "support/allocation_count.hpp"
 
 #include <cstdlib>
 #include <new>
