@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix, builds the small consumer project
 # in consumer/ against the installed CMake package (find_package(marola),
-# marola::marola) and runs it: its numbers and a refused input's
-# diagnostic must come out as the library gives them, with no curses and
-# no include path of the project's own.
+# marola::marola) and runs it: a Z factor, a bubble point and refused
+# inputs' diagnostics must come out as the correlations give them, with no
+# curses and no include path of the project's own.
 #   consumer_test.sh <build-dir>
 set -euo pipefail
 build="$1"
@@ -26,7 +26,9 @@ fi
 out="$("$work/consumer/consumer")"
 echo "$out"
 expected="version $(sed -nE 's/^project\(marola VERSION ([0-9.]+).*/\1/p' "$here/../../CMakeLists.txt")
-rock compressibility 3.64682e-06
+Z at Tr 1.5, Pr 2: 0.82066
+bubble point 2385.34 psia
+refused: separator temperature 200 deg F is outside 76 to 150 deg F
 refused: porosity 30 % is outside 2 to 26 %"
 if [ "$out" != "$expected" ]; then
   echo "consumer test: expected:" >&2

@@ -6,11 +6,29 @@
 
 int main() {
   std::printf("version %s\n", marola::kVersion);
-  const auto cf = marola::rockCompressibilityStep({20});
-  if (!cf) return 1;
-  std::printf("rock compressibility %.5e\n", static_cast<double>(cf->rockCompressibility));
-  const auto refused = marola::rockCompressibilityStep({30});
+
+  const auto z = marola::zFactorStep({1.5f, 2.0f});
+  if (!z) return 1;
+  std::printf("Z at Tr 1.5, Pr 2: %.5f\n", static_cast<double>(z->zFactor));
+
+  marola::BubblePointInputs oil;
+  oil.gasGravity = 0.75f;
+  oil.oilGravity = 35;
+  oil.separatorPressure = 100;
+  oil.separatorTemperature = 80;
+  oil.temperature = 180;
+  oil.initialGasOilRatio = 500;
+  const auto pb = marola::bubblePointStep(oil);
+  if (!pb) return 1;
+  std::printf("bubble point %.2f psia\n", static_cast<double>(pb->bubblePointPressure));
+
+  oil.separatorTemperature = 200;
+  const auto refused = marola::bubblePointStep(oil);
   if (refused) return 1;
   std::printf("refused: %s\n", refused.diagnostic().plain().c_str());
+
+  const auto cf = marola::rockCompressibilityStep({30});
+  if (cf) return 1;
+  std::printf("refused: %s\n", cf.diagnostic().plain().c_str());
   return 0;
 }
