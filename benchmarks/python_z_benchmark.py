@@ -53,12 +53,15 @@ def numpy_z(tr, pr, tolerance=1e-5, limit=60):
 
 
 def best_of(repeats, call):
-    best = float("inf")
+    """The shortest wall time of `repeats` calls, and the shortest CPU time
+    of this process (which a loaded machine disturbs less)."""
+    wall = cpu = float("inf")
     for _ in range(repeats):
-        start = time.perf_counter()
+        start, start_cpu = time.perf_counter(), time.process_time()
         call()
-        best = min(best, time.perf_counter() - start)
-    return best
+        wall = min(wall, time.perf_counter() - start)
+        cpu = min(cpu, time.process_time() - start_cpu)
+    return wall, cpu
 
 
 def main():
@@ -77,9 +80,9 @@ def main():
     z_numpy = numpy_z(tr, pr)
     worst = float(np.max(np.abs(z_marola - z_numpy)))
 
-    t_numpy = best_of(a.repeats, lambda: numpy_z(tr, pr))
-    t_threads = best_of(a.repeats, lambda: marola.z_factor(tr, pr))
-    t_one = best_of(a.repeats, lambda: marola.z_factor(tr, pr, threads=1))
+    t_numpy, cpu_numpy = best_of(a.repeats, lambda: numpy_z(tr, pr))
+    t_threads, _ = best_of(a.repeats, lambda: marola.z_factor(tr, pr))
+    t_one, cpu_one = best_of(a.repeats, lambda: marola.z_factor(tr, pr, threads=1))
     n = a.scalar_calls
     f = marola.z_factor
     start = time.perf_counter()
@@ -88,7 +91,8 @@ def main():
     t_scalar = (time.perf_counter() - start) / n
 
     cores = os.cpu_count()
-    print(f"{a.points:,} Z solves (Tr 1.05 to 3, Pr 0.1 to 29.9), best of {a.repeats}; {cores} cores")
+    load = os.getloadavg()[0]
+    print(f"{a.points:,} Z solves (Tr 1.05 to 3, Pr 0.1 to 29.9), best of {a.repeats}; {cores} cores, load {load:.1f}")
     print(f"  largest difference marola - NumPy: {worst:.2e}")
     print(f"  NumPy Newton, vectorised   {t_numpy * 1e3:9.1f} ms   {t_numpy / a.points * 1e9:7.1f} ns/point")
     print(f"  marola, all threads        {t_threads * 1e3:9.1f} ms   {t_threads / a.points * 1e9:7.1f} ns/point")
@@ -97,11 +101,14 @@ def main():
     checks = [
         ("all threads vs NumPy", t_numpy / t_threads, ">= 10x", t_numpy / t_threads >= 10),
         ("one thread vs NumPy", t_numpy / t_one, ">= 1.5x", t_numpy / t_one >= 1.5),
+        ("one thread, CPU time", cpu_numpy / cpu_one, ">= 1.5x", cpu_numpy / cpu_one >= 1.5),
     ]
     for label, ratio, target, met in checks:
         print(f"  {label:22s} {ratio:7.1f}x   target {target:8s} {'met' if met else 'MISSED'}")
     met = t_scalar <= 2e-6
     print(f"  {'scalar call':22s} {t_scalar * 1e6:7.3f}us  target <= 2 us   {'met' if met else 'MISSED'}")
+    if load > cores / 2:
+        print(f"  (the machine is loaded, {load:.0f} runnable tasks on {cores} cores: the threaded figure is low)")
 
 
 if __name__ == "__main__":

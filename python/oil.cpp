@@ -4,7 +4,11 @@
 // temperature), then the bubble point or the initial gas/oil ratio.
 
 #include "functions.hpp"
+#include "gas/gas_fvf.hpp"
+#include "gas/pseudo_critical.hpp"
+#include "gas/z_factor.hpp"
 #include "oil/bubble_point.hpp"
+#include "oil/oil_compressibility.hpp"
 #include "oil/oil_fvf.hpp"
 #include "oil/oil_viscosity.hpp"
 #include "oil/range_checks.hpp"
@@ -51,6 +55,33 @@ std::vector<RangeNote> vazquezBeggsRanges(bool withPressure = true) {
 std::vector<RangeNote> plus(std::vector<RangeNote> a, const std::vector<RangeNote>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
+}
+
+// Option 8: co at a pressure. The full range check (plain mode) and the
+// corrected gravity; at or above the bubble point the Vazquez-Beggs co;
+// below it the gas's pseudo-criticals from its gravity (the condensate
+// correlation, with the lower gravity check, as the option runs it
+// silently), Bg at the 14.65 psia base pressure, then co from the oil's
+// shrinkage and the gas it releases.
+Out1 oilCompressibility(const In<11>& in) {
+  const float pressure = in[0], temperature = in[1], gasGravity = in[2], oilGravity = in[3];
+  const float separatorPressure = in[4], separatorTemperature = in[5], bubblePoint = in[6], initialRatio = in[7];
+  const auto corrected = separatorCorrectionStep(
+      {separatorTemperature, separatorPressure, oilGravity, gasGravity, pressure, bubblePoint}, OilRangeMode::plain);
+  if (!corrected) return corrected.diagnostic();
+  if (!(bubblePoint > pressure)) {
+    return one(undersaturatedCompressibilityStep(
+                   {initialRatio, temperature, corrected->correctedGasGravity, oilGravity, pressure}),
+               &UndersaturatedCompressibilityResult::undersaturatedOilCompressibility);
+  }
+  const auto criticals = pseudoCriticalStep({gasGravity, in[8], in[9], in[10], GasCorrelation::condensate, true});
+  if (!criticals) return criticals.diagnostic();
+  const auto bg = gasFvfStep({pressure, temperature, criticals->correctedCriticalPressure,
+                              criticals->correctedCriticalTemperature, 0});
+  if (!bg) return bg.diagnostic();
+  return one(saturatedCompressibilityStep(
+                 {gasGravity, oilGravity, pressure, separatorPressure, separatorTemperature, temperature, bg->gasFvf}),
+             &SaturatedCompressibilityResult::saturatedOilCompressibility);
 }
 
 const std::string kCorrection =
@@ -100,6 +131,28 @@ void defineOilFunctions(py::module_& m) {
                  return one(oilFvfStep({in[2], in[3], in[6], in[0], in[4], in[5], in[1], in[7]}),
                             &OilFvfStepResult::oilFvf);
                });
+
+  define<11, 1>(m, "oil_compressibility",
+                {kPressure, kTemperature, kGasGravity, kOilGravity, kSeparatorPressure, kSeparatorTemperature,
+                 kBubblePoint, kInitialRatio, Argument{Quantity::co2Fraction, 0.0},
+                 Argument{Quantity::h2sFraction, 0.0}, Argument{Quantity::n2Fraction, 0.0}},
+                {Quantity::oilCompressibility},
+                {8, "Isothermal compressibility co of oil at a pressure",
+                 "at or above the bubble point Vazquez and Beggs (1980), co = (-1433 + 5 Rsb + 17.2 T - 1180 ggs + "
+                 "12.61 API) / (1e5 P); below it the oil's shrinkage and the gas it releases, co = (Bg - dBo/dRs) "
+                 "dRs/dP / Bo with the Vazquez-Beggs Rs and Bo, and Bg (bbl/scf, at a 14.65 psia base) from the "
+                 "gas's pseudo-criticals by the gas-condensate correlation with the Wichert-Aziz correction and the "
+                 "Dranchuk-Purvis-Robinson Z. " +
+                     kCorrection,
+                 plus(plus(vazquezBeggsRanges(), {{kUndersaturatedGasGravityRange, "above the bubble point"},
+                                                  {kUndersaturatedPressureRange, "above the bubble point"},
+                                                  {kPseudoCriticalRanges[0], "below the bubble point"},
+                                                  {kPseudoCriticalRanges[2], "below the bubble point"}}),
+                      {{kZFactorRanges[0], "below the bubble point, Tr = (T + 459.7) / Tc'"},
+                       {kZFactorRanges[1], "below the bubble point, Pr = P / Pc'"}}),
+                 "co2, h2s and n2 (mole fractions, 0 when not given) are read below the bubble point only, the "
+                 "initial gas/oil ratio at or above it only."},
+                oilCompressibility);
 
   define<2, 1>(m, "dead_oil_viscosity", {kTemperature, kOilGravity}, {Quantity::oilViscosity},
                {9, "Viscosity of dead (gas-free) oil",

@@ -114,19 +114,25 @@ std::string unitsText(const QuantityInfo& q) {
   const std::string_view field = unitName(q.measure, UnitSystem::field);
   const std::string_view metric = unitName(q.measure, UnitSystem::metric);
   if (field.empty()) {
-    // A number without unit: the form's word for it, where it has one.
-    std::string_view word = q.formUnit;
-    while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
-    return word.empty() ? "no unit" : std::string(word);
+    // A number without unit: gravities say what they are relative to.
+    if (q.formUnit == "API deg") return "deg API";
+    if (q.formUnit == "sp. gr.") return "air = 1";
+    return "";
   }
   if (field == metric) return std::string(field);
   return std::string(field) + " (metric: " + std::string(metric) + ")";
 }
 
-void appendColumns(std::string& text, std::string_view name, const std::string& rest) {
+void appendColumns(std::string& text, std::string_view name, std::size_t width, const std::string& rest) {
   std::string line = "    " + std::string(name);
-  line.resize(std::max<std::size_t>(line.size() + 2, 30), ' ');
+  line.resize(4 + width + 2, ' ');
   text += line + rest + "\n";
+}
+
+// What a quantity is, with its units: "pressure, psia (metric: barsa)".
+std::string described(const QuantityInfo& q) {
+  const std::string units = unitsText(q);
+  return std::string(q.name) + (units.empty() ? "" : ", " + units);
 }
 
 // `text` broken into lines of at most 76 characters at spaces.
@@ -162,15 +168,20 @@ std::string rangesText(std::span<const RangeNote> notes) {
                                    : " " + std::string(unitName(q.measure, UnitSystem::field));
       const bool low = std::isfinite(r.low);
       const bool high = std::isfinite(r.high);
+      const std::string lowText = boundText(r.low);
+      const std::string highText = boundText(r.high);
       std::string bounds;
-      if (low && high && !r.highIncluded) {
-        bounds = "at least " + boundText(r.low) + " and below " + boundText(r.high);
-      } else if (low && high) {
-        bounds = boundText(r.low) + " to " + boundText(r.high);
+      if (low && high) {
+        if (r.lowIncluded && r.highIncluded) {
+          bounds = lowText + " to " + highText;
+        } else {
+          bounds = (r.lowIncluded ? "at least " : "above ") + lowText + " and " +
+                   (r.highIncluded ? "at most " : "below ") + highText;
+        }
       } else if (low) {
-        bounds = "at least " + boundText(r.low);
+        bounds = (r.lowIncluded ? "at least " : "above ") + lowText;
       } else if (high) {
-        bounds = "at most " + boundText(r.high);
+        bounds = (r.highIncluded ? "at most " : "below ") + highText;
       } else {
         continue;
       }
@@ -188,16 +199,19 @@ std::string docstring(std::span<const Argument> args, std::span<const Quantity> 
   std::string text = doc.summary;
   if (doc.option != 0) text += " (option " + std::to_string(doc.option) + ")";
   text = wrapped(text + ".") + "\n\nArguments (field units; units=\"metric\" takes the metric ones):\n";
+  std::size_t width = 0;
+  for (const Argument& a : args) width = std::max(width, quantityInfo(a.quantity).keyword.size());
+  for (const Quantity r : results) width = std::max(width, quantityInfo(r).keyword.size());
   for (const Argument& a : args) {
     const QuantityInfo& q = quantityInfo(a.quantity);
-    std::string line = std::string(q.name) + ", " + unitsText(q);
+    std::string line = described(q);
     if (a.byDefault) line += "; " + boundText(*a.byDefault) + " when not given";
-    appendColumns(text, q.keyword, line);
+    appendColumns(text, q.keyword, width, line);
   }
   text += results.size() == 1 ? "Returns:\n" : "Returns a tuple, in this order:\n";
   for (const Quantity r : results) {
     const QuantityInfo& q = quantityInfo(r);
-    appendColumns(text, q.keyword, std::string(q.name) + ", " + unitsText(q));
+    appendColumns(text, q.keyword, width, described(q));
   }
   if (!doc.correlation.empty()) text += "\n" + wrapped("Correlation: " + doc.correlation) + "\n";
   const std::string ranges = rangesText(doc.ranges);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <limits>
@@ -180,32 +181,47 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
     outData[j] = outArrays[j].mutable_data();
   }
 
+  // The elements go to the threads in chunks, each taking the next one when
+  // it is done: a thread slowed by a loaded machine, or by elements that cost
+  // more, takes fewer.
   const unsigned workers = threadCount(n, options.threads);
+  const std::size_t chunk = workers == 1 ? std::max<std::size_t>(n, 1) : std::max<std::size_t>(2048, n / (8 * workers));
+  std::atomic<std::size_t> next{0};
+  std::atomic<bool> stop{false};
   std::vector<Failure> failures(workers);
   const auto run = [&](unsigned w) {
-    const std::size_t begin = n * w / workers;
-    const std::size_t end = n * (w + 1) / workers;
     Failure& failure = failures[w];
     std::array<double, N> v{};
     std::array<float, N> in{};
     std::array<double, M> out{};
-    for (std::size_t i = begin; i < end; ++i) {
-      for (std::size_t k = 0; k < N; ++k) v[k] = data[k][i * stride[k]];
-      if (!toInputs(v, in)) {
+    while (!stop.load(std::memory_order_relaxed)) {
+      const std::size_t begin = next.fetch_add(chunk, std::memory_order_relaxed);
+      if (begin >= n) return;
+      const std::size_t end = std::min(n, begin + chunk);
+      for (std::size_t i = begin; i < end; ++i) {
+        for (std::size_t k = 0; k < N; ++k) v[k] = data[k][i * stride[k]];
+        if (!toInputs(v, in)) {
+          for (std::size_t j = 0; j < M; ++j) outData[j][i] = std::numeric_limits<double>::quiet_NaN();
+          continue;
+        }
+        const auto r = step(in);
+        if (r) {
+          outputs(*r, out);
+          for (std::size_t j = 0; j < M; ++j) outData[j][i] = out[j];
+          continue;
+        }
         for (std::size_t j = 0; j < M; ++j) outData[j][i] = std::numeric_limits<double>::quiet_NaN();
-        continue;
-      }
-      const auto r = step(in);
-      if (r) {
-        outputs(*r, out);
-        for (std::size_t j = 0; j < M; ++j) outData[j][i] = out[j];
-        continue;
-      }
-      for (std::size_t j = 0; j < M; ++j) outData[j][i] = std::numeric_limits<double>::quiet_NaN();
-      if (failure.index == kNone) {
-        failure.index = i;
-        failure.diagnostic = r.diagnostic();
-        if (!options.nanOnError) return;  // the call raises: the rest is not needed
+        if (failure.index == kNone) {
+          failure.index = i;
+          failure.diagnostic = r.diagnostic();
+          // The call raises: no chunk after this one is needed. The chunks
+          // before it are all taken and finish, so the first failing
+          // element is among the threads' first ones.
+          if (!options.nanOnError) {
+            stop.store(true, std::memory_order_relaxed);
+            return;
+          }
+        }
       }
     }
   };
@@ -221,9 +237,11 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
     }
   }
   if (!options.nanOnError) {
-    for (const Failure& f : failures) {  // in element order: the first failing element
-      if (f.index != kNone) raiseRangeError(*f.diagnostic, options.units, f.index, shape);
+    const Failure* first = nullptr;
+    for (const Failure& f : failures) {
+      if (f.index != kNone && (!first || f.index < first->index)) first = &f;
     }
+    if (first) raiseRangeError(*first->diagnostic, options.units, first->index, shape);
   }
   // Zero-dimensional arguments (NumPy scalars) give floats, as plain numbers do.
   const auto result = [&](std::size_t j) -> py::object {

@@ -15,9 +15,13 @@ collections, see marola.dask.
 """
 
 import inspect as _inspect
+import os as _os
 
 from . import _marola
 from ._marola import RangeError  # noqa: F401
+
+# The component constants of option 1's composition functions.
+_marola._load_components(_os.path.join(_os.path.dirname(__file__), "gasprop"))
 
 _OPTIONS = (
     _inspect.Parameter("units", _inspect.Parameter.KEYWORD_ONLY, default="field"),
@@ -38,12 +42,10 @@ def _public(name, arguments, results, option, defaults):
     function.__name__ = function.__qualname__ = name
     function.__module__ = __name__
     function.__doc__ = compiled.__doc__
+    empty = _inspect.Parameter.empty
+    positional = _inspect.Parameter.POSITIONAL_OR_KEYWORD
     function.__signature__ = _inspect.Signature(
-        [
-            _inspect.Parameter(a, _inspect.Parameter.POSITIONAL_OR_KEYWORD, default=defaults.get(a, _inspect.Parameter.empty))
-            for a in arguments
-        ]
-        + list(_OPTIONS)
+        [_inspect.Parameter(a, positional, default=defaults.get(a, empty)) for a in arguments] + list(_OPTIONS)
     )
     function.arguments = arguments
     function.results = results
@@ -51,7 +53,7 @@ def _public(name, arguments, results, option, defaults):
     return function
 
 
-for _name, _signature in _marola._signatures.items():
+for _name, _signature in _marola._signatures.items():  # noqa: B007
     globals()[_name] = _public(_name, *_signature)
 
 

@@ -20,6 +20,7 @@ parallelism to Dask; the default uses every core of each worker).
 """
 
 import functools
+import inspect
 
 import numpy as np
 
@@ -33,6 +34,13 @@ def _describe(function):
     if getattr(marola, name or "", None) is not function or not hasattr(function, "results"):
         raise TypeError(f"{function!r} is not a function of marola")
     return name, function.arguments, function.results
+
+
+def _defaults(function):
+    # The arguments a call may leave out, with the values they take.
+    parameters = inspect.signature(function).parameters
+    empty = inspect.Parameter.empty
+    return {a: parameters[a].default for a in function.arguments if parameters[a].default is not empty}
 
 
 def _split_options(name, arguments, given):
@@ -62,7 +70,8 @@ def map_partitions(function, frame, /, **arguments):
     by partition.
 
     Each argument of the function is a column name (text) or a number; an
-    argument not given is the column named by its keyword. Returns a Series
+    argument not given is the column named by its keyword, or where the
+    frame has none and the function a default, that default. Returns a Series
     named after the result, or for a function of several results a
     DataFrame with a column for each, named by their keywords.
     """
@@ -70,8 +79,11 @@ def map_partitions(function, frame, /, **arguments):
 
     name, args, results = _describe(function)
     options = _split_options(name, args, arguments)
+    defaults = _defaults(function)
     sources = []
     for a in args:
+        if a not in arguments and a not in frame.columns and a in defaults:
+            arguments[a] = defaults[a]
         source = arguments.get(a, a)
         if isinstance(source, str):
             if source not in frame.columns:
@@ -119,6 +131,8 @@ def map_blocks(function, /, *values, **arguments):
         if a in given:
             raise TypeError(f"{name}() got argument '{a}' twice")
         given[a] = v
+    for a, v in _defaults(function).items():
+        given.setdefault(a, v)
     missing = [a for a in args if a not in given]
     if missing:
         raise TypeError(f"{name}() is missing argument '{missing[0]}'")

@@ -2,7 +2,8 @@
 
 A table row is the function's arguments in order, then the step's result
 written to nine significant digits (which read back as the same single-
-precision value), or None where the step refuses the inputs."""
+precision value), a tuple of them for a function of several results, or
+None where the step refuses the inputs."""
 
 import numpy as np
 import pytest
@@ -17,14 +18,21 @@ def single(value):
 def assert_equals_steps(function, table):
     """Bit for bit: the whole table as arrays in one call (errors="nan"),
     and each row as a scalar call, a refused row raising RangeError."""
+    count = len(function.results)
     columns = [np.array(c, dtype=float) for c in list(zip(*table))[:-1]]
-    expected = np.array([np.nan if row[-1] is None else single(row[-1]) for row in table])
+    results = [row[-1] for row in table]
+    expected = [
+        np.array([np.nan if r is None else single(r if count == 1 else r[j]) for r in results]) for j in range(count)
+    ]
     got = function(*columns, errors="nan")
-    assert np.array_equal(got, expected, equal_nan=True), (got, expected)
+    got = [got] if count == 1 else list(got)
+    for j in range(count):
+        assert np.array_equal(got[j], expected[j], equal_nan=True), (function.results[j], got[j], expected[j])
     for row in table:
         *args, result = row
         if result is None:
             with pytest.raises(marola.RangeError):
                 function(*args)
         else:
-            assert function(**dict(zip(function.arguments, args))) == single(result)
+            want = single(result) if count == 1 else tuple(single(r) for r in result)
+            assert function(**dict(zip(function.arguments, args))) == want

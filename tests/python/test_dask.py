@@ -38,54 +38,71 @@ def client(tmp_path_factory):
 
 def wells(i):
     # One partition of a field: its rows made from its own seed, so that
-    # the workers and this process make the same ones.
+    # the workers and this process make the same ones. Some reduced
+    # temperatures and pressures lie outside the Z factor's ranges.
     rows = ROWS // PARTITIONS
     rng = np.random.default_rng(i)
     index = pd.RangeIndex(i * rows, (i + 1) * rows)
-    return pd.DataFrame({"porosity": rng.uniform(1.0, 27.0, rows), "phi": rng.uniform(2.0, 26.0, rows)}, index=index)
+    return pd.DataFrame(
+        {"tr": rng.uniform(1.0, 3.05, rows), "pr": rng.uniform(0.0, 30.5, rows), "phi": rng.uniform(2.0, 26.0, rows)},
+        index=index,
+    )
 
 
 def test_ten_million_rows_on_the_cluster_equal_the_call_in_process(client):
     frame = dd.from_map(wells, range(PARTITIONS))
-    # Rows outside the correlation's range give NaN with errors="nan", on
-    # the workers as here.
-    cf = marola.dask.map_partitions(marola.rock_compressibility, frame, errors="nan", threads=1)
-    assert isinstance(cf, dd.Series) and cf.name == "rock_compressibility"
-    got = cf.compute()
+    # The columns tr and pr are the arguments of the same names. Rows outside
+    # the ranges give NaN with errors="nan", on the workers as here.
+    z = marola.dask.map_partitions(marola.z_factor, frame, errors="nan", threads=1)
+    assert isinstance(z, dd.Series) and z.name == "z_factor"
+    got = z.compute()
 
     whole = pd.concat([wells(i) for i in range(PARTITIONS)])
     assert len(got) == ROWS == len(whole)
-    expected = marola.rock_compressibility(whole["porosity"].to_numpy(), errors="nan")
+    expected = marola.z_factor(whole["tr"].to_numpy(), whole["pr"].to_numpy(), errors="nan")
     assert np.array_equal(got.to_numpy(), expected, equal_nan=True)
     assert got.index.equals(whole.index)
     assert np.isnan(expected).any() and not np.isnan(expected).all()
 
 
-def test_columns_by_other_names_and_constants(client):
+def test_columns_by_other_names_constants_and_several_results(client):
     frame = dd.from_map(wells, range(2))
     whole = pd.concat([wells(i) for i in range(2)])
     by_name = marola.dask.map_partitions(marola.rock_compressibility, frame, porosity="phi").compute()
     assert np.array_equal(by_name.to_numpy(), marola.rock_compressibility(whole["phi"].to_numpy()))
-    constant = marola.dask.map_partitions(marola.rock_compressibility, frame, porosity=20).compute()
-    assert len(constant) == len(whole) and (constant == marola.rock_compressibility(20)).all()
+    z = marola.dask.map_partitions(marola.z_factor, frame, pr=2.0, errors="nan").compute()
+    assert np.array_equal(z.to_numpy(), marola.z_factor(whole["tr"].to_numpy(), 2.0, errors="nan"), equal_nan=True)
+    # A function of several results gives a frame of one column a result.
+    gravity = dd.from_pandas(pd.DataFrame({"gas_gravity": np.linspace(0.6, 1.2, 1000)}), npartitions=3)
+    criticals = marola.dask.map_partitions(marola.pseudo_critical, gravity, co2=0.05, h2s=0.01, n2=0.02).compute()
+    assert list(criticals.columns) == list(marola.pseudo_critical.results)
+    expected = marola.pseudo_critical(np.linspace(0.6, 1.2, 1000), 0.05, 0.01, 0.02)
+    for column, values in zip(criticals.columns, expected):
+        assert np.array_equal(criticals[column].to_numpy(), values)
 
 
 def test_arrays_block_by_block_broadcast_as_in_process(client):
-    phi = da.random.RandomState(5).uniform(2.0, 26.0, size=(3000, 40), chunks=(700, 15))
-    got = marola.dask.map_blocks(marola.rock_compressibility, phi).compute()
-    assert np.array_equal(got, marola.rock_compressibility(phi.compute()))
+    tr = da.random.RandomState(5).uniform(1.05, 3.0, size=(3000, 40), chunks=(700, 15))
+    pr = da.random.RandomState(6).uniform(0.1, 29.0, size=(40,), chunks=15)
+    got = marola.dask.map_blocks(marola.z_factor, tr, pr).compute()
+    assert np.array_equal(got, marola.z_factor(tr.compute(), pr.compute()))
+    gg = da.linspace(0.6, 1.2, 500, chunks=120)
+    tc, pc, tcw, pcw = marola.dask.map_blocks(marola.pseudo_critical, gg, co2=0.1)
+    assert np.array_equal(pcw.compute(), marola.pseudo_critical(gg.compute(), co2=0.1)[3])
 
 
 def test_a_range_error_reaches_the_caller(client):
     frame = dd.from_map(wells, range(2))
-    with pytest.raises(marola.RangeError, match="porosity"):
-        marola.dask.map_partitions(marola.rock_compressibility, frame).compute()
+    with pytest.raises(marola.RangeError, match="reduced"):
+        marola.dask.map_partitions(marola.z_factor, frame).compute()
 
 
 def test_misnamed_columns_and_arguments_are_refused():
     frame = dd.from_map(wells, range(1))
     with pytest.raises(KeyError, match="'porosity' names the column 'poro'"):
         marola.dask.map_partitions(marola.rock_compressibility, frame, porosity="poro")
+    with pytest.raises(KeyError, match="'porosity' names the column 'porosity'"):
+        marola.dask.map_partitions(marola.rock_compressibility, frame)
     with pytest.raises(TypeError, match="unexpected argument 'phi'"):
         marola.dask.map_partitions(marola.rock_compressibility, frame, phi="porosity")
     with pytest.raises(TypeError, match="not a function of marola"):

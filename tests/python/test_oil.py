@@ -122,3 +122,23 @@ def test_refusals_give_the_range_of_the_oil():
         marola.bubble_point_pressure(180, [0.75, 0.8, 0.52, 0.4], 35, 100, 80, 500)
     with pytest.raises(marola.RangeError, match=r"pressure 2000 psia must be above 2385.34"):
         marola.undersaturated_oil_viscosity(2000, 180, 0.75, 35, 100, 80, 500)
+
+
+# pressure, temperature, gas gravity, oil gravity, separator P, separator T,
+# Pb, Rsb, CO2, H2S, N2, co: option 8 as the program's screen computes it.
+OIL_COMPRESSIBILITY = [
+    (3000, 200, 0.75, 35, 110, 90, 2000, 500, 0, 0, 0, 1.35544824e-05),
+    (3000, 200, 0.75, 35, 110, 90, 3000, 500, 0, 0, 0, 1.35544824e-05),  # at the bubble point
+    (5000, 220, 0.65, 45, 60, 76, 4000, 1200, 0, 0, 0, 1.63901823e-05),
+    (1000, 100, 1.2, 30, 114.7, 100, 500, 150.24, 0, 0, 0, 4.9997122e-09),
+    (2000, 200, 0.75, 35, 110, 90, 3000, 500, 0.02, 0.01, 0.03, 0.000179088122),
+    (1000, 150, 0.8, 25, 114.7, 100, 1500, 300, 0, 0, 0, 0.000343384483),
+    (500, 180, 0.9, 40, 200, 120, 2500, 600, 0.1, 0.05, 0.02, 0.00144381484),
+    (10000, 200, 0.75, 35, 110, 90, 2000, 500, 0, 0, 0, None),
+    (2000, 200, 0.75, 35, 110, 200, 3000, 500, 0, 0, 0, None),
+    (2000, 200, 1.35, 25, 110, 90, 3000, 500, 0, 0, 0, None),  # beyond the condensate correlation's 1.3
+]
+
+
+def test_oil_compressibility_equals_the_program():
+    assert_equals_steps(marola.oil_compressibility, OIL_COMPRESSIBILITY)

@@ -101,3 +101,60 @@ def test_functions_pickle_by_reference_and_describe_themselves():
     assert f in marola.functions()
     # The docstring's range is the range table's.
     assert "porosity 2 to 26 %" in f.__doc__ and "1/psi (metric: 1/bar)" in f.__doc__
+
+
+def test_the_first_failing_element_of_a_large_threaded_call():
+    # The threads take the elements in chunks as they go: whichever finds a
+    # failure first, the error names the lowest failing element.
+    phi = np.full(500_000, 20.0)
+    phi[[499_999, 377_001, 250_123, 123_457]] = 30.0
+    for threads in (1, 3, 8, 0):
+        with pytest.raises(marola.RangeError) as e:
+            marola.rock_compressibility(phi, threads=threads)
+        assert e.value.index == 123_457
+
+
+def test_several_arguments_and_results_over_threads_nan_and_empty_arrays():
+    rng = np.random.default_rng(11)
+    tr = rng.uniform(1.0, 3.1, 300_000)  # some outside 1.05 to 3
+    pr = rng.uniform(0.0, 31.0, (3, 1, 1))  # broadcast to (3, 1, 300000)
+    tr[5] = np.nan
+    one = marola.z_factor(tr[None, :], pr[:, 0], threads=1, errors="nan")
+    many = marola.z_factor(tr[None, :], pr[:, 0], threads=7, errors="nan")
+    assert one.shape == (3, 300_000) and np.array_equal(one, many, equal_nan=True)
+    assert np.isnan(one[:, 5]).all()
+    expected_nan = ~((tr >= 1.05) & (tr <= 3))
+    assert np.array_equal(np.isnan(one[0]), expected_nan | ~((0 < pr[0, 0, 0]) & (pr[0, 0, 0] < 30)))
+    tc, pc, tc_w, pc_w = marola.pseudo_critical(np.linspace(0.6, 1.2, 50_000), 0.05, 0.02, 0.01, threads=5)
+    assert np.array_equal(tc_w, marola.pseudo_critical(np.linspace(0.6, 1.2, 50_000), 0.05, 0.02, 0.01, threads=1)[2])
+    empty = marola.pseudo_critical(np.zeros((0, 4)))
+    assert len(empty) == 4 and all(e.shape == (0, 4) for e in empty)
+    assert marola.z_factor(np.array([]), 2.0).shape == (0,)
+
+
+@pytest.mark.parametrize(
+    "call, error, words",
+    [
+        (lambda: marola.z_factor(1.5, "two"), TypeError, "'pr'"),
+        (lambda: marola.z_factor(np.ones(3), np.ones(4)), ValueError, r"tr \(3,\), pr \(4,\) do not broadcast"),
+        (lambda: marola.z_factor(np.array([1.5], dtype=object), 2), TypeError, "'tr'"),
+        (lambda: marola.gas_fvf(2000, 180, 670, 380, standard_pressure=[1j]), TypeError, "'standard_pressure'"),
+        (lambda: marola.z_factor(1.5), TypeError, "missing argument 'pr'"),
+        (lambda: marola.z_factor(1.5, 2, pr=2), TypeError, "'pr' twice"),
+    ],
+)
+def test_mistakes_name_the_argument(call, error, words):
+    with pytest.raises(error, match=words):
+        call()
+
+
+def test_inf_and_dtypes_that_read_as_numbers():
+    assert math.isnan(marola.z_factor(np.inf, 2.0, errors="nan"))
+    with pytest.raises(marola.RangeError, match="reduced pressure inf"):
+        marola.z_factor(1.5, np.inf)
+    # Integers, float32 and booleans read as numbers; float32 arrays give float64.
+    z = marola.z_factor(np.array([1.5], dtype=np.float32), np.array([2], dtype=np.int64))
+    assert z.dtype == np.float64 and z[0] == marola.z_factor(1.5, 2.0)
+    # A non-contiguous view reads as its values.
+    tr = np.array([1.5, 9.0, 1.2, 9.0])[::2]
+    assert np.array_equal(marola.z_factor(tr, 2.0), [marola.z_factor(1.5, 2.0), marola.z_factor(1.2, 2.0)])
