@@ -1,5 +1,8 @@
 #include "tables/pvt_tables.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "input/units.hpp"
 #include "input/working_variables.hpp"
 
@@ -13,6 +16,19 @@ std::vector<float> tablePressures(float low, float high, int rows) {
   for (int i = 0; i < rows; ++i) pressures.push_back(toSingle(low + step * i));
   pressures.back() = high;  // the end exactly as given
   return pressures;
+}
+
+std::array<float, kBranchRows> branchPressures(float pressure, float highest) {
+  const double span = std::max(static_cast<double>(highest) - pressure,
+                               kShortestBranch * std::max(highest, pressure));
+  std::array<float, kBranchRows> pressures{};
+  for (int k = 1; k <= kBranchRows; ++k) pressures[k - 1] = toSingle(pressure + span * k / kBranchRows);
+  return pressures;
+}
+
+float integratedUndersaturatedOilFvf(float bubblePointOilFvf, float exponent, float bubblePointPressure,
+                                     float pressure) {
+  return toSingle(bubblePointOilFvf * std::pow(static_cast<double>(bubblePointPressure) / pressure, exponent));
 }
 
 double stockTankOilDensity(float oilGravity) {

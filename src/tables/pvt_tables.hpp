@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -35,13 +36,22 @@ struct PvtTableInputs {
   float pressureMax = 0;        // psia, last table pressure
   int rows = 0;                 // table pressures, both ends included
   float standardPressure = 14.65f;  // psia
+  // PVTW's and ROCK's pressure, psia; when not given, the highest table
+  // pressure, or the nearest pressure the water correlations take.
+  std::optional<float> referencePressure;
   // The units of the file (and of the messages about it).
   UnitSystem units = UnitSystem::field;
 };
 
 // ---- Tables -------------------------------------------------------------------
 
-// One saturated PVTO record: the oil whose bubble point is `pressure`.
+// One saturated PVTO record: the oil whose bubble point is `pressure`. The
+// records lie at the table pressures and at the oil's own bubble point, so
+// the saturated line runs from the lowest table pressure to the highest
+// (gas that dissolves in the oil moves it along the line); each has an
+// undersaturated branch of kBranchRows pressures up to the highest table
+// pressure, and at least kShortestBranch of the higher of the two above its
+// own.
 struct SaturatedOilRow {
   float solutionGasOilRatio = 0;  // scf/STB
   float pressure = 0;             // psia
@@ -56,10 +66,33 @@ struct UndersaturatedOilRow {
   float viscosity = 0;  // cp
 };
 
+inline constexpr int kBranchRows = 4;
+inline constexpr double kShortestBranch = 0.005;
+
+// The branch pressures of the record at `pressure` in a table that ends at
+// `highest`: kBranchRows evenly spaced above it, the last at
+// pressure + max(highest - pressure, kShortestBranch max(highest, pressure)).
+std::array<float, kBranchRows> branchPressures(float pressure, float highest);
+
+// Above a record's bubble point the oil is compressed with the Vazquez-Beggs
+// compressibility co = A / P, integrated: Bo = Bob (Pb / P)^A, so that the
+// compressibility a simulator derives from the rows is the correlation's.
+// (Option 7 writes Bob exp(co (Pb - P)) with co taken at P.)
+float integratedUndersaturatedOilFvf(float bubblePointOilFvf, float exponent, float bubblePointPressure,
+                                     float pressure);
+
 struct DryGasRow {
   float pressure = 0;   // psia
   float gasFvf = 0;     // cu ft/scf
   float viscosity = 0;  // cp
+};
+
+// Where PVTW's and ROCK's reference pressure comes from.
+enum class ReferenceSource : std::uint8_t {
+  given,                // --reference-pressure
+  highestTablePressure,
+  waterLowest,          // the lowest pressure the water correlations take
+  waterHighest,         // the highest
 };
 
 struct PvtTables {
@@ -71,7 +104,11 @@ struct PvtTables {
   std::vector<std::uint32_t> branchEnd;
   std::vector<UndersaturatedOilRow> undersaturated;
   std::vector<DryGasRow> gas;  // rising pressure
+  // Table pressures whose records print too close to the bubble point's to
+  // be told apart, left out of PVTO (PVDG keeps them).
+  std::vector<float> leftOut;
   float referencePressure = 0;      // psia, of PVTW and ROCK
+  ReferenceSource referenceSource = ReferenceSource::highestTablePressure;
   float waterFvf = 0;               // bbl/STB, gas-saturated brine
   float waterCompressibility = 0;   // 1/psi, brine
   float waterViscosity = 0;         // cp, brine

@@ -1,14 +1,25 @@
 #include "tables/pvt_tables_command.hpp"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <limits>
 #include <map>
 #include <optional>
 
 #include "input/atomic_file.hpp"
 #include "tables/table_keywords.hpp"
+
+extern char** environ;
 
 namespace marola {
 
@@ -37,11 +48,19 @@ constexpr CommandOption kOptions[] = {
     {Quantity::n2Fraction, "", "X", true, "in the gas (0 allowed)"},
     {Quantity::saltConcentration, "", "PPM", true, "NaCl in the water"},
     {Quantity::porosity, "", "PHI", true, "for ROCK"},
-    {Quantity::tablePressureMin, "", "P", true, "14.7 psia or more"},
-    {Quantity::tablePressureMax, "", "P", true, "also PVTW's and ROCK's reference"},
+    {Quantity::tablePressureMin, "", "P", true, "14.7 psia (1.01353 barsa) or more"},
+    {Quantity::tablePressureMax, "", "P", true, ""},
     {Quantity::tableRows, "", "N", true, "evenly spaced, both ends included, 2 to 10000"},
-    {Quantity::standardPressure, "", "P", false, "14.65 psia when not given"},
-    {Quantity::none, "output", "FILE", false, "standard output when not given or -"},
+    {Quantity::standardPressure, "", "P", false, "of Bg and the surface densities, at 60 deg F; 14.65 psia when not given"},
+    {Quantity::referencePressure, "", "P", false,
+     "of PVTW and ROCK, the deck's initial pressure as a rule; when not given the highest table pressure, or the "
+     "nearest the water correlations take"},
+    {Quantity::none, "units", "SYSTEM", false,
+     "field (psia, deg F, scf/STB) or metric (barsa, deg C, sm3/sm3), for the options, the file and the messages; "
+     "field when not given"},
+    {Quantity::none, "output", "FILE", false, "write FILE; standard output when not given or -"},
+    {Quantity::none, "plot", "FILE.png", false,
+     "draw Rs, Bo, the oil viscosity, Bg and the gas viscosity against pressure into FILE.png (needs gnuplot)"},
 };
 
 std::string_view nameOf(const CommandOption& o) {
@@ -49,7 +68,8 @@ std::string_view nameOf(const CommandOption& o) {
 }
 
 // A number as typed: decimal digits with an optional sign, point and
-// exponent, nothing around them. Nothing for any other text.
+// exponent, nothing around them. Nothing for any other text; infinity for
+// one beyond double precision.
 std::optional<double> parseNumber(std::string_view text) {
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty() || !(std::isdigit(static_cast<unsigned char>(text.back())) || text.back() == '.')) {
@@ -57,7 +77,12 @@ std::optional<double> parseNumber(std::string_view text) {
   }
   double value = 0;
   const std::from_chars_result r = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (r.ec == std::errc::result_out_of_range) return std::numeric_limits<double>::infinity();
+  if (r.ec == std::errc::result_out_of_range && r.ptr == text.data() + text.size()) {
+    // Too small rounds to 0 as typed; too large does not fit.
+    const std::size_t e = text.find_first_of("eE");
+    const bool tiny = e != std::string_view::npos && text.substr(e + 1).starts_with('-');
+    return tiny ? 0.0 : std::numeric_limits<double>::infinity();
+  }
   if (r.ec != std::errc() || r.ptr != text.data() + text.size()) return std::nullopt;
   return value;
 }
@@ -82,6 +107,28 @@ float* numberField(PvtTableInputs& in, Quantity q) {
 }
 
 const char* kPrefix = "marola pvt-tables: ";
+
+// Words wrapped into lines of at most `width` characters, each after
+// `indent` spaces (the first after `first`, already written).
+std::string wrapped(std::string_view words, std::size_t first, std::size_t indent, std::size_t width) {
+  std::string out;
+  std::size_t column = first;
+  while (!words.empty()) {
+    const std::size_t space = words.find(' ');
+    const std::string_view word = words.substr(0, space);
+    if (column > indent && column + 1 + word.size() > width) {
+      out += "\n" + std::string(indent, ' ');
+      column = indent;
+    } else if (column > first || column > indent) {
+      out += ' ';
+      ++column;
+    }
+    out += word;
+    column += word.size();
+    words = space == std::string_view::npos ? std::string_view() : words.substr(space + 1);
+  }
+  return out;
+}
 
 }  // namespace
 
@@ -146,14 +193,32 @@ PvtTablesCommand parsePvtTablesArguments(std::span<const std::string_view> argum
   }
 
   PvtTableInputs& in = command.inputs;
+  // The unit system first: the numbers are in it.
+  for (const auto& [option, text] : given) {
+    if (option->name != "units") continue;
+    std::string lower;
+    for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "field") {
+      in.units = UnitSystem::field;
+    } else if (lower == "metric") {
+      in.units = UnitSystem::metric;
+    } else {
+      return fail("option '--units' takes field or metric, not '" + text + "'");
+    }
+  }
   for (const CommandOption& o : kOptions) {
     const auto found = given.find(&o);
     if (found == given.end()) continue;
     const std::string& text = found->second;
     const std::string option = "--" + std::string(nameOf(o));
     if (o.quantity == Quantity::none) {
+      if (o.name == "units") continue;
       if (text.empty()) return fail("option '" + option + "' needs a file name");
-      command.output = text == "-" ? std::string() : text;
+      if (o.name == "plot") {
+        command.plot = text;
+      } else {
+        command.output = text == "-" ? std::string() : text;
+      }
       continue;
     }
     const std::optional<double> number = parseNumber(text);
@@ -175,41 +240,55 @@ PvtTablesCommand parsePvtTablesArguments(std::span<const std::string_view> argum
       in.initialGasOilRatio = value;
     } else if (o.quantity == Quantity::bubblePointPressure) {
       in.bubblePointPressure = value;
+    } else if (o.quantity == Quantity::referencePressure) {
+      in.referencePressure = value;
     } else {
       *numberField(in, o.quantity) = value;
     }
   }
   if (!(in.pressureMax > in.pressureMin)) return fail("--pressure-max must be above --pressure-min");
+  if (!command.output.empty() && command.output == command.plot) return fail("--output and --plot name the same file");
   return command;
 }
 
 std::string pvtTablesUsageText() {
+  constexpr std::size_t kIndent = 31;
+  constexpr std::size_t kWidth = 79;
   std::string options;
   for (const CommandOption& o : kOptions) {
     std::string line = "  --" + std::string(nameOf(o)) + " " + std::string(o.metavar);
-    line.append(line.size() < 31 ? 31 - line.size() : 1, ' ');
+    line.append(line.size() < kIndent ? kIndent - line.size() : 1, ' ');
+    std::string words;
     if (o.quantity != Quantity::none) {
       const QuantityInfo& q = quantityInfo(o.quantity);
-      line += q.name;
-      const std::string_view unit = unitName(q.measure, UnitSystem::field);
-      if (!unit.empty()) line += ", " + std::string(unit);
-      if (!o.help.empty()) line += "; ";
-    } else {
-      line += "write FILE; ";
+      words = std::string(q.name);
+      const std::string_view field = unitName(q.measure, UnitSystem::field);
+      const std::string_view metric = unitName(q.measure, UnitSystem::metric);
+      if (!field.empty()) words += ", " + std::string(field);
+      if (!metric.empty() && metric != field) words += " or " + std::string(metric);
+      if (!o.help.empty()) words += "; ";
     }
-    line += o.help;
-    options += line + "\n";
+    words += o.help;
+    options += line + wrapped(words, line.size(), kIndent, kWidth) + "\n";
   }
   return "Usage: marola pvt-tables [options]\n"
          "\n"
-         "Writes black-oil PVT tables (PVTO, PVDG, PVTW, ROCK, DENSITY) in FIELD units,\n"
-         "an include file for a reservoir simulator deck, from the program's own\n"
-         "correlations with their range checks. Nothing is written if any value is\n"
-         "out of its correlation's range or the tables would not suit a simulator.\n"
+         "Writes black-oil PVT tables (PVTO, PVDG, PVTW, ROCK, DENSITY), an include file\n"
+         "for a reservoir simulator deck in FIELD or METRIC units, from the program's own\n"
+         "correlations with their range checks. Nothing is written if a value is out of\n"
+         "its correlation's range or the tables would not suit a simulator as printed;\n"
+         "the message names the option to change and a value that works.\n"
          "\n"
          "Options (all required unless marked; OPTION VALUE or OPTION=VALUE):\n" +
          options +
          "  -h, --help                   print this help and exit\n"
+         "\n"
+         "The tables run from --pressure-min to --pressure-max. The correlations' ranges\n"
+         "may refuse the lowest or highest rows (the live-oil viscosity takes Rs from 20\n"
+         "to 2070 scf/STB only, which sets a lowest pressure of about 100 to 300 psia;\n"
+         "the oil correlations end at 6025 psia, 4542 psia for oils of 30 API or less):\n"
+         "the message then names the lowest or highest table pressure that works.\n"
+         "More than 1000 rows make OPM Flow slow to start and large in memory.\n"
          "\n"
          "Exit status: 0 written, 1 refused (a range or a table order), 2 bad usage.\n"
          "\n"
@@ -218,7 +297,104 @@ std::string pvtTablesUsageText() {
          "    --separator-pressure 100 --separator-temperature 80 --temperature 180 \\\n"
          "    --initial-gas-oil-ratio 500 --co2 0.01 --h2s 0 --n2 0.005 --salt 30000 \\\n"
          "    --porosity 20 --pressure-min 500 --pressure-max 4000 --rows 36 \\\n"
-         "    --output pvt.inc\n";
+         "    --reference-pressure 3000 --output pvt.inc\n";
+}
+
+std::optional<std::string> drawTables(const PvtTables& t, UnitSystem system, const std::string& file) {
+  namespace fs = std::filesystem;
+  const fs::path target(file);
+  const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+  const std::string stem = "." + target.filename().string() + ".marola-" + std::to_string(::getpid());
+  const fs::path script = folder / (stem + ".gp");
+  const fs::path picture = folder / (stem + ".png");
+  std::error_code ignored;
+  auto cleanUp = [&] {
+    fs::remove(script, ignored);
+    fs::remove(picture, ignored);
+  };
+
+  auto number = [](double v) {
+    char buffer[32];
+    return std::string(buffer, formatTableNumber(buffer, v));
+  };
+  auto unit = [system](TableColumn c) { return std::string(tableUnit(c, system)); };
+  auto quoted = [](const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("''") : std::string(1, c);
+    return q + "'";
+  };
+  std::string text = "set terminal pngcairo size 1400,900 font 'DejaVu Sans,10'\n";
+  text += "set output " + quoted(picture.string()) + "\n";
+  text += "$oil << EOD\n";
+  for (const SaturatedOilRow& r : t.saturated) {
+    text += number(tableValue(TableColumn::pressure, r.pressure, system)) + " " +
+            number(tableValue(TableColumn::gasOilRatio, r.solutionGasOilRatio, system)) + " " +
+            number(tableValue(TableColumn::liquidFvf, r.oilFvf, system)) + " " +
+            number(tableValue(TableColumn::viscosity, r.viscosity, system)) + "\n";
+  }
+  text += "EOD\n$gas << EOD\n";
+  for (const DryGasRow& r : t.gas) {
+    text += number(tableValue(TableColumn::pressure, r.pressure, system)) + " " +
+            number(tableValue(TableColumn::gasFvf, r.gasFvf, system)) + " " +
+            number(tableValue(TableColumn::viscosity, r.viscosity, system)) + "\n";
+  }
+  const std::string pb = number(tableValue(TableColumn::pressure, t.bubblePointPressure, system));
+  text += "EOD\n";
+  text += "set grid\nunset key\n";
+  text += "set xlabel " + quoted("pressure, " + unit(TableColumn::pressure)) + "\n";
+  text += "set arrow 1 from " + pb + ", graph 0 to " + pb + ", graph 1 nohead dashtype 2 linecolor rgb 'gray40'\n";
+  text += "set label 1 " + quoted("bubble point " + pb + " " + unit(TableColumn::pressure)) + " at " + pb +
+          ", graph 0.95 left offset 0.5,0 textcolor rgb 'gray40'\n";
+  text += "set multiplot layout 2,3 title " +
+          quoted("Black-oil tables: saturated oil (PVTO records) and dry gas (PVDG)") + "\n";
+  auto panel = [&](const std::string& title, const std::string& data, int column) {
+    text += "set title " + quoted(title) + "\nset ylabel " + quoted(title) + "\n";
+    text += "plot " + data + " using 1:" + std::to_string(column) + " with linespoints pointtype 7 pointsize 0.4\n";
+  };
+  panel("Rs, " + unit(TableColumn::gasOilRatio), "$oil", 2);
+  panel("Bo, " + unit(TableColumn::liquidFvf), "$oil", 3);
+  panel("oil viscosity, " + unit(TableColumn::viscosity), "$oil", 4);
+  panel("Bg, " + unit(TableColumn::gasFvf), "$gas", 2);
+  panel("gas viscosity, " + unit(TableColumn::viscosity), "$gas", 3);
+  text += "unset multiplot\n";
+  {
+    std::ofstream out(script, std::ios::binary);
+    out << text;
+    if (!out.flush()) {
+      cleanUp();
+      return "cannot write in " + folder.string();
+    }
+  }
+
+  pid_t child = 0;
+  const std::string scriptName = script.string();
+  char* const argv[] = {const_cast<char*>("gnuplot"), const_cast<char*>(scriptName.c_str()), nullptr};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+  const int spawned = posix_spawnp(&child, "gnuplot", &actions, nullptr, argv, environ);
+  posix_spawn_file_actions_destroy(&actions);
+  if (spawned != 0) {
+    cleanUp();
+    return "gnuplot cannot be run (scripts/setup.sh installs it)";
+  }
+  int status = 0;
+  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+  }
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !fs::is_regular_file(picture)) {
+    cleanUp();
+    return "gnuplot did not draw it";
+  }
+  std::error_code ec;
+  fs::rename(picture, target, ec);
+  if (ec) {
+    cleanUp();
+    return ec.message();
+  }
+  fs::remove(script, ignored);
+  return std::nullopt;
 }
 
 int runPvtTablesCommand(std::span<const std::string_view> arguments, std::ostream& out, std::ostream& err,
@@ -238,6 +414,18 @@ int runPvtTablesCommand(std::span<const std::string_view> arguments, std::ostrea
     for (const std::string& line : outcome.refusal) err << kPrefix << line << "\n";
     err << kPrefix << "no tables written.\n";
     return kPvtExitRefused;
+  }
+  if (command.inputs.rows > kRowsWithoutWarning) {
+    err << kPrefix << "warning: " << outcome.tables->saturated.size()
+        << " PVTO records; OPM Flow's memory and start-up time grow with the square of the records "
+           "(about 0.1 GB at 1000, 5 to 9 GB at 10000), and its results settle by about 300 rows\n";
+  }
+  if (!command.plot.empty()) {
+    if (const std::optional<std::string> fault = drawTables(*outcome.tables, command.inputs.units, command.plot)) {
+      err << kPrefix << "cannot draw " << command.plot << ": " << *fault << "\n";
+      err << kPrefix << "no tables written.\n";
+      return kPvtExitRefused;
+    }
   }
   const std::string text = includeText(*outcome.tables, command.inputs, version);
   if (command.output.empty()) {

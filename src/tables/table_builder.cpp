@@ -1,8 +1,10 @@
 #include "tables/table_builder.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 #include "input/diagnostic.hpp"
 #include "input/units.hpp"
@@ -70,6 +72,12 @@ std::optional<Quantity> inputBehind(Quantity q) {
   }
 }
 
+// A diagnostic the fluid's inputs give whatever the pressure: it names the
+// option to change.
+bool aboutTheInputs(const Diagnostic& d) {
+  return isCommandInput(d.quantity) || inputBehind(d.quantity) || d.problem == Problem::invalid;
+}
+
 std::string optionName(Quantity q) { return "--" + std::string(quantityInfo(q).option); }
 
 class Wording {
@@ -94,25 +102,27 @@ class Wording {
   }
 
   // A table pressure as the file prints it.
-  std::string pressure(float p) const {
+  std::string pressure(double p) const {
     return numberText(tableValue(TableColumn::pressure, p, system_)) + " " +
            std::string(tableUnit(TableColumn::pressure, system_));
   }
 
   std::string at(std::string_view calculation, float p) const { return std::string(calculation) + " at " + pressure(p); }
 
-  // What the diagnostic says, naming the option that sets the value.
-  std::string describe(const Diagnostic& d) const {
+  // What the diagnostic says, naming the option that sets the value; the
+  // value of `as` (an option) when the diagnostic's quantity stands for it.
+  std::string describe(const Diagnostic& d, Quantity as = Quantity::none) const {
+    const Quantity q = as != Quantity::none ? as : d.quantity;
     const QuantityInfo& info = quantityInfo(d.quantity);
-    const bool input = isCommandInput(d.quantity);
-    const std::string subject = (input ? optionName(d.quantity) : std::string(info.name)) + " " +
-                                value(d.quantity, d.value, input ? Style::input : Style::computed);
+    const bool input = isCommandInput(q);
+    const std::string subject =
+        (input ? optionName(q) : std::string(info.name)) + " " + value(q, d.value, input ? Style::input : Style::computed);
     std::string text;
     switch (d.problem) {
       case Problem::outOfRange: {
         const std::string low = system_ == UnitSystem::field ? shortest(d.low)
                                                               : sixDigits(fromField(info.measure, d.low, system_));
-        text = subject + " is outside " + low + " to " + value(d.quantity, d.high, Style::bound);
+        text = subject + " is outside " + low + " to " + value(q, d.high, Style::bound);
         break;
       }
       case Problem::zeroDivisor: text = std::string(info.name) + " is 0"; break;
@@ -120,22 +130,12 @@ class Wording {
       case Problem::notConverged: text = "the Z-factor solve did not converge for " + subject; break;
       case Problem::invalid:
         text = d.screenText;
-        if (input) text += ": change " + optionName(d.quantity);
+        if (input) text += ": change " + optionName(q);
         break;
     }
-    if (!isCommandInput(d.quantity)) {
+    if (!input) {
       if (const std::optional<Quantity> behind = inputBehind(d.quantity)) text += ": change " + optionName(*behind);
     }
-    return text;
-  }
-
-  // The diagnostic of a calculation at a table pressure: the option to
-  // change is the end of the table the value lies beyond.
-  std::string describeRow(const Diagnostic& d) const {
-    std::string text = describe(d);
-    if (isCommandInput(d.quantity) || inputBehind(d.quantity) || d.problem != Problem::outOfRange) return text;
-    if (d.value < d.low) return text + ": raise " + optionName(Quantity::tablePressureMin);
-    if (d.value > d.high) return text + ": lower " + optionName(Quantity::tablePressureMax);
     return text;
   }
 
@@ -144,28 +144,297 @@ class Wording {
     return std::string(buffer, formatTableNumber(buffer, v));
   }
 
+  UnitSystem system() const { return system_; }
+
  private:
   UnitSystem system_;
 };
 
-}  // namespace
+// ---- Records ----------------------------------------------------------------
 
-PvtTablesOutcome buildPvtTables(const PvtTableInputs& in) {
+// Why a record (or a gas row) cannot be written: a calculation's diagnostic,
+// or the order of its branch as printed.
+struct RowFault {
+  std::string calculation;
+  float pressure = 0;
+  std::optional<Diagnostic> diagnostic;
+  std::string order;  // when there is no diagnostic
+};
+
+struct Record {
+  SaturatedOilRow row;
+  std::array<UndersaturatedOilRow, kBranchRows> branch;
+};
+
+class Builder {
+ public:
+  Builder(const PvtTableInputs& in, const TableFluid& fluid, const GasCriticals& criticals)
+      : in_(in), fluid_(fluid), criticals_(criticals) {}
+
+  // The record of the oil whose bubble point is `p` in a table that ends at
+  // `highest`.
+  std::optional<RowFault> record(float p, float highest, Record& out) const {
+    const Result<SaturatedOilFvf> bo = saturatedOilFvfAt(fluid_, p);
+    if (!bo) return RowFault{"oil formation volume factor", p, bo.diagnostic(), {}};
+    const Result<float> mu = saturatedOilViscosityAt(fluid_, p);
+    if (!mu) return RowFault{"oil viscosity", p, mu.diagnostic(), {}};
+    out.row = SaturatedOilRow{bo->solutionGasOilRatio, p, bo->oilFvf, *mu};
+    const BubblePoint own{p, bo->solutionGasOilRatio};
+    const std::array<float, kBranchRows> pressures = branchPressures(p, highest);
+    for (int k = 0; k < kBranchRows; ++k) {
+      const float pk = pressures[static_cast<std::size_t>(k)];
+      const Result<float> bu = undersaturatedOilFvfAt(fluid_, own, bo->oilFvf, pk);
+      if (!bu) return RowFault{"oil formation volume factor", pk, bu.diagnostic(), {}};
+      const Result<float> mu_u = undersaturatedOilViscosityAt(fluid_, own, pk);
+      if (!mu_u) return RowFault{"oil viscosity", pk, mu_u.diagnostic(), {}};
+      out.branch[static_cast<std::size_t>(k)] = UndersaturatedOilRow{pk, *bu, *mu_u};
+    }
+    // The branch as printed: pressures rising, Bo falling, the viscosity
+    // rising from the record on.
+    PvtTables one;
+    one.saturated = {out.row};
+    one.branchEnd = {kBranchRows};
+    one.undersaturated.assign(out.branch.begin(), out.branch.end());
+    if (std::optional<std::string> fault = tableOrderFault(one, in_.units)) return RowFault{{}, p, {}, *fault};
+    return std::nullopt;
+  }
+
+  std::optional<RowFault> gasRow(float p, DryGasRow& out) const {
+    const Result<float> bg = gasFvfAt(fluid_, criticals_, p);
+    if (!bg) return RowFault{"gas formation volume factor", p, bg.diagnostic(), {}};
+    const Result<float> mu = gasViscosityAt(fluid_, criticals_, p);
+    if (!mu) return RowFault{"gas viscosity", p, mu.diagnostic(), {}};
+    out = DryGasRow{p, *bg, *mu};
+    return std::nullopt;
+  }
+
+  // A table pressure `p` works in a table that ends at `highest`: its
+  // record and its gas row.
+  bool works(float p, float highest) const {
+    Record r;
+    DryGasRow g;
+    return !record(p, highest, r) && !gasRow(p, g);
+  }
+
+ private:
+  const PvtTableInputs& in_;
+  const TableFluid& fluid_;
+  const GasCriticals& criticals_;
+};
+
+// `value` rounded to `digits` significant digits, up or down.
+double roundTo(double value, int digits, bool up) {
+  if (!(value > 0)) return value;
+  const double unit = std::pow(10.0, std::floor(std::log10(value)) - (digits - 1));
+  return (up ? std::ceil(value / unit) : std::floor(value / unit)) * unit;
+}
+
+double roundNearest(double value, int digits) {
+  if (!(value > 0)) return value;
+  const double unit = std::pow(10.0, std::floor(std::log10(value)) - (digits - 1));
+  return std::round(value / unit) * unit;
+}
+
+// The pressure nearest `bad` on the side of `good` that works, searched
+// between the two (`good` works, `bad` does not), as a number to type in
+// the file's units, with as few digits as still work.
+struct Boundary {
+  float pressure = 0;  // psia
+  std::string text;    // in the file's units, without the unit
+};
+template <typename Works>
+std::optional<Boundary> boundary(float bad, float good, UnitSystem system, const Works& works) {
+  double b = bad;
+  double g = good;
+  for (int i = 0; i < 80 && std::fabs(g - b) > 1e-7 * std::fabs(g); ++i) {
+    const double mid = 0.5 * (b + g);
+    (works(toSingle(mid)) ? g : b) = mid;
+  }
+  const bool up = good > bad;
+  const double shown = tableValue(TableColumn::pressure, g, system);
+  for (int digits = 4; digits <= 7; ++digits) {
+    // The nearest number of so many digits if it works, else the next one
+    // towards `good`.
+    for (const double typed : {roundNearest(shown, digits), roundTo(shown, digits, up)}) {
+      const float p = toSingle(toField(Measure::pressure, typed, system));
+      if (works(p)) return Boundary{p, Wording::numberText(typed)};
+    }
+  }
+  return std::nullopt;
+}
+
+std::string faultText(const Wording& words, const RowFault& f) {
+  if (!f.diagnostic) return f.order;
+  return words.at(f.calculation, f.pressure) + ": " + words.describe(*f.diagnostic);
+}
+
+PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows);
+
+// Rows so many that neighbouring ones print alike: the most that print
+// apart, below `rows`, or nothing.
+std::optional<int> rowsThatWork(const PvtTableInputs& in) {
+  PvtTableInputs fewer = in;
+  int bad = in.rows;
+  int good = 2;
+  fewer.rows = good;
+  if (!build(fewer, false).tables) return std::nullopt;
+  while (bad - good > 1) {
+    const int mid = good + (bad - good) / 2;
+    fewer.rows = mid;
+    (build(fewer, false).tables ? good : bad) = mid;
+  }
+  return good;
+}
+
+// The faults of table pressures that are neither the inputs' nor the
+// bubble point's lie at the high or the low end of the table pressures:
+// each line names the highest or lowest pressure that works.
+std::vector<std::string> rowFaults(const PvtTableInputs& in, const TableFluid& fluid, const Builder& builder,
+                                   const Wording& words,
+                                   const std::vector<float>& pressures, const std::vector<float>& recordPressures,
+                                   float pb, Quantity bubbleInput) {
+  std::vector<std::string> lines;
+  const float highest = pressures.back();
+  auto fault = [&](float p, float top, bool gas) -> std::optional<RowFault> {
+    Record r;
+    if (std::optional<RowFault> f = builder.record(p, top, r)) return f;
+    DryGasRow g;
+    return gas ? builder.gasRow(p, g) : std::nullopt;
+  };
+
+  // The high end: the highest table pressure as the table's last record,
+  // its branch above it.
+  float top = highest;
+  if (const std::optional<RowFault> f = fault(highest, highest, true)) {
+    std::optional<float> good;
+    std::size_t above = pressures.size() - 1;
+    for (std::size_t i = pressures.size() - 1; i-- > 0;) {
+      if (!fault(pressures[i], pressures[i], true)) {
+        good = pressures[i];
+        above = i + 1;
+        break;
+      }
+    }
+    std::string line = faultText(words, *f);
+    if (!good) return {line + ": no table pressure from " + words.pressure(pressures.front()) + " to " +
+                       words.pressure(highest) + " works"};
+    const auto works = [&](float p) { return !fault(p, p, true); };
+    const std::optional<Boundary> b = boundary(pressures[above], *good, in.units, works);
+    top = b ? b->pressure : *good;
+    line += "; the highest table pressure that works is " + words.pressure(top) + ": lower " +
+            optionName(Quantity::tablePressureMax) + " to " + (b ? b->text : Wording::numberText(tableValue(TableColumn::pressure, top, in.units)));
+    lines.push_back(std::move(line));
+    if (pb > top) {
+      lines.push_back("the oil's bubble point " + words.pressure(pb) + " lies above it: change " +
+                      optionName(bubbleInput));
+      return lines;
+    }
+  }
+
+  // The bubble point's own record, in a table that ends at `top`: another
+  // gas/oil ratio (or bubble point) that works is searched on either side.
+  if (const std::optional<RowFault> f = fault(pb, top, false)) {
+    std::string line = faultText(words, *f) + ": the oil's bubble point " + words.pressure(pb) + " cannot be tabulated";
+    const float given = in.initialGasOilRatio ? *in.initialGasOilRatio : *in.bubblePointPressure;
+    const auto works = [&](float value) {
+      const Result<BubblePoint> b = in.initialGasOilRatio ? bubblePointOfRatio(fluid, value)
+                                                          : bubblePointAtPressure(fluid, value);
+      return b && !fault(b->pressure, std::max(top, b->pressure), false);
+    };
+    std::optional<float> good;
+    for (int k = 1; k <= 12 && !good; ++k) {
+      for (const double factor : {1 + 0.25 * k, 1 / (1 + 0.25 * k)}) {
+        if (works(toSingle(given * factor))) {
+          good = toSingle(given * factor);
+          break;
+        }
+      }
+    }
+    const Measure measure = quantityInfo(bubbleInput).measure;
+    std::optional<std::string> value;
+    if (good) {
+      double bad = given;
+      double ok = *good;
+      for (int i = 0; i < 60 && std::fabs(ok - bad) > 1e-6 * std::fabs(ok); ++i) {
+        const double mid = 0.5 * (bad + ok);
+        (works(toSingle(mid)) ? ok : bad) = mid;
+      }
+      const double shown = fromField(measure, ok, in.units);
+      for (int digits = 4; digits <= 7 && !value; ++digits) {
+        for (const double typed : {roundNearest(shown, digits), roundTo(shown, digits, ok > given)}) {
+          if (!value && works(toSingle(toField(measure, typed, in.units)))) value = Wording::numberText(typed);
+        }
+      }
+    }
+    if (value) {
+      const std::string_view unit = unitName(measure, in.units);
+      line += ": " + optionName(bubbleInput) + " " + *value + (unit.empty() ? "" : " " + std::string(unit)) +
+              " works";
+    } else {
+      line += ": change " + optionName(bubbleInput);
+    }
+    lines.insert(lines.begin(), std::move(line));
+    return lines;
+  }
+
+  // The low end: the records (and gas rows) below the first that works.
+  std::size_t firstGood = recordPressures.size();
+  std::optional<RowFault> lowFault;
+  for (std::size_t i = 0; i < recordPressures.size() && recordPressures[i] <= top; ++i) {
+    const float p = recordPressures[i];
+    const bool grid = std::binary_search(pressures.begin(), pressures.end(), p);
+    std::optional<RowFault> f = fault(p, top, grid);
+    if (!f) {
+      firstGood = i;
+      break;
+    }
+    lowFault = std::move(f);
+  }
+  if (lowFault) {
+    std::string line = faultText(words, *lowFault);
+    const auto works = [&](float p) { return !fault(p, top, true); };
+    const std::optional<Boundary> b =
+        firstGood < recordPressures.size()
+            ? boundary(recordPressures[firstGood - 1], recordPressures[firstGood], in.units, works)
+            : std::nullopt;
+    if (b) {
+      line += "; the lowest table pressure that works is " + words.pressure(b->pressure) + ": raise " +
+              optionName(Quantity::tablePressureMin) + " to " + b->text;
+    } else {
+      line += ": raise " + optionName(Quantity::tablePressureMin);
+    }
+    lines.insert(lines.begin(), std::move(line));
+    return lines;
+  }
+  if (!lines.empty()) return lines;
+
+  // A fault between pressures that work.
+  for (float p : recordPressures) {
+    const bool grid = std::binary_search(pressures.begin(), pressures.end(), p);
+    if (const std::optional<RowFault> f = fault(p, top, grid)) return {faultText(words, *f)};
+  }
+  return lines;
+}
+
+PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
   PvtTablesOutcome outcome;
   const Wording words(in.units);
   auto refuse = [&outcome](std::string line) {
     outcome.refusal.push_back(std::move(line));
     return outcome;
   };
+  const float atmospheric = static_cast<float>(units::kAtmosphericPressure);
 
-  if (!(in.pressureMin >= units::kAtmosphericPressure)) {
-    return refuse(optionName(Quantity::tablePressureMin) + " " + words.value(Quantity::tablePressureMin, in.pressureMin, Wording::Style::input) + " is below " +
+  if (!(in.pressureMin >= atmospheric)) {
+    return refuse(optionName(Quantity::tablePressureMin) + " " +
+                  words.value(Quantity::tablePressureMin, in.pressureMin, Wording::Style::input) + " is below " +
                   words.value(Quantity::tablePressureMin, units::kAtmosphericPressure, Wording::Style::bound) +
                   ", where the correlations begin");
   }
   if (!(in.standardPressure > 0)) {
     return refuse(optionName(Quantity::standardPressure) + " " +
-                  words.value(Quantity::standardPressure, in.standardPressure, Wording::Style::input) + " is not above 0");
+                  words.value(Quantity::standardPressure, in.standardPressure, Wording::Style::input) +
+                  " is not above 0");
   }
 
   TableFluid fluid;
@@ -182,93 +451,164 @@ PvtTablesOutcome buildPvtTables(const PvtTableInputs& in) {
   fluid.standardPressure = in.standardPressure;
 
   // The bubble point and the gas/oil ratio there, from whichever is given.
+  const Quantity bubbleInput = in.initialGasOilRatio ? Quantity::initialGasOilRatio : Quantity::bubblePointPressure;
   const Result<BubblePoint> bubble = in.initialGasOilRatio ? bubblePointOfRatio(fluid, *in.initialGasOilRatio)
                                                            : bubblePointAtPressure(fluid, *in.bubblePointPressure);
   if (!bubble) {
+    const Diagnostic& d = bubble.diagnostic();
+    // A bubble point given beyond the gas/oil ratio's pressures is the
+    // option's own value.
+    const Quantity as = d.quantity == Quantity::pressure ? Quantity::bubblePointPressure : Quantity::none;
     return refuse((in.initialGasOilRatio ? std::string("bubble-point pressure")
                                          : words.at("solution gas/oil ratio", *in.bubblePointPressure)) +
-                  ": " + words.describe(bubble.diagnostic()));
+                  ": " + words.describe(d, as));
   }
   const float pb = bubble->pressure;
 
-  const std::vector<float> pressures = tablePressures(in.pressureMin, in.pressureMax, in.rows);
-  std::vector<float> saturatedPressures;
-  std::vector<float> branchPressures;
-  for (float p : pressures) (p <= pb ? saturatedPressures : branchPressures).push_back(p);
-  if (saturatedPressures.empty() || saturatedPressures.back() != pb) saturatedPressures.push_back(pb);
-  if (branchPressures.size() < 2) {
-    return refuse(std::string(branchPressures.empty() ? "no table pressure lies" : "only 1 table pressure lies") +
-                  " above the bubble point " + words.pressure(pb) +
-                  "; the undersaturated branch needs at least 2: raise " + optionName(Quantity::tablePressureMax));
-  }
-
-  PvtTables tables;
-  tables.bubblePointPressure = pb;
-  tables.bubblePointGasOilRatio = bubble->solutionGasOilRatio;
-  tables.saturated.reserve(saturatedPressures.size());
-  tables.branchEnd.reserve(saturatedPressures.size());
-
-  // Saturated oil: option 7 and option 9's live oil at each bubble point.
-  for (float p : saturatedPressures) {
-    const Result<SaturatedOilFvf> bo = saturatedOilFvfAt(fluid, p);
-    if (!bo) return refuse(words.at("oil formation volume factor", p) + ": " + words.describeRow(bo.diagnostic()));
-    const Result<float> mu = saturatedOilViscosityAt(fluid, p);
-    if (!mu) return refuse(words.at("oil viscosity", p) + ": " + words.describeRow(mu.diagnostic()));
-    tables.saturated.push_back(SaturatedOilRow{bo->solutionGasOilRatio, p, bo->oilFvf, *mu});
-    tables.branchEnd.push_back(0);
-  }
-  const float bob = tables.saturated.back().oilFvf;
-
-  // The branch of the bubble-point record: the oil compressed from Bob
-  // (option 7) and its viscosity above the bubble point (option 9, item 3).
-  tables.undersaturated.reserve(branchPressures.size());
-  for (float p : branchPressures) {
-    const Result<float> bo = undersaturatedOilFvfAt(fluid, *bubble, bob, p);
-    if (!bo) return refuse(words.at("oil formation volume factor", p) + ": " + words.describeRow(bo.diagnostic()));
-    const Result<float> mu = undersaturatedOilViscosityAt(fluid, *bubble, p);
-    if (!mu) return refuse(words.at("oil viscosity", p) + ": " + words.describeRow(mu.diagnostic()));
-    tables.undersaturated.push_back(UndersaturatedOilRow{p, *bo, *mu});
-  }
-  tables.branchEnd.back() = static_cast<std::uint32_t>(tables.undersaturated.size());
-
-  // Gas: pseudo-criticals, then Bg and the viscosity at each pressure.
   const Result<GasCriticals> criticals = gasCriticalsOf(fluid);
   if (!criticals) return refuse("pseudo-critical temperature and pressure: " + words.describe(criticals.diagnostic()));
-  tables.gas.reserve(pressures.size());
-  for (float p : pressures) {
-    const Result<float> bg = gasFvfAt(fluid, *criticals, p);
-    if (!bg) return refuse(words.at("gas formation volume factor", p) + ": " + words.describeRow(bg.diagnostic()));
-    const Result<float> mu = gasViscosityAt(fluid, *criticals, p);
-    if (!mu) return refuse(words.at("gas viscosity", p) + ": " + words.describeRow(mu.diagnostic()));
-    tables.gas.push_back(DryGasRow{p, *bg, *mu});
-  }
-
-  // Water at the reference pressure: gas-saturated brine.
-  const float reference = pressures.back();
-  tables.referencePressure = reference;
-  const Result<float> bw = brineFvfAt(fluid, reference);
-  if (!bw) return refuse(words.at("water formation volume factor", reference) + ": " + words.describeRow(bw.diagnostic()));
-  const Result<float> cw = brineCompressibilityAt(fluid, reference);
-  if (!cw) return refuse(words.at("water compressibility", reference) + ": " + words.describeRow(cw.diagnostic()));
-  const Result<float> muw = brineViscosityAt(fluid, reference);
-  if (!muw) return refuse(words.at("water viscosity", reference) + ": " + words.describeRow(muw.diagnostic()));
-  tables.waterFvf = *bw;
-  tables.waterCompressibility = *cw;
-  tables.waterViscosity = *muw;
 
   const Result<RockCompressibilityResult> rock = rockCompressibilityStep({in.porosity});
   if (!rock) return refuse("rock compressibility: " + words.describe(rock.diagnostic()));
-  tables.rockCompressibility = rock->rockCompressibility;
 
+  // The table pressures; a first one at 14.7 psia as typed (just below the
+  // correlations' 14.7 in single precision) moves up to the first value
+  // that is not, which prints the same.
+  std::vector<float> pressures = tablePressures(in.pressureMin, in.pressureMax, in.rows);
+  if (!(pressures.front() >= units::kAtmosphericPressure)) {
+    pressures.front() = std::nextafter(atmospheric, std::numeric_limits<float>::infinity());
+  }
+  const float highest = pressures.back();
+
+  // The records: every table pressure and the bubble point.
+  std::vector<float> recordPressures;
+  recordPressures.reserve(pressures.size() + 1);
+  bool placed = false;
+  for (float p : pressures) {
+    if (!placed && pb <= p) {
+      recordPressures.push_back(pb);
+      placed = true;
+      if (pb == p) continue;
+    }
+    recordPressures.push_back(p);
+  }
+  if (!placed) recordPressures.push_back(pb);
+
+  const Builder builder(in, fluid, *criticals);
+  std::vector<Record> records(recordPressures.size());
+  std::vector<std::optional<RowFault>> faults(recordPressures.size());
+  std::size_t bubbleIndex = 0;
+  for (std::size_t i = 0; i < recordPressures.size(); ++i) {
+    if (recordPressures[i] == pb) bubbleIndex = i;
+    faults[i] = builder.record(recordPressures[i], highest, records[i]);
+  }
+  PvtTables tables;
+  tables.gas.resize(pressures.size());
+  std::vector<std::optional<RowFault>> gasFaults(pressures.size());
+  for (std::size_t i = 0; i < pressures.size(); ++i) gasFaults[i] = builder.gasRow(pressures[i], tables.gas[i]);
+
+  bool anyFault = false;
+  for (const auto* list : {&faults, &gasFaults}) {
+    for (const std::optional<RowFault>& f : *list) {
+      if (!f) continue;
+      // A fault of the inputs themselves names its option.
+      if (f->diagnostic && aboutTheInputs(*f->diagnostic)) return refuse(faultText(words, *f));
+      anyFault = true;
+    }
+  }
+  if (anyFault) {
+    std::vector<std::string> lines = rowFaults(in, fluid, builder, words, pressures, recordPressures, pb, bubbleInput);
+    for (std::string& line : lines) refuse(std::move(line));
+    return outcome;
+  }
+
+  // A table pressure whose record prints like the bubble point's is left
+  // out: a simulator takes no two records alike.
+  std::vector<bool> keep(records.size(), true);
+  const UnitSystem units = in.units;
+  auto apart = [units](const SaturatedOilRow& a, const SaturatedOilRow& b) {
+    return risesAsPrinted(tableValue(TableColumn::pressure, a.pressure, units),
+                          tableValue(TableColumn::pressure, b.pressure, units)) &&
+           risesAsPrinted(tableValue(TableColumn::gasOilRatio, a.solutionGasOilRatio, units),
+                          tableValue(TableColumn::gasOilRatio, b.solutionGasOilRatio, units)) &&
+           risesAsPrinted(tableValue(TableColumn::liquidFvf, a.oilFvf, units),
+                          tableValue(TableColumn::liquidFvf, b.oilFvf, units));
+  };
+  const SaturatedOilRow& bubbleRow = records[bubbleIndex].row;
+  if (bubbleIndex > 0 && !apart(records[bubbleIndex - 1].row, bubbleRow)) keep[bubbleIndex - 1] = false;
+  if (bubbleIndex + 1 < records.size() && !apart(bubbleRow, records[bubbleIndex + 1].row)) {
+    keep[bubbleIndex + 1] = false;
+  }
+
+  tables.bubblePointPressure = pb;
+  tables.bubblePointGasOilRatio = bubble->solutionGasOilRatio;
+  tables.saturated.reserve(records.size());
+  tables.branchEnd.reserve(records.size());
+  tables.undersaturated.reserve(records.size() * kBranchRows);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (!keep[i]) {
+      tables.leftOut.push_back(records[i].row.pressure);
+      continue;
+    }
+    tables.saturated.push_back(records[i].row);
+    tables.undersaturated.insert(tables.undersaturated.end(), records[i].branch.begin(), records[i].branch.end());
+    tables.branchEnd.push_back(static_cast<std::uint32_t>(tables.undersaturated.size()));
+  }
+
+  // Water at the reference pressure: gas-saturated brine. Given, the
+  // correlations' ranges refuse it; not given, it is the highest table
+  // pressure moved into them.
+  float reference = in.referencePressure.value_or(highest);
+  tables.referenceSource = in.referencePressure ? ReferenceSource::given : ReferenceSource::highestTablePressure;
+  for (int attempt = 0;; ++attempt) {
+    const Result<float> bw = brineFvfAt(fluid, reference);
+    const Result<float> cw = bw ? brineCompressibilityAt(fluid, reference) : Result<float>(0.0f);
+    const Result<float> muw = bw && cw ? brineViscosityAt(fluid, reference) : Result<float>(0.0f);
+    if (bw && cw && muw) {
+      tables.waterFvf = *bw;
+      tables.waterCompressibility = *cw;
+      tables.waterViscosity = *muw;
+      break;
+    }
+    const char* calculation = !bw ? "water formation volume factor" : !cw ? "water compressibility" : "water viscosity";
+    const Diagnostic& d = (!bw ? bw : !cw ? cw : muw).diagnostic();
+    const bool pressureRange = d.quantity == Quantity::pressure && d.problem == Problem::outOfRange;
+    if (!pressureRange || in.referencePressure || attempt == 3) {
+      std::string line = words.at(calculation, reference) + ": " +
+                         words.describe(d, pressureRange ? Quantity::referencePressure : Quantity::none);
+      if (pressureRange && !in.referencePressure) line += ": give " + optionName(Quantity::referencePressure);
+      return refuse(std::move(line));
+    }
+    // Not given: the nearest pressure of the range.
+    const bool low = d.value < d.low;
+    reference = toSingle(low ? d.low : d.high);
+    if (low && reference < d.low) reference = std::nextafter(reference, std::numeric_limits<float>::infinity());
+    if (!low && reference > d.high) reference = std::nextafter(reference, 0.0f);
+    tables.referenceSource = low ? ReferenceSource::waterLowest : ReferenceSource::waterHighest;
+  }
+  tables.referencePressure = reference;
+
+  tables.rockCompressibility = rock->rockCompressibility;
   tables.oilDensity = stockTankOilDensity(in.oilGravity);
   tables.gasDensity = surfaceGasDensity(in.gasGravity, in.standardPressure);
   tables.waterDensity = surfaceBrineDensity(saltWeightPercentFromPpm(in.saltConcentration));
 
   if (const std::optional<std::string> fault = tableOrderFault(tables, in.units)) {
-    return refuse(*fault + "; a simulator cannot use such a table");
+    std::string line = *fault + "; a simulator cannot use such a table";
+    if (searchRows && in.rows > 2) {
+      if (const std::optional<int> rows = rowsThatWork(in)) {
+        line += ": the rows print too close together; " + optionName(Quantity::tableRows) + " " +
+                std::to_string(*rows) + " works";
+      }
+    }
+    return refuse(std::move(line));
   }
   outcome.tables = std::move(tables);
   return outcome;
 }
+
+}  // namespace
+
+PvtTablesOutcome buildPvtTables(const PvtTableInputs& in) { return build(in, true); }
 
 }  // namespace marola

@@ -17,6 +17,7 @@
 #include "oil/oil_fvf.hpp"
 #include "oil/oil_viscosity.hpp"
 #include "oil/range_checks.hpp"
+#include "tables/pvt_tables.hpp"
 #include "water/gas_water_ratio.hpp"
 #include "water/water_compressibility.hpp"
 #include "water/water_fvf.hpp"
@@ -183,13 +184,13 @@ Result<float> saturatedOilViscosityAt(const TableFluid& f, float pressure) {
 Result<float> undersaturatedOilFvfAt(const TableFluid& f, const BubblePoint& bubble, float bubblePointOilFvf,
                                      float pressure) {
   if (auto d = checkRange(kUndersaturatedPressure, pressure)) return std::move(*d);
-  const CompressibilityResult co = undersaturatedOilCompressibility(bubble.solutionGasOilRatio, f.temperatureF,
-                                                                    correctedGravity(f), f.oilGravity, pressure);
-  if (!co.ok()) return notComputable(Q::oilCompressibility, pressure);
-  const UndersaturatedOilFvfResult bo =
-      undersaturatedOilFvf(bubblePointOilFvf, co.compressibility, bubble.pressure, pressure);
-  if (!bo.ok()) return notComputable(Q::oilFvf, pressure);
-  return bo.oilFvf;
+  // co = A / P: A is co at 1 psia.
+  const CompressibilityResult a = undersaturatedOilCompressibility(bubble.solutionGasOilRatio, f.temperatureF,
+                                                                   correctedGravity(f), f.oilGravity, 1);
+  if (!a.ok()) return notComputable(Q::oilCompressibility, pressure);
+  const float bo = integratedUndersaturatedOilFvf(bubblePointOilFvf, a.compressibility, bubble.pressure, pressure);
+  if (!std::isfinite(bo) || !(bo > 0)) return notComputable(Q::oilFvf, pressure);
+  return bo;
 }
 
 Result<float> undersaturatedOilViscosityAt(const TableFluid& f, const BubblePoint& bubble, float pressure) {

@@ -45,7 +45,9 @@ Result<SaturatedOilFvf> saturatedOilFvfAt(const TableFluid& fluid, float pressur
 Result<float> saturatedOilViscosityAt(const TableFluid& fluid, float pressure);
 
 // The oil of bubble point `bubble` (Bo there `bubblePointOilFvf`) compressed
-// to `pressure` above it: Bo (option 7) and the viscosity (option 9, item 3).
+// to `pressure` above it: Bo with option 7's range and compressibility in
+// its integrated form (pvt_tables.hpp), and the viscosity (option 9,
+// item 3).
 Result<float> undersaturatedOilFvfAt(const TableFluid& fluid, const BubblePoint& bubble, float bubblePointOilFvf,
                                      float pressure);
 Result<float> undersaturatedOilViscosityAt(const TableFluid& fluid, const BubblePoint& bubble, float pressure);

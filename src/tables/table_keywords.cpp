@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace marola {
 
@@ -253,22 +254,48 @@ void writeHeader(std::string& out, const PvtTables& t, const PvtTableInputs& in,
     line(text);
   }
   input(Quantity::standardPressure, in.standardPressure);
-  if (!t.saturated.empty()) {
-    line("-- Bubble point: " + columnText(TableColumn::pressure, t.bubblePointPressure, system) + ", Rs " +
-         columnText(TableColumn::gasOilRatio, t.bubblePointGasOilRatio, system) + ".");
+  if (in.referencePressure) input(Quantity::referencePressure, *in.referencePressure);
+  line("-- Bubble point: " + columnText(TableColumn::pressure, t.bubblePointPressure, system) + ", Rs " +
+       columnText(TableColumn::gasOilRatio, t.bubblePointGasOilRatio, system) + ".");
+  line("-- PVTO: a record at each table pressure and at the bubble point, the oil saturated");
+  line("-- there, each with an undersaturated branch of " + std::to_string(kBranchRows) +
+       " pressures up to the highest table");
+  line("-- pressure (and at least " + numberText(kShortestBranch * 100) + " % above its own). Above a record's bubble point");
+  line("-- Bo = Bob (Pb/P)^A, the integral of the Vazquez-Beggs compressibility co = A/P");
+  line("-- (the interactive option 7 gives Bob exp(co (Pb - P)) with co at P instead).");
+  for (float p : t.leftOut) {
+    char exact[32];
+    std::snprintf(exact, sizeof exact, "%.9g", tableValue(TableColumn::pressure, t.bubblePointPressure, system));
+    line("-- The table pressure " + columnText(TableColumn::pressure, p, system) + " prints too close to the bubble");
+    line("-- point (" + std::string(exact) + " " + std::string(tableUnit(TableColumn::pressure, system)) +
+         ") to be told apart: its PVTO record is left out, PVDG keeps it.");
   }
-  line("-- PVTW and ROCK hold at the reference pressure " + columnText(TableColumn::pressure, t.referencePressure, system) +
-       ", the highest table pressure.");
+  const std::string reference = columnText(TableColumn::pressure, t.referencePressure, system);
+  const char* where = "";
+  switch (t.referenceSource) {
+    case ReferenceSource::given: break;
+    case ReferenceSource::highestTablePressure: where = ", the highest table pressure"; break;
+    case ReferenceSource::waterLowest: where = ", the lowest pressure the water correlations take"; break;
+    case ReferenceSource::waterHighest: where = ", the highest pressure the water correlations take"; break;
+  }
+  line("-- PVTW and ROCK hold at the reference pressure " + reference + where + ".");
+  if (t.referenceSource != ReferenceSource::given) {
+    line("-- (--reference-pressure sets it: the deck's initial pressure, as a rule.)");
+  }
   const TableDimensions dims = tableDimensions(t);
-  line("-- A deck needs NPPVT " + std::to_string(dims.pressureRows) + " and NRPVT " + std::to_string(dims.records) +
-       " at least: TABDIMS 1* 1* 1* " + std::to_string(dims.pressureRows) + " 1* " + std::to_string(dims.records) +
-       " /");
+  line("-- A deck needs TABDIMS NPPVT " + std::to_string(dims.pressureRows) + " and NRPVT " +
+       std::to_string(dims.records) + " at least: TABDIMS 1* 1* 1* " + std::to_string(dims.pressureRows) + " 1* " +
+       std::to_string(dims.records) + " /");
+  line("-- Standard conditions for Bg and every surface density: " +
+       columnText(TableColumn::pressure, in.standardPressure, system) + " and " +
+       numberText(fromField(Measure::temperature, 60, system)) + " " +
+       std::string(unitName(Measure::temperature, system)) + ".");
   line("-- Oil: Vazquez-Beggs Pb, Rs, Bo and undersaturated co and viscosity; Beggs-Robinson");
   line("-- dead and live oil viscosity. Gas: gas-condensate pseudo-criticals with Wichert-Aziz,");
   line("-- Dranchuk-Purvis-Robinson Z, Lee-Gonzalez-Eakin viscosity. Water: Meehan Bw (gas");
   line("-- saturated, salt corrected), brine compressibility and viscosity. Rock: cf from porosity.");
-  line("-- Surface densities at the standard pressure and 60 deg F: oil from its gravity, gas as");
-  line("-- the ideal gas of its gravity, brine after McCain.");
+  line("-- Surface densities: oil from its gravity, gas as the ideal gas of its gravity, brine");
+  line("-- after McCain.");
   line("");
 }
 

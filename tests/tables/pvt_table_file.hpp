@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cctype>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
@@ -9,10 +10,16 @@
 namespace marola::testing {
 
 // An include file read back by keyword: each keyword's rows of numbers, in
-// order, comments and slashes dropped. A PVTO row of four numbers opens a
-// saturated record; a row of three continues its undersaturated branch.
+// order, comments and slashes dropped; PVTO also as records. A PVTO row of
+// four numbers opens a record; a row of three continues its undersaturated
+// branch; a slash ends the record.
 struct TableFile {
+  struct Record {
+    std::vector<double> saturated;              // Rs, P, Bo, mu
+    std::vector<std::vector<double>> branch;    // P, Bo, mu
+  };
   std::map<std::string, std::vector<std::vector<double>>> rows;
+  std::vector<Record> records;
 
   explicit TableFile(const std::string& text) {
     std::istringstream in(text);
@@ -33,20 +40,25 @@ struct TableFile {
         }
         numbers.push_back(std::stod(word));
       }
-      if (!name && !numbers.empty()) rows[keyword].push_back(numbers);
+      if (name || numbers.empty()) continue;
+      rows[keyword].push_back(numbers);
+      if (keyword != "PVTO") continue;
+      if (numbers.size() == 4) {
+        records.push_back({numbers, {}});
+      } else if (!records.empty()) {
+        records.back().branch.push_back(numbers);
+      }
     }
   }
 
   const std::vector<std::vector<double>>& of(const std::string& keyword) const { return rows.at(keyword); }
 
-  // The PVTO row at `pressure` (saturated or on the branch), as
-  // {Rs (saturated rows only, else -1), P, Bo, mu}.
-  std::vector<double> oilRowAt(double pressure) const {
-    for (const std::vector<double>& r : of("PVTO")) {
-      if (r.size() == 4 && r[1] == pressure) return r;
-      if (r.size() == 3 && r[0] == pressure) return {-1, r[0], r[1], r[2]};
-    }
-    return {};
+  // The record whose bubble point prints as `pressure` does (7 digits), or
+  // nullptr.
+  const Record* recordAt(double pressure) const {
+    for (const Record& r : records)
+      if (std::fabs(r.saturated[1] - pressure) <= 5e-7 * pressure) return &r;
+    return nullptr;
   }
   std::vector<double> gasRowAt(double pressure) const {
     for (const std::vector<double>& r : of("PVDG"))

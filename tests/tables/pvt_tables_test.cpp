@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <sstream>
@@ -325,47 +327,72 @@ Carried carried(const PvtTableInputs& in) {
   return c;
 }
 
-void expectRowsAsTheOptionsPrint(const PvtTableInputs& in, float saturatedPressure, float branchPressure) {
+// The compressibility exponent A of co = A / P (Vazquez-Beggs), computed
+// here from the inputs: the gas gravity corrected to the 114.7 psia
+// separator, then (-1433 + 5 Rsb + 17.2 T - 1180 ggs + 12.61 API) / 1e5.
+double compressibilityExponent(const PvtTableInputs& in, double rsb) {
+  const double ggs = in.gasGravity * (1 + 5.912e-05 * in.oilGravity * in.separatorTemperature *
+                                              std::log10(in.separatorPressure / 114.7));
+  return (-1433 + 5 * rsb + 17.2 * in.temperatureF - 1180 * ggs + 12.61 * in.oilGravity) / 1e5;
+}
+
+// The records at a table pressure below the bubble point and at one above
+// it are what options 12, 7 and 9 print for an oil saturated there; the
+// bubble point's branch is option 9's viscosity above it and the integral
+// of co = A / P; the gas rows are options 2 and 5; PVTW and ROCK are
+// options 16, 17, 18 and 10 at the highest pressure.
+void expectRowsAsTheOptionsPrint(const PvtTableInputs& in, float saturatedPressure, float abovePressure) {
   const TableFile file(tablesText(in));
   const Carried c = carried(in);
-  auto withCarried = [&c](Session& s) {
-    s.inputs.setValue(field::bubblePointPressure, c.bubblePointPressure);
-    s.inputs.setValue(field::initialGasOilRatio, c.initialGasOilRatio);
-    s.inputs.setValue(field::criticalPressure, c.criticalPressure);
-    s.inputs.setValue(field::criticalTemperature, c.criticalTemperature);
+  auto withBubblePoint = [&c](float pb) {
+    return [&c, pb](Session& s) {
+      s.inputs.setValue(field::bubblePointPressure, pb);
+      s.inputs.setValue(field::initialGasOilRatio, c.initialGasOilRatio);
+      s.inputs.setValue(field::criticalPressure, c.criticalPressure);
+      s.inputs.setValue(field::criticalTemperature, c.criticalTemperature);
+    };
   };
+  const auto withCarried = withBubblePoint(c.bubblePointPressure);
 
-  // Saturated oil: option 12 (Rs), option 7 (Bo), option 9 item 1 (mu).
-  const std::vector<double> saturated = file.oilRowAt(saturatedPressure);
-  ASSERT_EQ(saturated.size(), 4u) << saturatedPressure;
-  expectPrinted(saturated[0] * 1000,
-                numberAfter(optionScreen(gasOilRatioScreen, in, saturatedPressure, "<Esc>", withCarried),
-                            "Gas/Oil Ratio = "),
-                6e-6, "Rs");
-  expectPrinted(saturated[2],
-                numberAfter(optionScreen(oilFvfScreen, in, saturatedPressure, "<Esc>", withCarried),
-                            "Oil Formation Volume Factor="),
-                6e-6, "Bo");
-  expectPrinted(saturated[3],
-                numberAfter(optionScreen(oilViscosityScreen, in, saturatedPressure, "1<Esc><Esc>", withCarried),
-                            "Live Oil Viscosity= "),
-                6e-6, "mu_o");
+  // Records: option 12 (Rs), option 7 (Bo), option 9 item 1 (mu), the oil
+  // saturated at the record's pressure.
+  for (const float p : {saturatedPressure, abovePressure}) {
+    const TableFile::Record* record = file.recordAt(p);
+    ASSERT_NE(record, nullptr) << p;
+    const std::vector<double>& saturated = record->saturated;
+    const auto atItsBubblePoint = withBubblePoint(std::max(p, c.bubblePointPressure));
+    expectPrinted(saturated[0] * 1000,
+                  numberAfter(optionScreen(gasOilRatioScreen, in, p, "<Esc>", atItsBubblePoint), "Gas/Oil Ratio = "),
+                  6e-6, "Rs");
+    expectPrinted(saturated[2],
+                  numberAfter(optionScreen(oilFvfScreen, in, p, "<Esc>", withBubblePoint(p)),
+                              "Oil Formation Volume Factor="),
+                  6e-6, "Bo");
+    expectPrinted(saturated[3],
+                  numberAfter(optionScreen(oilViscosityScreen, in, p, "1<Esc><Esc>", withBubblePoint(p)),
+                              "Live Oil Viscosity= "),
+                  6e-6, "mu_o");
+    EXPECT_EQ(record->branch.size(), 4u) << p;
+  }
 
-  // The undersaturated branch: option 7 above the bubble point, option 9 item 3.
-  const std::vector<double> branch = file.oilRowAt(branchPressure);
-  ASSERT_EQ(branch.size(), 4u) << branchPressure;
-  EXPECT_EQ(branch[0], -1);
-  expectPrinted(branch[2],
-                numberAfter(optionScreen(oilFvfScreen, in, branchPressure, "<Esc><Esc>", withCarried),
-                            "  Oil Formation Volume Factor="),
-                6e-6, "Bo above Pb");
-  expectPrinted(branch[3],
-                numberAfter(optionScreen(oilViscosityScreen, in, branchPressure, "3<Esc><Esc>", withCarried),
-                            "Live Oil Viscosity above bubble pt.="),
-                6e-6, "mu_o above Pb");
+  // The bubble point's branch.
+  const TableFile::Record* bubble = file.recordAt(static_cast<float>(c.bubblePointPressure));
+  ASSERT_NE(bubble, nullptr);
+  ASSERT_EQ(bubble->branch.size(), 4u);
+  const double pb = bubble->saturated[1];
+  const double bob = bubble->saturated[2];
+  const double exponent = compressibilityExponent(in, bubble->saturated[0] * 1000);
+  for (const std::vector<double>& row : bubble->branch) {
+    const float p = static_cast<float>(row[0]);
+    expectPrinted(row[1], bob * std::pow(pb / p, exponent), 2e-6, "Bo above Pb");
+    expectPrinted(row[2],
+                  numberAfter(optionScreen(oilViscosityScreen, in, p, "3<Esc><Esc>", withCarried),
+                              "Live Oil Viscosity above bubble pt.="),
+                  6e-6, "mu_o above Pb");
+  }
 
   // Gas at both pressures: option 2 (Bg), option 5 (viscosity).
-  for (float p : {saturatedPressure, branchPressure}) {
+  for (float p : {saturatedPressure, abovePressure}) {
     const std::vector<double> gas = file.gasRowAt(p);
     ASSERT_EQ(gas.size(), 3u) << p;
     const double bg = numberAfter(optionScreen(gasFvfScreen, in, p, "<Esc>", withCarried),
@@ -409,37 +436,103 @@ TEST(PvtTablesRows, HeavyOilRowsAreWhatTheOptionsPrint) {
   expectRowsAsTheOptionsPrint(heavyOil(), 900, 3900);
 }
 
-// The bubble-point row closes the saturated rows whichever of Pb and Rsb is
-// given: Rs there is the given ratio, or the ratio at the given pressure.
-TEST(PvtTablesRows, TheBubblePointRowCarriesTheBranch) {
+std::vector<float> recordPressures(const PvtTables& t) {
+  std::vector<float> pressures;
+  for (const SaturatedOilRow& r : t.saturated) pressures.push_back(r.pressure);
+  return pressures;
+}
+
+// A record at every table pressure and at the bubble point, whichever of Pb
+// and Rsb is given, each with its branch of four pressures up to the
+// highest table pressure (0.5 % above its own at least).
+TEST(PvtTablesRows, ARecordAtEveryTablePressureAndTheBubblePoint) {
   const PvtTablesOutcome light = buildPvtTables(lightOil());
   ASSERT_TRUE(light.tables);
-  const SaturatedOilRow& pb = light.tables->saturated.back();
+  const PvtTables& t = *light.tables;
+  ASSERT_EQ(t.saturated.size(), 16u);  // 500 to 4000 psia, and Pb
+  const SaturatedOilRow& pb = t.saturated[8];
   EXPECT_FLOAT_EQ(pb.pressure, 2385.343f);
   EXPECT_NEAR(pb.solutionGasOilRatio, 500, 0.01);
-  EXPECT_EQ(light.tables->saturated.size(), 9u);        // 500 to 2250 psia, then Pb
-  EXPECT_EQ(light.tables->undersaturated.size(), 7u);   // 2500 to 4000 psia
-  EXPECT_EQ(light.tables->gas.size(), 15u);
-  EXPECT_EQ(light.tables->referencePressure, 4000);
+  EXPECT_EQ(t.bubblePointPressure, pb.pressure);
+  ASSERT_EQ(t.branchEnd.size(), 16u);
+  for (std::size_t i = 0; i < t.branchEnd.size(); ++i) EXPECT_EQ(t.branchEnd[i], 4 * (i + 1));
+  // The bubble point's branch ends at the highest pressure, the last
+  // record's 0.5 % above it.
+  EXPECT_EQ(t.undersaturated[8 * 4 + 3].pressure, 4000);
+  EXPECT_FLOAT_EQ(t.undersaturated[8 * 4].pressure, 2385.343f + (4000 - 2385.343f) / 4);
+  EXPECT_EQ(t.undersaturated.back().pressure, 4020);
+  EXPECT_EQ(t.undersaturated[15 * 4].pressure, 4005);
+  EXPECT_EQ(t.gas.size(), 15u);
+  EXPECT_EQ(t.referencePressure, 4000);
+  EXPECT_EQ(t.referenceSource, ReferenceSource::highestTablePressure);
+  EXPECT_TRUE(t.leftOut.empty());
 
   const PvtTablesOutcome heavy = buildPvtTables(heavyOil());
   ASSERT_TRUE(heavy.tables);
-  EXPECT_EQ(heavy.tables->saturated.back().pressure, 2000);
-  EXPECT_EQ(heavy.tables->undersaturated.front().pressure, 2100);
+  EXPECT_EQ(heavy.tables->saturated.size(), 16u);
+  EXPECT_EQ(heavy.tables->saturated[5].pressure, 1800);
+  EXPECT_EQ(heavy.tables->saturated[6].pressure, 2000);
+  EXPECT_EQ(heavy.tables->saturated[7].pressure, 2100);
 
-  // A bubble point on a table pressure is one row, not two.
+  // A bubble point on a table pressure is one record, not two.
   PvtTableInputs onGrid = heavyOil();
   onGrid.pressureMin = 500;
   onGrid.pressureMax = 4000;
   const PvtTablesOutcome grid = buildPvtTables(onGrid);
   ASSERT_TRUE(grid.tables);
-  std::vector<float> saturated;
-  for (const SaturatedOilRow& r : grid.tables->saturated) saturated.push_back(r.pressure);
-  EXPECT_EQ(saturated, (std::vector<float>{500, 750, 1000, 1250, 1500, 1750, 2000}));
-  std::vector<float> branch;
-  for (const UndersaturatedOilRow& r : grid.tables->undersaturated) branch.push_back(r.pressure);
-  EXPECT_EQ(branch, (std::vector<float>{2250, 2500, 2750, 3000, 3250, 3500, 3750, 4000}));
-  EXPECT_EQ(grid.tables->gas.size(), 15u);
+  EXPECT_EQ(recordPressures(*grid.tables), tablePressures(500, 4000, 15));
+
+  // The table may start above the bubble point: Pb is still a record.
+  PvtTableInputs above = lightOil();
+  above.pressureMin = 2500;
+  above.rows = 4;
+  const PvtTablesOutcome high = buildPvtTables(above);
+  ASSERT_TRUE(high.tables);
+  EXPECT_EQ(recordPressures(*high.tables), (std::vector<float>{pb.pressure, 2500, 3000, 3500, 4000}));
+}
+
+// A table pressure that prints as the bubble point does (7 digits) is left
+// out of PVTO, and the header says so; one that prints apart stays.
+TEST(PvtTablesRows, ATablePressureThatPrintsAsTheBubblePointIsLeftOut) {
+  PvtTableInputs in = heavyOil();  // 300 to 4500 psia by 300
+  in.bubblePointPressure = 2100.0002f;
+  const PvtTablesOutcome close = buildPvtTables(in);
+  ASSERT_TRUE(close.tables);
+  EXPECT_EQ(close.tables->leftOut, std::vector<float>{2100});
+  EXPECT_EQ(close.tables->saturated.size(), 15u);
+  EXPECT_EQ(close.tables->gas.size(), 15u);
+  const std::string text = includeText(*close.tables, in, "marola X.Y.Z");
+  EXPECT_NE(text.find("-- The table pressure 2100 psia prints too close to the bubble\n"
+                      "-- point (2100.00024 psia) to be told apart: its PVTO record is left out, PVDG keeps it.\n"),
+            std::string::npos)
+      << text;
+  const TableFile file(text);
+  ASSERT_NE(file.recordAt(2100), nullptr);
+  EXPECT_EQ(file.records.size(), 15u);
+
+  in.bubblePointPressure = 2101;
+  const PvtTablesOutcome apart = buildPvtTables(in);
+  ASSERT_TRUE(apart.tables);
+  EXPECT_TRUE(apart.tables->leftOut.empty());
+  EXPECT_EQ(apart.tables->saturated.size(), 16u);
+}
+
+TEST(PvtTablesParts, BranchPressuresAndTheIntegratedCompressibility) {
+  EXPECT_EQ(branchPressures(2000, 4000), (std::array<float, 4>{2500, 3000, 3500, 4000}));
+  EXPECT_EQ(branchPressures(3900, 4000), (std::array<float, 4>{3925, 3950, 3975, 4000}));
+  EXPECT_EQ(branchPressures(3990, 4000), (std::array<float, 4>{3995, 4000, 4005, 4010}));  // 0.5 % of 4000
+  EXPECT_EQ(branchPressures(4000, 4000), (std::array<float, 4>{4005, 4010, 4015, 4020}));
+  EXPECT_EQ(branchPressures(5000, 4000), (std::array<float, 4>{5006.25f, 5012.5f, 5018.75f, 5025}));
+  // Bo = Bob (Pb/P)^A: co = -dln(Bo)/dP = A / P.
+  const double a = 0.04;
+  const float bo = integratedUndersaturatedOilFvf(1.3f, static_cast<float>(a), 2000, 3000);
+  EXPECT_NEAR(bo, 1.3 * std::pow(2.0 / 3.0, a), 1e-6);
+  const double h = 100;
+  const double co = -(std::log(integratedUndersaturatedOilFvf(1.3f, 0.04f, 2000, 3000 + h)) -
+                      std::log(integratedUndersaturatedOilFvf(1.3f, 0.04f, 2000, 3000 - h))) /
+                    (2 * h);
+  EXPECT_NEAR(co, a / 3000, 2e-8);
+  EXPECT_EQ(integratedUndersaturatedOilFvf(1.3f, 0.04f, 2000, 2000), 1.3f);
 }
 
 // ---- The command: refusals, arguments, output -------------------------------------
@@ -549,16 +642,27 @@ TEST_F(PvtTablesCommandTest, RefusalsWriteNothing) {
        "marola pvt-tables: --pressure-min 10 psia is below 14.7 psia, where the correlations begin\n"},
       {{{"--pressure-min", "14.69"}},
        "marola pvt-tables: --pressure-min 14.69 psia is below 14.7 psia, where the correlations begin\n"},
-      // Rs under 20 scf/STB at the lowest pressure: outside the live-oil viscosity's data.
+      // Rs under 20 scf/STB at the lowest pressures: outside the live-oil
+      // viscosity's data; the message names the lowest pressure that works.
       {{{"--pressure-min", "100"}},
        "marola pvt-tables: oil viscosity at 100 psia: solution gas/oil ratio 11.5829 scf/STB is outside 20 to 2070 "
-       "scf/STB: raise --pressure-min\n"},
-      {{{"--pressure-max", "5500"}},
-       "marola pvt-tables: water formation volume factor at 5500 psia: pressure 5500 psia is outside 1000 to 5000 "
-       "psia: lower --pressure-max\n"},
-      {{{"--pressure-max", "2400"}, {"--rows", "8"}},
-       "marola pvt-tables: only 1 table pressure lies above the bubble point 2385.343 psia; the undersaturated "
-       "branch needs at least 2: raise --pressure-max\n"},
+       "scf/STB; the lowest table pressure that works is 158.5 psia: raise --pressure-min to 158.5\n"},
+      {{{"--pressure-min", "14.7"}},
+       "marola pvt-tables: oil viscosity at 14.7 psia: solution gas/oil ratio 1.18966 scf/STB is outside 20 to 2070 "
+       "scf/STB; the lowest table pressure that works is 158.5 psia: raise --pressure-min to 158.5\n"},
+      // Beyond the oil correlations' pressures: the highest that works.
+      {{{"--pressure-max", "7000"}},
+       "marola pvt-tables: oil formation volume factor at 7000 psia: pressure 7000 psia is outside 14.7 to 6025 "
+       "psia; the highest table pressure that works is 5675 psia: lower --pressure-max to 5675\n"},
+      {{{"--pressure-min", "14.7"}, {"--pressure-max", "7000"}},
+       "marola pvt-tables: oil viscosity at 14.7 psia: solution gas/oil ratio 1.18966 scf/STB is outside 20 to 2070 "
+       "scf/STB; the lowest table pressure that works is 158.5 psia: raise --pressure-min to 158.5\n"
+       "marola pvt-tables: oil formation volume factor at 7000 psia: pressure 7000 psia is outside 14.7 to 6025 "
+       "psia; the highest table pressure that works is 5675 psia: lower --pressure-max to 5675\n"},
+      // The water correlations' range limits the reference pressure alone.
+      {{{"--reference-pressure", "5500"}},
+       "marola pvt-tables: water formation volume factor at 5500 psia: --reference-pressure 5500 psia is outside "
+       "1000 to 5000 psia\n"},
       {{{"--porosity", "30"}}, "marola pvt-tables: rock compressibility: --porosity 30 % is outside 2 to 26 %\n"},
       {{{"--temperature", "300"}},
        "marola pvt-tables: oil viscosity at 500 psia: --temperature 300 deg F is outside 70 to 295 deg F\n"},
@@ -568,15 +672,37 @@ TEST_F(PvtTablesCommandTest, RefusalsWriteNothing) {
       {{{"--gas-gravity", "1.4"}},
        "marola pvt-tables: bubble-point pressure: --gas-gravity 1.4 is outside 0.53 to 1.259\n"},
       // An oil whose undersaturated compressibility comes out negative: Bo
-      // would rise above the bubble point.
+      // would rise above the bubble point. A gas/oil ratio that works is
+      // named.
       {{{"--gas-gravity", "0.9"}, {"--oil-gravity", "20"}, {"--temperature", "100"},
         {"--initial-gas-oil-ratio", "100"}, {"--pressure-min", "400"}, {"--pressure-max", "3000"}},
-       "marola pvt-tables: PVTO: Bo does not fall along the undersaturated branch from 669.1801 psia to 771.4286 "
-       "psia (1.060804 rb/STB to 1.060827 rb/STB); a simulator cannot use such a table\n"},
-      // Rows so close that Bo cannot fall from one to the next in print.
+       "marola pvt-tables: PVTO: Bo does not fall along the undersaturated branch from 669.1801 psia to 1251.885 "
+       "psia (1.060804 rb/STB to 1.060915 rb/STB): the oil's bubble point 669.1801 psia cannot be tabulated: "
+       "--initial-gas-oil-ratio 103.5 scf/STB works\n"},
+      // ... and the records below the pressure where its compressibility
+      // turns positive.
+      {{{"--gas-gravity", "0.9"}, {"--oil-gravity", "20"}, {"--temperature", "100"},
+        {"--initial-gas-oil-ratio", "108.2"}, {"--pressure-min", "400"}, {"--pressure-max", "3000"}},
+       "marola pvt-tables: PVTO: Bo does not fall along the undersaturated branch from 585.7143 psia to 1189.286 "
+       "psia (1.054682 rb/STB to 1.055314 rb/STB); the lowest table pressure that works is 690.1 psia: raise "
+       "--pressure-min to 690.1\n"},
+      // Rows so close that Bo cannot rise from one to the next in print.
       {{{"--pressure-min", "2390"}, {"--pressure-max", "2391"}, {"--rows", "1000"}},
-       "marola pvt-tables: PVTO: Bo does not fall along the undersaturated branch from 2390 psia to 2390.001 "
-       "psia (1.2994 rb/STB to 1.2994 rb/STB); a simulator cannot use such a table\n"},
+       "marola pvt-tables: PVTO: Bo does not rise from the record at 2390 psia to the one at 2390.001 psia "
+       "(1.300044 rb/STB to 1.300044 rb/STB); a simulator cannot use such a table: the rows print too close "
+       "together; --rows 111 works\n"},
+      // METRIC: the options, the ranges and the pressures in its units.
+      {{{"--units", "metric"}, {"--separator-pressure", "7"}, {"--separator-temperature", "27"},
+        {"--temperature", "82"}, {"--initial-gas-oil-ratio", "89"}, {"--pressure-min", "1"},
+        {"--pressure-max", "275"}},
+       "marola pvt-tables: --pressure-min 1 barsa is below 1.01353 barsa, where the correlations begin\n"},
+      {{{"--units", "metric"}, {"--separator-pressure", "7"}, {"--separator-temperature", "27"},
+        {"--temperature", "82"}, {"--initial-gas-oil-ratio", "89"}, {"--pressure-min", "1.1"},
+        {"--pressure-max", "500"}},
+       "marola pvt-tables: oil viscosity at 1.1 barsa: solution gas/oil ratio 0.233946 sm3/sm3 is outside 3.56215 "
+       "to 368.683 sm3/sm3; the lowest table pressure that works is 10.91 barsa: raise --pressure-min to 10.91\n"
+       "marola pvt-tables: oil formation volume factor at 500 barsa: pressure 500 barsa is outside 1.01353 to "
+       "415.409 barsa; the highest table pressure that works is 391.2 barsa: lower --pressure-max to 391.2\n"},
   };
   const std::filesystem::path file = folder_ / "pvt.inc";
   for (const Case& c : cases) {
