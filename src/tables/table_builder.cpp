@@ -286,6 +286,37 @@ std::optional<int> rowsThatWork(const PvtTableInputs& in) {
   return good;
 }
 
+// No table pressure works: the fault says on which side of the table the
+// working pressures lie (a value below its range, or a branch whose Bo
+// rises, wants higher pressures); they are searched for there.
+template <typename Fault>
+std::string noPressureWorks(const PvtTableInputs& in, const Wording& words, const RowFault& f, float lowest,
+                            float highest, const Fault& fault) {
+  const bool higher = !f.diagnostic || f.diagnostic->value < f.diagnostic->low;
+  constexpr double kHighestSearched = 20000;  // psia, beyond every correlation
+  std::optional<float> found;
+  if (higher) {
+    for (double p = highest * 1.25; p <= kHighestSearched && !found; p *= 1.25) {
+      if (!fault(toSingle(p), toSingle(p), true)) found = toSingle(p);
+    }
+  } else {
+    for (double p = lowest / 1.25; p >= units::kAtmosphericPressure && !found; p /= 1.25) {
+      if (!fault(toSingle(p), toSingle(p), true)) found = toSingle(p);
+    }
+  }
+  const std::string min = optionName(Quantity::tablePressureMin);
+  const std::string max = optionName(Quantity::tablePressureMax);
+  const std::string range = ": no table pressure from " + words.pressure(lowest) + " to " + words.pressure(highest) +
+                            " works";
+  if (!found) return range + "; change " + (higher ? max : min);
+  const auto works = [&](float p) { return !fault(p, higher ? std::max(p, highest) : p, true); };
+  const std::optional<Boundary> b = boundary(higher ? highest : lowest, *found, in.units, works);
+  if (!b) return range + "; change " + (higher ? max : min);
+  return range + (higher ? "; the lowest table pressure that works is " : "; the highest table pressure that works is ") +
+         words.pressure(b->pressure) + ": " + (higher ? "raise " + min + " to " : "lower " + max + " to ") + b->text +
+         (higher ? " (and " + max + " above it)" : " (and " + min + " below it)");
+}
+
 // The faults of table pressures that are neither the inputs' nor the
 // bubble point's lie at the high or the low end of the table pressures:
 // each line names the highest or lowest pressure that works.
@@ -316,8 +347,7 @@ std::vector<std::string> rowFaults(const PvtTableInputs& in, const TableFluid& f
       }
     }
     std::string line = faultText(words, *f);
-    if (!good) return {line + ": no table pressure from " + words.pressure(pressures.front()) + " to " +
-                       words.pressure(highest) + " works"};
+    if (!good) return {line + noPressureWorks(in, words, *f, pressures.front(), highest, fault)};
     const auto works = [&](float p) { return !fault(p, p, true); };
     const std::optional<Boundary> b = boundary(pressures[above], *good, in.units, works);
     top = b ? b->pressure : *good;

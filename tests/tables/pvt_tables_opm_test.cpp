@@ -1,20 +1,24 @@
-// The exported tables in a real simulator: OPM Flow runs a small deck that
-// includes them, and the block Rs and oil viscosity it reports agree with
-// the tables interpolated at the block pressure it reports.
+// The exported tables in a real simulator: OPM Flow runs small decks that
+// include them, FIELD and METRIC, from the lowest pressure that works, and
+// under gas injection; the block values it reports agree with the tables.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <memory>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "tables/pvt_table_file.hpp"
 #include "support/temp_folder.hpp"
+#include "tables/pvt_table_file.hpp"
 
 namespace marola {
 namespace {
@@ -36,29 +40,6 @@ bool onPath(const std::string& program) {
 int run(const std::string& command) {
   const int status = std::system(command.c_str());
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// A deck of ten cells in a row (FIELD units, live oil with dissolved gas,
-// water): a water injector in the first cell, a producer on a bottom-hole
-// pressure of 1000 psia in the last; it starts at 3000 psia, above the
-// bubble point, with the oil holding `rsb` Mscf/STB, and falls below it.
-std::string deck(int pressureRows, double rsb) {
-  std::ostringstream d;
-  d << "RUNSPEC\nTITLE\nmarola PVT tables in OPM Flow\nDIMENS\n10 1 1 /\nOIL\nWATER\nGAS\nDISGAS\nFIELD\n"
-    << "TABDIMS\n1 1 20 " << pressureRows << " 1 " << pressureRows << " /\n"
-    << "EQLDIMS\n1 /\nWELLDIMS\n2 1 1 2 /\nSTART\n1 JAN 2027 /\nUNIFOUT\n"
-    << "GRID\nDX\n10*100 /\nDY\n10*100 /\nDZ\n10*20 /\nTOPS\n10*8000 /\nPORO\n10*0.2 /\n"
-    << "PERMX\n10*100 /\nPERMY\n10*100 /\nPERMZ\n10*10 /\n"
-    << "PROPS\nINCLUDE\n'tables.inc' /\n"
-    << "SWOF\n0.2 0   1 0\n0.8 0.6 0 0 /\nSGOF\n0   0   1 0\n0.6 0.8 0 0 /\n"
-    << "SOLUTION\nEQUIL\n8000 3000 9000 0 7000 0 1 /\n"
-    << "RSVD\n7000 " << rsb << "\n9000 " << rsb << " /\n"
-    << "SUMMARY\nFOPR\nBPR\n1 1 1 /\n/\nBRS\n1 1 1 /\n/\nBOVIS\n1 1 1 /\n/\n"
-    << "SCHEDULE\nWELSPECS\nPROD G 10 1 8000 OIL /\nINJ G 1 1 8000 WATER /\n/\n"
-    << "COMPDAT\nPROD 10 1 1 1 OPEN 1* 1* 0.5 /\nINJ 1 1 1 1 OPEN 1* 1* 0.5 /\n/\n"
-    << "WCONPROD\nPROD OPEN BHP 5* 1000 /\n/\nWCONINJE\nINJ WATER OPEN RATE 100 1* 3500 /\n/\n"
-    << "TSTEP\n2*5 /\nEND\n";
-  return d.str();
 }
 
 // The items of a formatted ECLIPSE file: quoted texts and numbers.
@@ -106,98 +87,287 @@ double interpolate(const std::vector<double>& xs, const std::vector<double>& ys,
   return NAN;
 }
 
-TEST(PvtTablesInOpmFlow, ASmallDeckRunsAndReportsTheTablesValues) {
-  if (!onPath("flow") || !onPath("convertECL")) {
-    if (std::getenv("CI") && *std::getenv("CI")) {
-      FAIL() << "OPM Flow (flow, convertECL) is missing: scripts/setup.sh installs libopm-simulators-bin";
-    }
-    GTEST_SKIP() << "OPM Flow is not installed (scripts/setup.sh installs it as root)";
-  }
-  const testing::TempFolder temp("marola-pvt-opm");
-  const std::filesystem::path& folder = temp.path();
-  const std::string dir = "'" + folder.string() + "'";
-
-  // Fine rows: the simulator interpolates between them (Rs, 1/Bo and
-  // 1/(Bo mu) linear in P), and so does this test, to 0.1 %.
-  const int rows = 141;
-  ASSERT_EQ(run(std::string(MAROLA_EXE) +
-                " pvt-tables --gas-gravity 0.75 --oil-gravity 35 --separator-pressure 100"
-                " --separator-temperature 80 --temperature 180 --initial-gas-oil-ratio 500 --co2 0.01 --h2s 0.005"
-                " --n2 0.005 --salt 30000 --porosity 20 --pressure-min 500 --pressure-max 4000 --rows " +
-                std::to_string(rows) + " --output " + dir + "/tables.inc"),
-            0);
-  const TableFile tables(readFile(folder / "tables.inc"));
-
-  // The saturated curve and the branch of the bubble-point row, as the
-  // simulator interpolates them: Rs, 1/Bo and 1/(Bo mu) linear in P.
+// The simulator's view of a table file: the saturated line (Rs, 1/Bo and
+// 1/(Bo mu) linear in P) and the bubble point's branch, from Pb on.
+struct OilCurves {
+  double pb = 0;
+  double rsb = 0;
+  double highestRs = 0;
   std::vector<double> satP, satRs, satInvBo, satInvBoMu, branchP, branchInvBo, branchInvBoMu;
-  for (const std::vector<double>& r : tables.of("PVTO")) {
-    if (r.size() == 4) {
-      satRs.push_back(r[0]);
-      satP.push_back(r[1]);
-      satInvBo.push_back(1 / r[2]);
-      satInvBoMu.push_back(1 / (r[2] * r[3]));
-      continue;
+
+  explicit OilCurves(const std::string& text) {
+    const TableFile tables(text);
+    std::smatch m;
+    const std::regex bubble("Bubble point: ([0-9.e+-]+) [a-z]+, Rs ([0-9.e+-]+)");
+    if (std::regex_search(text, m, bubble)) {
+      pb = std::stod(m[1]);
+      rsb = std::stod(m[2]);
     }
-    if (branchP.empty()) {
-      branchP.push_back(satP.back());
-      branchInvBo.push_back(satInvBo.back());
-      branchInvBoMu.push_back(satInvBoMu.back());
+    for (const TableFile::Record& r : tables.records) {
+      satRs.push_back(r.saturated[0]);
+      satP.push_back(r.saturated[1]);
+      satInvBo.push_back(1 / r.saturated[2]);
+      satInvBoMu.push_back(1 / (r.saturated[2] * r.saturated[3]));
+      highestRs = std::max(highestRs, r.saturated[0]);
     }
-    branchP.push_back(r[0]);
-    branchInvBo.push_back(1 / r[1]);
-    branchInvBoMu.push_back(1 / (r[1] * r[2]));
+    const TableFile::Record* b = tables.recordAt(pb);
+    if (!b) return;
+    branchP = {b->saturated[1]};
+    branchInvBo = {1 / b->saturated[2]};
+    branchInvBoMu = {1 / (b->saturated[2] * b->saturated[3])};
+    for (const std::vector<double>& row : b->branch) {
+      branchP.push_back(row[0]);
+      branchInvBo.push_back(1 / row[1]);
+      branchInvBoMu.push_back(1 / (row[1] * row[2]));
+    }
   }
-  const double pb = satP.back();
-  const double rsb = satRs.back();
+};
 
-  { std::ofstream(folder / "DECK.DATA") << deck(rows + 10, rsb); }
-  ASSERT_EQ(run("cd " + dir + " && flow DECK.DATA >flow.log 2>&1"), 0) << readFile(folder / "flow.log");
-  const std::string prt = readFile(folder / "DECK.PRT");
-  EXPECT_NE(prt.find("Errors            0"), std::string::npos) << prt;
-  ASSERT_EQ(run("cd " + dir + " && convertECL DECK.UNSMRY >/dev/null 2>&1 && convertECL DECK.SMSPEC >/dev/null 2>&1"),
-            0);
+// A deck of ten cells in a row with live oil, dissolved gas and water: an
+// injector in the first cell, a producer on a bottom-hole pressure in the
+// last; it starts at `initial` with the oil holding `rsb`.
+struct Deck {
+  bool metric = false;
+  int tabdimsRows = 0;
+  double initial = 0;
+  double rsb = 0;
+  double bottomHole = 0;
+  std::string injected = "WATER";
+  double injectionRate = 100;
+  double injectionPressure = 0;
+  std::string steps = "2*5";
 
-  const std::vector<std::vector<std::string>> keywords = records(readFile(folder / "DECK.FSMSPEC"), "KEYWORDS");
-  ASSERT_EQ(keywords.size(), 1u);
-  auto column = [&](const std::string& name) {
-    for (std::size_t i = 0; i < keywords[0].size(); ++i)
-      if (keywords[0][i] == name) return i;
-    ADD_FAILURE() << "no " << name << " in the summary";
-    return std::size_t{0};
-  };
-  const std::size_t bpr = column("BPR");
-  const std::size_t brs = column("BRS");
-  const std::size_t bovis = column("BOVIS");
-  const std::vector<std::vector<std::string>> steps = records(readFile(folder / "DECK.FUNSMRY"), "PARAMS");
-  ASSERT_GE(steps.size(), 2u);
+  std::string text() const {
+    const double depth = metric ? 2400 : 8000;
+    const double size = metric ? 30 : 100;
+    const double thick = metric ? 6 : 20;
+    std::ostringstream d;
+    d << "RUNSPEC\nTITLE\nmarola PVT tables in OPM Flow\nDIMENS\n10 1 1 /\nOIL\nWATER\nGAS\nDISGAS\n"
+      << (metric ? "METRIC" : "FIELD") << "\nTABDIMS\n1* 1* 1* " << tabdimsRows << " 1* " << tabdimsRows << " /\n"
+      << "EQLDIMS\n1 /\nWELLDIMS\n2 1 1 2 /\nSTART\n1 JAN 2027 /\nUNIFOUT\n"
+      << "GRID\nDX\n10*" << size << " /\nDY\n10*" << size << " /\nDZ\n10*" << thick << " /\nTOPS\n10*" << depth
+      << " /\nPORO\n10*0.2 /\nPERMX\n10*100 /\nPERMY\n10*100 /\nPERMZ\n10*10 /\n"
+      << "PROPS\nINCLUDE\n'tables.inc' /\n"
+      << "SWOF\n0.2 0   1 0\n0.8 0.6 0 0 /\nSGOF\n0   0   1 0\n0.6 0.8 0 0 /\n"
+      << "SOLUTION\nEQUIL\n" << depth << " " << initial << " " << depth + 1000 << " 0 " << depth - 1000
+      << " 0 1 /\nRSVD\n" << depth - 1000 << " " << rsb << "\n" << depth + 1000 << " " << rsb << " /\n"
+      << "SUMMARY\nFOPR\nBPR\n1 1 1 /\n10 1 1 /\n/\nBRS\n1 1 1 /\n10 1 1 /\n/\nBOVIS\n1 1 1 /\n10 1 1 /\n/\n"
+      << "SCHEDULE\nWELSPECS\nPROD G 10 1 " << depth << " OIL /\nINJ G 1 1 " << depth << " " << injected
+      << " /\n/\nCOMPDAT\nPROD 10 1 1 1 OPEN 1* 1* 0.5 /\nINJ 1 1 1 1 OPEN 1* 1* 0.5 /\n/\n"
+      << "WCONPROD\nPROD OPEN BHP 5* " << bottomHole << " /\n/\nWCONINJE\nINJ " << injected << " OPEN RATE "
+      << injectionRate << " 1* " << injectionPressure << " /\n/\nTSTEP\n" << steps << " /\nEND\n";
+    return d.str();
+  }
+};
 
-  // The first report step starts above the bubble point; later ones fall below it.
+// Each report step of a run: the summary vectors by "KEYWORD:NUM".
+using Summary = std::vector<std::map<std::string, double>>;
+
+class PvtTablesInOpmFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!onPath("flow") || !onPath("convertECL")) {
+      if (std::getenv("CI") && *std::getenv("CI")) {
+        FAIL() << "OPM Flow (flow, convertECL) is missing: scripts/setup.sh installs libopm-simulators-bin";
+      }
+      GTEST_SKIP() << "OPM Flow is not installed (scripts/setup.sh installs it as root)";
+    }
+    temp_ = std::make_unique<testing::TempFolder>("marola-pvt-opm");
+    folder_ = temp_->path();
+  }
+  void TearDown() override { temp_.reset(); }
+
+  // The command's exit status, the tables in the folder.
+  int writeTables(const std::string& options, std::string* err = nullptr) {
+    const std::string errFile = (folder_ / "err.txt").string();
+    const int status = run(std::string(MAROLA_EXE) + " pvt-tables " + options + " --output '" +
+                           (folder_ / "tables.inc").string() + "' 2>'" + errFile + "'");
+    if (err) *err = readFile(errFile);
+    return status;
+  }
+  std::string tables() const { return readFile(folder_ / "tables.inc"); }
+
+  // Runs the deck; its summary, every step.
+  Summary runFlow(const Deck& deck) {
+    std::ofstream(folder_ / "DECK.DATA") << deck.text();
+    const std::string dir = "'" + folder_.string() + "'";
+    EXPECT_EQ(run("cd " + dir + " && flow DECK.DATA >flow.log 2>&1"), 0) << readFile(folder_ / "flow.log");
+    const std::string prt = readFile(folder_ / "DECK.PRT");
+    EXPECT_NE(prt.find("Errors            0"), std::string::npos) << prt;
+    EXPECT_EQ(run("cd " + dir + " && convertECL DECK.UNSMRY >/dev/null 2>&1 && convertECL DECK.SMSPEC >/dev/null 2>&1"),
+              0);
+    const std::vector<std::vector<std::string>> keywords = records(readFile(folder_ / "DECK.FSMSPEC"), "KEYWORDS");
+    const std::vector<std::vector<std::string>> nums = records(readFile(folder_ / "DECK.FSMSPEC"), "NUMS");
+    Summary summary;
+    if (keywords.size() != 1 || nums.size() != 1) {
+      ADD_FAILURE() << "no summary";
+      return summary;
+    }
+    for (const std::vector<std::string>& step : records(readFile(folder_ / "DECK.FUNSMRY"), "PARAMS")) {
+      std::map<std::string, double> values;
+      for (std::size_t i = 0; i < keywords[0].size() && i < step.size(); ++i) {
+        values[keywords[0][i] + ":" + nums[0][i]] = std::stod(step[i]);
+      }
+      summary.push_back(values);
+    }
+    EXPECT_GE(summary.size(), 2u);
+    return summary;
+  }
+
+  std::unique_ptr<testing::TempFolder> temp_;
+  std::filesystem::path folder_;
+};
+
+const std::string kLightOil =
+    "--gas-gravity 0.75 --oil-gravity 35 --separator-pressure 100 --separator-temperature 80 --temperature 180"
+    " --initial-gas-oil-ratio 500 --co2 0.01 --h2s 0.005 --n2 0.005 --salt 30000 --porosity 20";
+
+// The block Rs and oil viscosity the simulator reports agree with the
+// tables interpolated at the block pressure it reports, in the injector's
+// block (above the bubble point) and the producer's (below it).
+void expectBlockValuesFromTheTables(const Summary& summary, const OilCurves& oil) {
   bool above = false;
   bool below = false;
-  for (std::size_t k = 0; k < steps.size(); ++k) {
-    const double p = std::stod(steps[k][bpr]);
-    const double rs = std::stod(steps[k][brs]);
-    const double mu = std::stod(steps[k][bovis]);
-    if (k == 0) {
-      EXPECT_GT(p, pb);
-    }
-    if (p > pb) {
-      above = true;
-      // Undersaturated: Rs stays Rsb; mu from the branch.
-      EXPECT_NEAR(rs, rsb, 0.001 * rsb) << "step " << k << " at " << p;
-      const double expected = interpolate(branchP, branchInvBo, p) / interpolate(branchP, branchInvBoMu, p);
-      EXPECT_NEAR(mu, expected, 0.001 * expected) << "step " << k << " at " << p;
-    } else {
-      below = true;
-      const double expectedRs = interpolate(satP, satRs, p);
-      EXPECT_NEAR(rs, expectedRs, 0.001 * expectedRs) << "step " << k << " at " << p;
-      const double expected = interpolate(satP, satInvBo, p) / interpolate(satP, satInvBoMu, p);
-      EXPECT_NEAR(mu, expected, 0.001 * expected) << "step " << k << " at " << p;
+  for (std::size_t k = 0; k < summary.size(); ++k) {
+    for (const std::string cell : {"1", "10"}) {
+      const std::map<std::string, double>& s = summary[k];
+      const double p = s.at("BPR:" + cell);
+      const double rs = s.at("BRS:" + cell);
+      const double mu = s.at("BOVIS:" + cell);
+      const std::string where = "step " + std::to_string(k) + " cell " + cell + " at " + std::to_string(p);
+      if (p > oil.pb) {
+        above = true;
+        // Undersaturated: Rs stays Rsb; mu from the bubble point's branch.
+        EXPECT_NEAR(rs, oil.rsb, 0.001 * oil.rsb) << where;
+        const double expected =
+            interpolate(oil.branchP, oil.branchInvBo, p) / interpolate(oil.branchP, oil.branchInvBoMu, p);
+        EXPECT_NEAR(mu, expected, 0.001 * expected) << where;
+      } else {
+        below = true;
+        const double expectedRs = interpolate(oil.satP, oil.satRs, p);
+        EXPECT_NEAR(rs, expectedRs, 0.001 * expectedRs) << where;
+        const double expected = interpolate(oil.satP, oil.satInvBo, p) / interpolate(oil.satP, oil.satInvBoMu, p);
+        EXPECT_NEAR(mu, expected, 0.001 * expected) << where;
+      }
     }
   }
   EXPECT_TRUE(above);
   EXPECT_TRUE(below);
+}
+
+TEST_F(PvtTablesInOpmFlow, ASmallDeckRunsAndReportsTheTablesValues) {
+  // Fine rows: the simulator interpolates between them, and so does this
+  // test, to 0.1 %.
+  const int rows = 141;
+  ASSERT_EQ(writeTables(kLightOil + " --pressure-min 500 --pressure-max 4000 --rows " + std::to_string(rows) +
+                        " --reference-pressure 3000"),
+            0);
+  const OilCurves oil(tables());
+  ASSERT_FALSE(oil.branchP.empty());
+  Deck deck;
+  deck.tabdimsRows = rows + 10;
+  deck.initial = 3000;
+  deck.rsb = oil.rsb;
+  deck.bottomHole = 1000;
+  deck.injectionPressure = 3500;
+  const Summary summary = runFlow(deck);
+  ASSERT_FALSE(summary.empty());
+  EXPECT_GT(summary[0].at("BPR:1"), oil.pb);  // the injector's block starts above the bubble point
+  expectBlockValuesFromTheTables(summary, oil);
+}
+
+// METRIC: the same fluid given in barsa, deg C and sm3/sm3.
+TEST_F(PvtTablesInOpmFlow, AMetricTableRuns) {
+  const int rows = 121;
+  ASSERT_EQ(writeTables("--units metric --gas-gravity 0.75 --oil-gravity 35 --separator-pressure 7"
+                        " --separator-temperature 27 --temperature 82 --initial-gas-oil-ratio 89 --co2 0.01"
+                        " --h2s 0.005 --n2 0.005 --salt 30000 --porosity 20 --pressure-min 35 --pressure-max 275"
+                        " --rows " + std::to_string(rows) + " --reference-pressure 200"),
+            0);
+  const std::string text = tables();
+  ASSERT_NE(text.find("METRIC units"), std::string::npos);
+  const OilCurves oil(text);
+  EXPECT_NEAR(oil.rsb, 89, 1e-4);
+  Deck deck;
+  deck.metric = true;
+  deck.tabdimsRows = rows + 10;
+  deck.initial = 210;
+  deck.rsb = oil.rsb;
+  deck.bottomHole = 70;
+  deck.injectionRate = 15;
+  deck.injectionPressure = 240;
+  const Summary summary = runFlow(deck);
+  ASSERT_FALSE(summary.empty());
+  expectBlockValuesFromTheTables(summary, oil);
+}
+
+// From 14.7 psia, or, when the correlations refuse it, from the lowest
+// pressure the message names; the producer draws the block down to it.
+TEST_F(PvtTablesInOpmFlow, ATableFromTheLowestWorkingPressureRuns) {
+  std::string err;
+  std::string range = " --pressure-max 4000 --rows 200 --reference-pressure 3000";
+  int status = writeTables(kLightOil + " --pressure-min 14.7" + range, &err);
+  std::string lowest = "14.7";
+  if (status != 0) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(err, m, std::regex("raise --pressure-min to ([0-9.]+)"))) << err;
+    lowest = m[1];
+    status = writeTables(kLightOil + " --pressure-min " + lowest + range, &err);
+  }
+  ASSERT_EQ(status, 0) << err;
+  const OilCurves oil(tables());
+  EXPECT_NEAR(oil.satP.front(), std::stod(lowest), 1e-3);
+  Deck deck;
+  deck.tabdimsRows = 210;
+  deck.initial = 3000;
+  deck.rsb = oil.rsb;
+  deck.bottomHole = std::stod(lowest) + 10;
+  deck.injectionRate = 0;
+  deck.injectionPressure = 3500;
+  deck.steps = "10*20";
+  const Summary summary = runFlow(deck);
+  ASSERT_FALSE(summary.empty());
+  // The producer's block falls to within a few hundred psi of the lowest
+  // table pressure, and its Rs stays on the table's saturated line.
+  const double last = summary.back().at("BPR:10");
+  EXPECT_LT(last, std::stod(lowest) + 500);
+  EXPECT_GE(last, oil.satP.front());
+  const double rs = summary.back().at("BRS:10");
+  EXPECT_NEAR(rs, interpolate(oil.satP, oil.satRs, last), 0.001 * rs);
+}
+
+// Gas injected into the oil: the injector's block takes up gas beyond the
+// initial Rsb, and its Rs stays inside the table (the saturated line goes on
+// above the bubble point up to the highest table pressure).
+TEST_F(PvtTablesInOpmFlow, UnderGasInjectionRsStaysInsideTheTable) {
+  const int rows = 101;
+  ASSERT_EQ(writeTables(kLightOil + " --pressure-min 500 --pressure-max 4000 --rows " + std::to_string(rows) +
+                        " --reference-pressure 2500"),
+            0);
+  const OilCurves oil(tables());
+  Deck deck;
+  deck.tabdimsRows = rows + 10;
+  deck.initial = 2500;
+  deck.rsb = oil.rsb;
+  deck.bottomHole = 2000;
+  deck.injected = "GAS";
+  deck.injectionRate = 2000;
+  deck.injectionPressure = 3800;
+  deck.steps = "10*10";
+  const Summary summary = runFlow(deck);
+  ASSERT_FALSE(summary.empty());
+  double most = 0;
+  for (const std::map<std::string, double>& s : summary) {
+    const double p = s.at("BPR:1");
+    const double rs = s.at("BRS:1");
+    EXPECT_LE(p, oil.satP.back());
+    EXPECT_LE(rs, oil.highestRs * (1 + 1e-6));
+    // Saturated or undersaturated, never beyond the saturated Rs at the
+    // block's pressure.
+    EXPECT_LE(rs, interpolate(oil.satP, oil.satRs, p) * 1.001) << p;
+    most = std::max(most, rs);
+  }
+  EXPECT_GT(most, oil.rsb * 1.01);
 }
 
 }  // namespace

@@ -1,0 +1,150 @@
+// Thousands of random fluids and table ranges: every table the builder
+// accepts meets the simulator's ordering rules as the file prints it, and
+// every refusal names an option; the value a refusal names works.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "tables/pvt_table_file.hpp"
+#include "tables/pvt_tables.hpp"
+#include "tables/table_builder.hpp"
+#include "tables/table_keywords.hpp"
+
+namespace marola {
+namespace {
+
+using testing::TableFile;
+
+PvtTableInputs randomInputs(std::mt19937& rng) {
+  auto uniform = [&rng](double low, double high) {
+    return static_cast<float>(std::uniform_real_distribution<double>(low, high)(rng));
+  };
+  auto chance = [&rng](double p) { return std::bernoulli_distribution(p)(rng); };
+  PvtTableInputs in;
+  in.gasGravity = uniform(0.56, 1.25);
+  in.oilGravity = uniform(16, 58);
+  in.separatorPressure = uniform(30, 535);
+  in.separatorTemperature = uniform(76, 150);
+  in.temperatureF = uniform(100, 250);
+  if (chance(0.5)) {
+    in.initialGasOilRatio = uniform(20, 1800);
+  } else {
+    in.bubblePointPressure = uniform(200, 5000);
+  }
+  in.co2Fraction = chance(0.5) ? uniform(0, 0.15) : 0;
+  in.h2sFraction = chance(0.3) ? uniform(0, 0.1) : 0;
+  in.n2Fraction = chance(0.5) ? uniform(0, 0.05) : 0;
+  in.saltConcentration = chance(0.3) ? 0 : uniform(0, 200000);
+  in.porosity = uniform(2, 26);
+  in.pressureMin = chance(0.2) ? 14.7f : uniform(14.7, 2500);
+  in.pressureMax = in.pressureMin + uniform(50, 5000);
+  in.rows = std::uniform_int_distribution<int>(2, 60)(rng);
+  if (chance(0.3)) in.standardPressure = uniform(14.4, 15.1);
+  if (chance(0.5)) in.referencePressure = uniform(1000, 5000);
+  in.units = chance(0.3) ? UnitSystem::metric : UnitSystem::field;
+  return in;
+}
+
+// The simulator's rules, on the numbers as printed: at least two records;
+// Rs, P and Bo strictly rising from record to record; every record with a
+// branch whose pressures rise and whose Bo falls from the record on; PVDG's
+// pressures rising and Bg falling; nothing but finite numbers.
+std::string orderFault(const std::string& text) {
+  if (text.find("nan") != std::string::npos || text.find("inf") != std::string::npos) return "not a number";
+  const TableFile file(text);
+  if (file.records.size() < 2) return "fewer than two records";
+  for (std::size_t i = 0; i < file.records.size(); ++i) {
+    const TableFile::Record& r = file.records[i];
+    if (r.branch.empty()) return "a record without a branch";
+    if (i > 0) {
+      const std::vector<double>& before = file.records[i - 1].saturated;
+      for (std::size_t column : {0u, 1u, 2u}) {
+        if (!(r.saturated[column] > before[column])) return "column " + std::to_string(column) + " of PVTO";
+      }
+    }
+    double p = r.saturated[1];
+    double bo = r.saturated[2];
+    for (const std::vector<double>& row : r.branch) {
+      if (!(row[0] > p)) return "a branch pressure";
+      if (!(row[1] < bo)) return "a branch Bo";
+      p = row[0];
+      bo = row[1];
+    }
+  }
+  const std::vector<std::vector<double>>& gas = file.of("PVDG");
+  for (std::size_t i = 1; i < gas.size(); ++i) {
+    if (!(gas[i][0] > gas[i - 1][0])) return "a PVDG pressure";
+    if (!(gas[i][1] < gas[i - 1][1])) return "PVDG Bg";
+  }
+  return "";
+}
+
+// The value a refusal names for an option, in the option's units.
+std::optional<double> namedValue(const std::string& line, const std::string& pattern) {
+  std::smatch m;
+  if (!std::regex_search(line, m, std::regex(pattern))) return std::nullopt;
+  return std::stod(m[1]);
+}
+
+TEST(PvtTablesProperty, AcceptedTablesMeetTheSimulatorsOrderAsPrintedAndRefusalsNameAWorkingValue) {
+  std::mt19937 rng(20270425);
+  int accepted = 0;
+  int refused = 0;
+  int retried = 0;
+  for (int n = 0; n < 3000; ++n) {
+    const PvtTableInputs in = randomInputs(rng);
+    const PvtTablesOutcome outcome = buildPvtTables(in);
+    if (outcome.tables) {
+      ++accepted;
+      const std::string text = includeText(*outcome.tables, in, "marola X.Y.Z");
+      const std::string fault = orderFault(text);
+      EXPECT_EQ(fault, "") << "case " << n << "\n" << text;
+      continue;
+    }
+    ++refused;
+    ASSERT_FALSE(outcome.refusal.empty());
+    for (const std::string& line : outcome.refusal) {
+      EXPECT_NE(line.find("--"), std::string::npos) << "case " << n << ": " << line;
+    }
+    // A named value fixes the fault it was named for.
+    PvtTableInputs again = in;
+    bool changed = false;
+    const Measure pressure = Measure::pressure;
+    for (const std::string& line : outcome.refusal) {
+      if (auto v = namedValue(line, "raise --pressure-min to ([0-9.e+-]+)")) {
+        again.pressureMin = static_cast<float>(toField(pressure, *v, in.units));
+        changed = true;
+      }
+      if (auto v = namedValue(line, "lower --pressure-max to ([0-9.e+-]+)")) {
+        again.pressureMax = static_cast<float>(toField(pressure, *v, in.units));
+        changed = true;
+      }
+      if (auto v = namedValue(line, "--rows ([0-9]+) works")) {
+        again.rows = static_cast<int>(*v);
+        changed = true;
+      }
+    }
+    if (!changed || !(again.pressureMax > again.pressureMin)) continue;
+    ++retried;
+    const PvtTablesOutcome second = buildPvtTables(again);
+    for (const std::string& line : second.refusal) {
+      EXPECT_EQ(line.find("raise --pressure-min"), std::string::npos) << "case " << n << ": " << line;
+      EXPECT_EQ(line.find("lower --pressure-max"), std::string::npos) << "case " << n << ": " << line;
+      EXPECT_EQ(line.find("print too close together"), std::string::npos) << "case " << n << ": " << line;
+    }
+    if (second.tables) {
+      EXPECT_EQ(orderFault(includeText(*second.tables, again, "marola X.Y.Z")), "") << "case " << n;
+    }
+  }
+  // Both kinds in numbers, so that the test says something.
+  EXPECT_GT(accepted, 500);
+  EXPECT_GT(refused, 500);
+  EXPECT_GT(retried, 200);
+}
+
+}  // namespace
+}  // namespace marola
