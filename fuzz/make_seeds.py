@@ -135,6 +135,33 @@ def data_file_loader():
     write("data_file_loader", "damaged_number", "0\r\n" + work.replace("659.7", "659.7abc", 1))
 
 
+def pvt_tables_arguments():
+    light = ["--gas-gravity", "0.75", "--oil-gravity", "35", "--separator-pressure", "100",
+             "--separator-temperature", "80", "--temperature", "180", "--initial-gas-oil-ratio", "500",
+             "--co2", "0.01", "--h2s", "0.005", "--n2", "0.005", "--salt", "30000", "--porosity", "20",
+             "--pressure-min", "500", "--pressure-max", "4000", "--rows", "15"]
+    def seed(name, *changes):
+        args = list(light)
+        for change in changes:
+            key, value = change
+            if key in args:
+                args[args.index(key) + 1] = value
+            else:
+                args += [key, value]
+        write("pvt_tables_arguments", name, "\n".join(args))
+    seed("light")
+    seed("low", ("--pressure-min", "14.7"))
+    seed("high", ("--pressure-max", "7000"))
+    seed("dense", ("--pressure-min", "2390"), ("--pressure-max", "2391"), ("--rows", "60"))
+    seed("negative_co", ("--gas-gravity", "0.9"), ("--oil-gravity", "20"), ("--temperature", "100"),
+         ("--initial-gas-oil-ratio", "100"), ("--pressure-min", "400"), ("--pressure-max", "3000"))
+    seed("metric", ("--units", "metric"), ("--separator-pressure", "7"), ("--separator-temperature", "27"),
+         ("--temperature", "82"), ("--initial-gas-oil-ratio", "89"), ("--pressure-min", "35"),
+         ("--pressure-max", "275"))
+    seed("not_a_number", ("--initial-gas-oil-ratio", "x"))
+    write("pvt_tables_arguments", "usage", "--salt\n--rows\n28\n--gas-gravity=1e40")
+
+
 if __name__ == "__main__":
     build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "build")
     number_reader()
@@ -144,3 +171,4 @@ if __name__ == "__main__":
     gasprop_reader(build)
     main_menu()
     data_file_loader()
+    pvt_tables_arguments()

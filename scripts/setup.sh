@@ -32,9 +32,10 @@ fi
 optional=()
 command -v flow >/dev/null 2>&1 || optional+=(libopm-simulators-bin)
 command -v convertECL >/dev/null 2>&1 || optional+=(libopm-common-bin)
+command -v gnuplot >/dev/null 2>&1 || optional+=(gnuplot-nox)
 
 if [ "$(id -u)" -ne 0 ] && [ ${#optional[@]} -ne 0 ]; then
-  echo "setup: note: OPM Flow is missing; to run its test: sudo apt-get install ${optional[*]}" >&2
+  echo "setup: note: OPM Flow or gnuplot is missing; to run their tests: sudo apt-get install ${optional[*]}" >&2
 fi
 if [ "$(id -u)" -eq 0 ]; then need+=("${optional[@]}"); fi
 

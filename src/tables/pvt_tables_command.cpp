@@ -40,9 +40,9 @@ constexpr CommandOption kOptions[] = {
     {Quantity::oilGravity, "", "API", true, "deg API"},
     {Quantity::separatorPressure, "", "P", true, ""},
     {Quantity::separatorTemperature, "", "T", true, ""},
-    {Quantity::temperature, "", "T", true, "the reservoir's"},
+    {Quantity::temperature, "", "T", true, "of the reservoir"},
     {Quantity::initialGasOilRatio, "", "R", false, "or instead:"},
-    {Quantity::bubblePointPressure, "", "P", false, "(exactly one of the two)"},
+    {Quantity::bubblePointPressure, "", "P", false, "exactly one of the two"},
     {Quantity::co2Fraction, "", "X", true, "in the gas (0 allowed)"},
     {Quantity::h2sFraction, "", "X", true, "in the gas (0 allowed)"},
     {Quantity::n2Fraction, "", "X", true, "in the gas (0 allowed)"},
@@ -266,7 +266,7 @@ std::string pvtTablesUsageText() {
       const std::string_view metric = unitName(q.measure, UnitSystem::metric);
       if (!field.empty()) words += ", " + std::string(field);
       if (!metric.empty() && metric != field) words += " or " + std::string(metric);
-      if (!o.help.empty()) words += "; ";
+      if (!o.help.empty()) words += field.empty() ? ", " : "; ";
     }
     words += o.help;
     options += line + wrapped(words, line.size(), kIndent, kWidth) + "\n";
@@ -288,7 +288,7 @@ std::string pvtTablesUsageText() {
          "to 2070 scf/STB only, which sets a lowest pressure of about 100 to 300 psia;\n"
          "the oil correlations end at 6025 psia, 4542 psia for oils of 30 API or less):\n"
          "the message then names the lowest or highest table pressure that works.\n"
-         "More than 1000 rows make OPM Flow slow to start and large in memory.\n"
+         "Above 1000 rows a warning says how OPM Flow's memory grows with the records.\n"
          "\n"
          "Exit status: 0 written, 1 refused (a range or a table order), 2 bad usage.\n"
          "\n"
@@ -416,9 +416,11 @@ int runPvtTablesCommand(std::span<const std::string_view> arguments, std::ostrea
     return kPvtExitRefused;
   }
   if (command.inputs.rows > kRowsWithoutWarning) {
-    err << kPrefix << "warning: " << outcome.tables->saturated.size()
-        << " PVTO records; OPM Flow's memory and start-up time grow with the square of the records "
-           "(about 0.1 GB at 1000, 5 to 9 GB at 10000), and its results settle by about 300 rows\n";
+    // Measured with OPM Flow 2022.10 on a ten-cell deck: 69 MB at 300 rows,
+    // 72 MB at 1000, 83 MB at 3000, 123 MB at 10000; start-up 2.4 s to 4.6 s.
+    err << kPrefix << "warning: " << outcome.tables->saturated.size() << " PVTO records of " << 1 + kBranchRows
+        << " rows each: OPM Flow's memory grows by about 6 MB and its start-up by about 0.2 s for every 1000 "
+           "records (some 120 MB and 4 s for 10000 rows in a small model)\n";
   }
   if (!command.plot.empty()) {
     if (const std::optional<std::string> fault = drawTables(*outcome.tables, command.inputs.units, command.plot)) {

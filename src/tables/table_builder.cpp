@@ -10,6 +10,7 @@
 #include "input/units.hpp"
 #include "multiphase/rock_compressibility.hpp"
 #include "tables/table_fluid.hpp"
+#include "tables/parallel.hpp"
 #include "tables/table_keywords.hpp"
 #include "water/gas_water_ratio.hpp"
 
@@ -168,34 +169,34 @@ struct Record {
 
 class Builder {
  public:
-  Builder(const PvtTableInputs& in, const TableFluid& fluid, const GasCriticals& criticals)
-      : in_(in), fluid_(fluid), criticals_(criticals) {}
+  Builder(const PvtTableInputs& in, const TableFluid& fluid, const OilOfFluid& oil, const GasCriticals& criticals)
+      : in_(in), fluid_(fluid), oil_(oil), criticals_(criticals) {}
 
   // The record of the oil whose bubble point is `p` in a table that ends at
   // `highest`.
   std::optional<RowFault> record(float p, float highest, Record& out) const {
-    const Result<SaturatedOilFvf> bo = saturatedOilFvfAt(fluid_, p);
+    const Result<SaturatedOilFvf> bo = saturatedOilFvfAt(fluid_, oil_, p);
     if (!bo) return RowFault{"oil formation volume factor", p, bo.diagnostic(), {}};
-    const Result<float> mu = saturatedOilViscosityAt(fluid_, p);
+    const Result<float> mu = saturatedOilViscosityAt(oil_, p, bo->solutionGasOilRatio);
     if (!mu) return RowFault{"oil viscosity", p, mu.diagnostic(), {}};
     out.row = SaturatedOilRow{bo->solutionGasOilRatio, p, bo->oilFvf, *mu};
     const BubblePoint own{p, bo->solutionGasOilRatio};
+    const Result<float> exponent = compressibilityExponent(fluid_, oil_, own);
+    if (!exponent) return RowFault{"oil compressibility", p, exponent.diagnostic(), {}};
     const std::array<float, kBranchRows> pressures = branchPressures(p, highest);
-    for (int k = 0; k < kBranchRows; ++k) {
-      const float pk = pressures[static_cast<std::size_t>(k)];
-      const Result<float> bu = undersaturatedOilFvfAt(fluid_, own, bo->oilFvf, pk);
+    for (std::size_t k = 0; k < pressures.size(); ++k) {
+      const float pk = pressures[k];
+      const Result<float> bu = undersaturatedOilFvfAt(own, bo->oilFvf, *exponent, pk);
       if (!bu) return RowFault{"oil formation volume factor", pk, bu.diagnostic(), {}};
-      const Result<float> mu_u = undersaturatedOilViscosityAt(fluid_, own, pk);
+      const Result<float> mu_u = undersaturatedOilViscosityAt(fluid_, own, *mu, pk);
       if (!mu_u) return RowFault{"oil viscosity", pk, mu_u.diagnostic(), {}};
-      out.branch[static_cast<std::size_t>(k)] = UndersaturatedOilRow{pk, *bu, *mu_u};
+      out.branch[k] = UndersaturatedOilRow{pk, *bu, *mu_u};
     }
     // The branch as printed: pressures rising, Bo falling, the viscosity
     // rising from the record on.
-    PvtTables one;
-    one.saturated = {out.row};
-    one.branchEnd = {kBranchRows};
-    one.undersaturated.assign(out.branch.begin(), out.branch.end());
-    if (std::optional<std::string> fault = tableOrderFault(one, in_.units)) return RowFault{{}, p, {}, *fault};
+    if (std::optional<std::string> fault = branchOrderFault(out.row, out.branch, in_.units)) {
+      return RowFault{{}, p, {}, *fault};
+    }
     return std::nullopt;
   }
 
@@ -219,6 +220,7 @@ class Builder {
  private:
   const PvtTableInputs& in_;
   const TableFluid& fluid_;
+  const OilOfFluid& oil_;
   const GasCriticals& criticals_;
 };
 
@@ -495,6 +497,9 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
   }
   const float pb = bubble->pressure;
 
+  const Result<OilOfFluid> oil = oilOfFluid(fluid);
+  if (!oil) return refuse("oil viscosity: " + words.describe(oil.diagnostic()));
+
   const Result<GasCriticals> criticals = gasCriticalsOf(fluid);
   if (!criticals) return refuse("pseudo-critical temperature and pressure: " + words.describe(criticals.diagnostic()));
 
@@ -524,29 +529,49 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
   }
   if (!placed) recordPressures.push_back(pb);
 
-  const Builder builder(in, fluid, *criticals);
-  std::vector<Record> records(recordPressures.size());
-  std::vector<std::optional<RowFault>> faults(recordPressures.size());
-  std::size_t bubbleIndex = 0;
-  for (std::size_t i = 0; i < recordPressures.size(); ++i) {
-    if (recordPressures[i] == pb) bubbleIndex = i;
-    faults[i] = builder.record(recordPressures[i], highest, records[i]);
-  }
+  const Builder builder(in, fluid, *oil, *criticals);
   PvtTables tables;
+  tables.bubblePointPressure = pb;
+  tables.bubblePointGasOilRatio = bubble->solutionGasOilRatio;
+  tables.saturated.reserve(recordPressures.size());
+  tables.branchEnd.reserve(recordPressures.size());
+  tables.undersaturated.reserve(recordPressures.size() * kBranchRows);
+  // Every record and gas row (on several threads for large tables); at a
+  // fault, the faults are looked at whole.
+  const std::size_t bubbleIndex =
+      static_cast<std::size_t>(std::find(recordPressures.begin(), recordPressures.end(), pb) - recordPressures.begin());
+  std::vector<Record> records(recordPressures.size());
+  std::vector<char> good(recordPressures.size());
   tables.gas.resize(pressures.size());
-  std::vector<std::optional<RowFault>> gasFaults(pressures.size());
-  for (std::size_t i = 0; i < pressures.size(); ++i) gasFaults[i] = builder.gasRow(pressures[i], tables.gas[i]);
-
-  bool anyFault = false;
-  for (const auto* list : {&faults, &gasFaults}) {
-    for (const std::optional<RowFault>& f : *list) {
-      if (!f) continue;
-      // A fault of the inputs themselves names its option.
-      if (f->diagnostic && aboutTheInputs(*f->diagnostic)) return refuse(faultText(words, *f));
-      anyFault = true;
+  std::vector<char> goodGas(pressures.size());
+  constexpr std::size_t kRowsPerThread = 1000;
+  forChunks(recordPressures.size(), kRowsPerThread, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) good[i] = !builder.record(recordPressures[i], highest, records[i]);
+  });
+  forChunks(pressures.size(), kRowsPerThread, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) goodGas[i] = !builder.gasRow(pressures[i], tables.gas[i]);
+  });
+  const bool faulty = std::find(good.begin(), good.end(), 0) != good.end() ||
+                      std::find(goodGas.begin(), goodGas.end(), 0) != goodGas.end();
+  if (!faulty) {
+    for (const Record& r : records) {
+      tables.saturated.push_back(r.row);
+      tables.undersaturated.insert(tables.undersaturated.end(), r.branch.begin(), r.branch.end());
+      tables.branchEnd.push_back(static_cast<std::uint32_t>(tables.undersaturated.size()));
     }
   }
-  if (anyFault) {
+  if (faulty) {
+    Record r;
+    DryGasRow g;
+    for (float p : recordPressures) {
+      const std::optional<RowFault> f = builder.record(p, highest, r);
+      // A fault of the inputs themselves names its option.
+      if (f && f->diagnostic && aboutTheInputs(*f->diagnostic)) return refuse(faultText(words, *f));
+    }
+    for (float p : pressures) {
+      const std::optional<RowFault> f = builder.gasRow(p, g);
+      if (f && f->diagnostic && aboutTheInputs(*f->diagnostic)) return refuse(faultText(words, *f));
+    }
     std::vector<std::string> lines = rowFaults(in, fluid, builder, words, pressures, recordPressures, pb, bubbleInput);
     for (std::string& line : lines) refuse(std::move(line));
     return outcome;
@@ -554,7 +579,6 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
 
   // A table pressure whose record prints like the bubble point's is left
   // out: a simulator takes no two records alike.
-  std::vector<bool> keep(records.size(), true);
   const UnitSystem units = in.units;
   auto apart = [units](const SaturatedOilRow& a, const SaturatedOilRow& b) {
     return risesAsPrinted(tableValue(TableColumn::pressure, a.pressure, units),
@@ -564,26 +588,23 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
            risesAsPrinted(tableValue(TableColumn::liquidFvf, a.oilFvf, units),
                           tableValue(TableColumn::liquidFvf, b.oilFvf, units));
   };
-  const SaturatedOilRow& bubbleRow = records[bubbleIndex].row;
-  if (bubbleIndex > 0 && !apart(records[bubbleIndex - 1].row, bubbleRow)) keep[bubbleIndex - 1] = false;
-  if (bubbleIndex + 1 < records.size() && !apart(bubbleRow, records[bubbleIndex + 1].row)) {
-    keep[bubbleIndex + 1] = false;
+  auto leaveOut = [&tables](std::size_t i) {
+    tables.leftOut.push_back(tables.saturated[i].pressure);
+    const std::uint32_t start = i == 0 ? 0 : tables.branchEnd[i - 1];
+    const std::uint32_t end = tables.branchEnd[i];
+    tables.undersaturated.erase(tables.undersaturated.begin() + start, tables.undersaturated.begin() + end);
+    for (std::size_t j = i + 1; j < tables.branchEnd.size(); ++j) tables.branchEnd[j] -= end - start;
+    tables.saturated.erase(tables.saturated.begin() + static_cast<std::ptrdiff_t>(i));
+    tables.branchEnd.erase(tables.branchEnd.begin() + static_cast<std::ptrdiff_t>(i));
+  };
+  if (bubbleIndex + 1 < tables.saturated.size() &&
+      !apart(tables.saturated[bubbleIndex], tables.saturated[bubbleIndex + 1])) {
+    leaveOut(bubbleIndex + 1);
   }
-
-  tables.bubblePointPressure = pb;
-  tables.bubblePointGasOilRatio = bubble->solutionGasOilRatio;
-  tables.saturated.reserve(records.size());
-  tables.branchEnd.reserve(records.size());
-  tables.undersaturated.reserve(records.size() * kBranchRows);
-  for (std::size_t i = 0; i < records.size(); ++i) {
-    if (!keep[i]) {
-      tables.leftOut.push_back(records[i].row.pressure);
-      continue;
-    }
-    tables.saturated.push_back(records[i].row);
-    tables.undersaturated.insert(tables.undersaturated.end(), records[i].branch.begin(), records[i].branch.end());
-    tables.branchEnd.push_back(static_cast<std::uint32_t>(tables.undersaturated.size()));
+  if (bubbleIndex > 0 && !apart(tables.saturated[bubbleIndex - 1], tables.saturated[bubbleIndex])) {
+    leaveOut(bubbleIndex - 1);
   }
+  std::sort(tables.leftOut.begin(), tables.leftOut.end());
 
   // Water at the reference pressure: gas-saturated brine. Given, the
   // correlations' ranges refuse it; not given, it is the highest table

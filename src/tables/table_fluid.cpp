@@ -40,16 +40,12 @@ constexpr Range kLightOilGasGravity = range(Q::gasGravity, .53, 1.259);
 constexpr Range kLightOilPressure = range(Q::pressure, 14.7, 6025);
 constexpr Range kHeavyOilGasGravity = range(Q::gasGravity, .511, 1.351);
 constexpr Range kHeavyOilPressure = range(Q::pressure, 14.7, 4542);
-constexpr Range kUndersaturatedGasGravity = range(Q::gasGravity, .511, 1.351);
 constexpr Range kUndersaturatedPressure = range(Q::pressure, 111, 9485);
-constexpr Range kUndersaturatedViscosityOilGravity = range(Q::oilGravity, 15.3, 59.5);
 // Beggs and Robinson (1975).
 constexpr Range kDeadOilTemperature = range(Q::temperature, 70, 295);
 constexpr Range kDeadOilGravity = range(Q::oilGravity, 16, 58);
-constexpr std::array<Range, 2> kLiveOilSeparator = {kOilRanges[0], kOilRanges[1]};
-constexpr std::array<Range, 4> kLiveOilRanges = {{range(Q::oilGravity, 16, 58),
-                                                  range(Q::solutionGasOilRatio, 20, 2070),
-                                                  range(Q::temperature, 70, 295), range(Q::pressure, 14.7, 5675)}};
+constexpr Range kLiveOilGasOilRatio = range(Q::solutionGasOilRatio, 20, 2070);
+constexpr Range kLiveOilPressure = range(Q::pressure, 14.7, 5675);
 // Gas: pseudo-criticals, Z, Lee-Gonzalez-Eakin.
 constexpr double kLowestGasGravity = 0.56;
 constexpr Range kCondensateGasGravity = range(Q::gasGravity, 0.56, 1.3);
@@ -57,10 +53,16 @@ constexpr Range kReducedTemperature = range(Q::reducedTemperature, kMinReducedTe
 constexpr std::array<Range, 2> kGasViscosityRanges = {
     {range(Q::temperature, 40, 460), range(Q::pressure, 14.6999, 10000)}};
 constexpr Range kGasMolecularWeight = range(Q::molecularWeight, 2, 200);
+// The one range check, with the common case (the value inside) inline.
+inline std::optional<Diagnostic> miss(const Range& range, float value) {
+  if (inClosedRange(value, range.low, range.high)) return std::nullopt;
+  return checkRange(range, value);
+}
+
 // The first range of `ranges` that `values` (in the same order) misses.
 std::optional<Diagnostic> firstMiss(std::span<const Range> ranges, std::span<const float> values) {
   for (std::size_t i = 0; i < ranges.size(); ++i) {
-    if (auto d = checkRange(ranges[i], values[i])) return d;
+    if (auto d = miss(ranges[i], values[i])) return d;
   }
   return std::nullopt;
 }
@@ -78,7 +80,7 @@ bool lightOil(const TableFluid& f) { return f.oilGravity > kHeavyOilGravityLimit
 std::optional<Diagnostic> vazquezBeggsMiss(const TableFluid& f, const float* pressure) {
   const std::array<float, 3> values = {f.separatorTemperature, f.separatorPressure, f.oilGravity};
   if (auto d = firstMiss(kOilRanges, values)) return d;
-  if (auto d = checkRange(lightOil(f) ? kLightOilGasGravity : kHeavyOilGasGravity, f.gasGravity)) return d;
+  if (auto d = miss(lightOil(f) ? kLightOilGasGravity : kHeavyOilGasGravity, f.gasGravity)) return d;
   if (pressure) return checkRange(lightOil(f) ? kLightOilPressure : kHeavyOilPressure, *pressure);
   return std::nullopt;
 }
@@ -97,19 +99,6 @@ Result<GasOilRatioResult> gasOilRatioAt(const TableFluid& f, float pressure) {
   return r;
 }
 
-// The dead-oil viscosity after the checks of option 9; `temperatureChecked`
-// for item 1, whose entry checks the temperature too.
-Result<float> deadOilAt(const TableFluid& f, bool temperatureChecked) {
-  if (temperatureChecked) {
-    if (auto d = checkRange(kDeadOilTemperature, f.temperatureF)) return std::move(*d);
-  }
-  if (auto d = checkRange(kDeadOilGravity, f.oilGravity)) return std::move(*d);
-  if (!(f.temperatureF > 0)) return notComputable(Q::temperature, f.temperatureF);
-  const DeadOilViscosityResult r = deadOilViscosity(f.oilGravity, f.temperatureF);
-  if (!r.ok()) return notComputable(Q::oilViscosity, f.temperatureF);
-  return r.viscosity;
-}
-
 // Z for the gas at `temperatureR` and `pressure` after zfac's checks.
 Result<float> zFactorAt(const GasCriticals& c, float temperatureR, float pressure) {
   if (c.pressure == 0 || c.temperature == 0) {
@@ -118,7 +107,7 @@ Result<float> zFactorAt(const GasCriticals& c, float temperatureR, float pressur
   }
   const float pr = toSingle(static_cast<double>(pressure) / c.pressure);
   const float tr = toSingle(static_cast<double>(temperatureR) / c.temperature);
-  if (auto d = checkRange(kReducedTemperature, tr)) return std::move(*d);
+  if (auto d = miss(kReducedTemperature, tr)) return std::move(*d);
   if (!reducedPressureInRange(pr) || !reducedPressureSolvable(pr)) {
     Diagnostic d;
     d.quantity = Q::reducedPressure;
@@ -157,54 +146,64 @@ Result<BubblePoint> bubblePointAtPressure(const TableFluid& f, float bubblePoint
   return BubblePoint{bubblePointPressure, rs->solutionGasOilRatio};
 }
 
-Result<SaturatedOilFvf> saturatedOilFvfAt(const TableFluid& f, float pressure) {
-  const Result<GasOilRatioResult> rs = gasOilRatioAt(f, pressure);
-  if (!rs) return rs.diagnostic();
-  const SaturatedOilFvfResult bo =
-      saturatedOilFvf(rs->solutionGasOilRatio, f.temperatureF, f.oilGravity, correctedGravity(f));
-  if (!bo.ok()) return notComputable(Q::oilFvf, pressure);
-  return SaturatedOilFvf{rs->solutionGasOilRatio, bo.oilFvf};
+Result<OilOfFluid> oilOfFluid(const TableFluid& f) {
+  OilOfFluid oil;
+  if (auto d = vazquezBeggsMiss(f, nullptr)) return std::move(*d);
+  oil.temperatureR = rankineOf(f.temperatureF);
+  if (!(oil.temperatureR > 0)) return notComputable(Q::temperature, f.temperatureF);
+  oil.correctedGasGravity = correctedGravity(f);
+  if (!(oil.correctedGasGravity > 0) || !std::isfinite(oil.correctedGasGravity)) {
+    return notComputable(Q::correctedGasGravity, oil.correctedGasGravity);
+  }
+  if (auto d = miss(kDeadOilTemperature, f.temperatureF)) return std::move(*d);
+  if (auto d = miss(kDeadOilGravity, f.oilGravity)) return std::move(*d);
+  const DeadOilViscosityResult dead = deadOilViscosity(f.oilGravity, f.temperatureF);
+  if (!dead.ok()) return notComputable(Q::oilViscosity, f.temperatureF);
+  oil.deadOilViscosity = dead.viscosity;
+  return oil;
 }
 
-Result<float> saturatedOilViscosityAt(const TableFluid& f, float pressure) {
-  const Result<float> dead = deadOilAt(f, true);
-  if (!dead) return dead.diagnostic();
-  const Result<GasOilRatioResult> rs = gasOilRatioAt(f, pressure);
-  if (!rs) return rs.diagnostic();
-  if (auto d = firstMiss(kLiveOilSeparator, std::array<float, 2>{f.separatorTemperature, f.separatorPressure})) {
-    return std::move(*d);
-  }
-  const std::array<float, 4> values = {f.oilGravity, rs->solutionGasOilRatio, f.temperatureF, pressure};
-  if (auto d = firstMiss(kLiveOilRanges, values)) return std::move(*d);
-  const LiveOilViscosityResult mu = liveOilViscosity(rs->solutionGasOilRatio, *dead);
+Result<SaturatedOilFvf> saturatedOilFvfAt(const TableFluid& f, const OilOfFluid& oil, float pressure) {
+  if (auto d = miss(lightOil(f) ? kLightOilPressure : kHeavyOilPressure, pressure)) return std::move(*d);
+  const GasOilRatioResult rs =
+      vazquezBeggsGasOilRatio(oil.correctedGasGravity, f.oilGravity, pressure, oil.temperatureR);
+  if (!rs.ok()) return notComputable(Q::solutionGasOilRatio, pressure);
+  const SaturatedOilFvfResult bo =
+      saturatedOilFvf(rs.solutionGasOilRatio, f.temperatureF, f.oilGravity, oil.correctedGasGravity);
+  if (!bo.ok()) return notComputable(Q::oilFvf, pressure);
+  return SaturatedOilFvf{rs.solutionGasOilRatio, bo.oilFvf};
+}
+
+Result<float> saturatedOilViscosityAt(const OilOfFluid& oil, float pressure, float solutionGasOilRatio) {
+  if (auto d = miss(kLiveOilGasOilRatio, solutionGasOilRatio)) return std::move(*d);
+  if (auto d = miss(kLiveOilPressure, pressure)) return std::move(*d);
+  const LiveOilViscosityResult mu = liveOilViscosity(solutionGasOilRatio, oil.deadOilViscosity);
   if (!mu.ok()) return notComputable(Q::oilViscosity, pressure);
   return mu.viscosity;
 }
 
-Result<float> undersaturatedOilFvfAt(const TableFluid& f, const BubblePoint& bubble, float bubblePointOilFvf,
-                                     float pressure) {
-  if (auto d = checkRange(kUndersaturatedPressure, pressure)) return std::move(*d);
-  // co = A / P: A is co at 1 psia.
+Result<float> compressibilityExponent(const TableFluid& f, const OilOfFluid& oil, const BubblePoint& bubble) {
   const CompressibilityResult a = undersaturatedOilCompressibility(bubble.solutionGasOilRatio, f.temperatureF,
-                                                                   correctedGravity(f), f.oilGravity, 1);
-  if (!a.ok()) return notComputable(Q::oilCompressibility, pressure);
-  const float bo = integratedUndersaturatedOilFvf(bubblePointOilFvf, a.compressibility, bubble.pressure, pressure);
+                                                                   oil.correctedGasGravity, f.oilGravity, 1);
+  if (!a.ok()) return notComputable(Q::oilCompressibility, bubble.pressure);
+  return a.compressibility;
+}
+
+Result<float> undersaturatedOilFvfAt(const BubblePoint& bubble, float bubblePointOilFvf, float exponent,
+                                     float pressure) {
+  if (auto d = miss(kUndersaturatedPressure, pressure)) return std::move(*d);
+  const float bo = integratedUndersaturatedOilFvf(bubblePointOilFvf, exponent, bubble.pressure, pressure);
   if (!std::isfinite(bo) || !(bo > 0)) return notComputable(Q::oilFvf, pressure);
   return bo;
 }
 
-Result<float> undersaturatedOilViscosityAt(const TableFluid& f, const BubblePoint& bubble, float pressure) {
-  const Result<GasOilRatioResult> rs = gasOilRatioAt(f, pressure);
-  if (!rs) return rs.diagnostic();
-  if (auto d = checkRange(kUndersaturatedViscosityOilGravity, f.oilGravity)) return std::move(*d);
-  if (auto d = checkRange(kUndersaturatedGasGravity, f.gasGravity)) return std::move(*d);
-  if (auto d = checkRange(kUndersaturatedPressure, pressure)) return std::move(*d);
-  const Result<float> dead = deadOilAt(f, false);
-  if (!dead) return dead.diagnostic();
-  const LiveOilViscosityResult atBubblePoint = liveOilViscosity(bubble.solutionGasOilRatio, *dead);
-  if (!atBubblePoint.ok()) return notComputable(Q::oilViscosity, pressure);
-  const UndersaturatedViscosityResult mu =
-      undersaturatedOilViscosity(atBubblePoint.viscosity, pressure, bubble.pressure);
+Result<float> undersaturatedOilViscosityAt(const TableFluid& f, const BubblePoint& bubble,
+                                           float bubblePointViscosity, float pressure) {
+  // Option 9's item 3 takes the gas/oil ratio's ranges at the pressure, then
+  // its own.
+  if (auto d = miss(lightOil(f) ? kLightOilPressure : kHeavyOilPressure, pressure)) return std::move(*d);
+  if (auto d = miss(kUndersaturatedPressure, pressure)) return std::move(*d);
+  const UndersaturatedViscosityResult mu = undersaturatedOilViscosity(bubblePointViscosity, pressure, bubble.pressure);
   if (!mu.ok()) return notComputable(Q::oilViscosity, pressure);
   return mu.viscosity;
 }
@@ -212,7 +211,7 @@ Result<float> undersaturatedOilViscosityAt(const TableFluid& f, const BubblePoin
 Result<GasCriticals> gasCriticalsOf(const TableFluid& f) {
   const PseudoCriticalInputs in{f.gasGravity, f.co2Fraction, f.h2sFraction, f.n2Fraction};
   if (f.gasGravity < kLowestGasGravity) {
-    if (auto d = checkRange(kCondensateGasGravity, f.gasGravity)) return std::move(*d);
+    if (auto d = miss(kCondensateGasGravity, f.gasGravity)) return std::move(*d);
   }
   if (!checkMoleFractions(in).empty()) {
     const float acid = static_cast<float>(static_cast<double>(in.co2Fraction) + in.h2sFraction);
@@ -229,7 +228,7 @@ Result<GasCriticals> gasCriticalsOf(const TableFluid& f) {
     return problemDiagnostic(Problem::invalid, Q::gasGravity, f.gasGravity,
                              "the gas gravity is too low for its N2, CO2 and H2S");
   }
-  if (auto d = checkRange(kCondensateGasGravity, f.gasGravity)) return std::move(*d);
+  if (auto d = miss(kCondensateGasGravity, f.gasGravity)) return std::move(*d);
   const PseudoCriticalResult r = pseudoCritical(in, GasCorrelation::condensate);
   if (!checkCorrection(r, in).empty()) return notComputable(Q::pseudoCriticalPressure, f.gasGravity);
   return GasCriticals{r.correctedCriticalPressure, r.correctedCriticalTemperature};
@@ -253,7 +252,7 @@ Result<float> gasViscosityAt(const TableFluid& f, const GasCriticals& c, float p
   const Result<float> z = zFactorAt(c, temperatureR, pressure);
   if (!z) return z.diagnostic();
   const float molecularWeight = toSingle(units::kAirMolecularWeight * f.gasGravity);
-  if (auto d = checkRange(kGasMolecularWeight, molecularWeight)) return std::move(*d);
+  if (auto d = miss(kGasMolecularWeight, molecularWeight)) return std::move(*d);
   const GasViscosityResult mu = gasViscosity(molecularWeight, pressure, *z, temperatureR);
   if (!mu.ok()) return notComputable(Q::gasViscosity, pressure);
   return mu.gasViscosity;

@@ -35,22 +35,36 @@ struct BubblePoint {
 Result<BubblePoint> bubblePointOfRatio(const TableFluid& fluid, float initialGasOilRatio);
 Result<BubblePoint> bubblePointAtPressure(const TableFluid& fluid, float bubblePointPressure);
 
+// What the oil correlations take of the fluid alone, checked and computed
+// once: the gas gravity corrected to the 114.7 psia separator, the
+// temperature in deg R, and the dead-oil viscosity (option 9, item 2; its
+// temperature and oil gravity ranges).
+struct OilOfFluid {
+  float correctedGasGravity = 0;
+  float temperatureR = 0;
+  float deadOilViscosity = 0;  // cp
+};
+Result<OilOfFluid> oilOfFluid(const TableFluid& fluid);
+
 // Oil saturated at `pressure` (its bubble point there): Rs (option 12) and
-// Bo (option 7); the live-oil viscosity (option 9, item 1).
+// Bo (option 7); the live-oil viscosity at that Rs (option 9, item 1).
 struct SaturatedOilFvf {
   float solutionGasOilRatio = 0;
   float oilFvf = 0;
 };
-Result<SaturatedOilFvf> saturatedOilFvfAt(const TableFluid& fluid, float pressure);
-Result<float> saturatedOilViscosityAt(const TableFluid& fluid, float pressure);
+Result<SaturatedOilFvf> saturatedOilFvfAt(const TableFluid& fluid, const OilOfFluid& oil, float pressure);
+Result<float> saturatedOilViscosityAt(const OilOfFluid& oil, float pressure, float solutionGasOilRatio);
 
-// The oil of bubble point `bubble` (Bo there `bubblePointOilFvf`) compressed
-// to `pressure` above it: Bo with option 7's range and compressibility in
-// its integrated form (pvt_tables.hpp), and the viscosity (option 9,
-// item 3).
-Result<float> undersaturatedOilFvfAt(const TableFluid& fluid, const BubblePoint& bubble, float bubblePointOilFvf,
+// The oil of bubble point `bubble` compressed to `pressure` above it: the
+// exponent A of its compressibility co = A / P (option 7's Vazquez-Beggs
+// co at 1 psia); Bo from its Bo at the bubble point in the integrated form
+// (pvt_tables.hpp) after option 7's pressure range; the viscosity from its
+// viscosity at the bubble point (option 9, item 3, and its ranges).
+Result<float> compressibilityExponent(const TableFluid& fluid, const OilOfFluid& oil, const BubblePoint& bubble);
+Result<float> undersaturatedOilFvfAt(const BubblePoint& bubble, float bubblePointOilFvf, float exponent,
                                      float pressure);
-Result<float> undersaturatedOilViscosityAt(const TableFluid& fluid, const BubblePoint& bubble, float pressure);
+Result<float> undersaturatedOilViscosityAt(const TableFluid& fluid, const BubblePoint& bubble,
+                                           float bubblePointViscosity, float pressure);
 
 // Pseudo-critical pressure and temperature of the gas from its gravity (the
 // gas-condensate correlation) with the Wichert-Aziz correction (option 4).

@@ -1,9 +1,15 @@
 #include "tables/table_keywords.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "tables/parallel.hpp"
 
 namespace marola {
 
@@ -30,6 +36,66 @@ constexpr ColumnUnits columnUnits(TableColumn c) {
     case TableColumn::density: return {Measure::density, 1, "lb/cu ft"};
   }
   return {Measure::none, 1, ""};
+}
+
+// The factor of each column from the program's field units to the file's
+// (a product: none of the table's measures has an offset).
+struct Scales {
+  double of[7];
+  explicit Scales(UnitSystem system) {
+    for (int c = 0; c < 7; ++c) of[c] = tableValue(static_cast<TableColumn>(c), 1, system);
+  }
+  double operator()(TableColumn c, double fieldValue) const { return fieldValue * of[static_cast<int>(c)]; }
+};
+
+// One line of a table, built in place and appended whole.
+class Line {
+ public:
+  void spaces(std::size_t n) {
+    std::memset(text_ + size_, ' ', n);
+    size_ += n;
+  }
+  void append(std::string_view s) {
+    std::memcpy(text_ + size_, s.data(), s.size());
+    size_ += s.size();
+  }
+  // `value` right-aligned in `width` characters.
+  void number(double value, std::size_t width) {
+    char digits[32];
+    const std::size_t n = formatTableNumber(digits, value);
+    if (n < width) spaces(width - n);
+    std::memcpy(text_ + size_, digits, n);
+    size_ += n;
+  }
+  void endInto(std::string& out) {
+    text_[size_++] = '\n';
+    out.append(text_, size_);
+    size_ = 0;
+  }
+
+ private:
+  char text_[160];
+  std::size_t size_ = 0;
+};
+
+// write(text, begin, end) for the rows [0, count), appended to `out` in
+// order; large tables in chunks on several threads.
+template <typename Write>
+void inChunks(std::string& out, std::size_t count, const Write& write) {
+  constexpr std::size_t kRowsPerThread = 2000;
+  if (count < 2 * kRowsPerThread) {
+    write(out, 0, count);
+    return;
+  }
+  const std::size_t parts = (count + kRowsPerThread - 1) / kRowsPerThread;
+  std::vector<std::string> texts(parts);
+  forChunks(parts, 1, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t p = begin; p < end; ++p) {
+      texts[p].reserve(kRowsPerThread * 340);
+      write(texts[p], p * kRowsPerThread, std::min(count, (p + 1) * kRowsPerThread));
+    }
+  });
+  for (const std::string& text : texts) out += text;
 }
 
 // `value` printed right-aligned in `width` characters.
@@ -86,9 +152,111 @@ std::string_view tableUnit(TableColumn column, UnitSystem system) {
   return system == UnitSystem::field ? u.fieldUnit : unitName(u.measure, system);
 }
 
+namespace {
+
+// 10^k for k from -22 to 22, as doubles (those below 1 rounded: the
+// product's error, a few units in the last place, stays far below the
+// margin kept around half-way cases).
+constexpr std::array<double, 45> kPowersOfTen = [] {
+  std::array<double, 45> p{};
+  double up = 1;
+  for (int k = 0; k <= 22; ++k) {
+    p[static_cast<std::size_t>(22 + k)] = up;
+    up *= 10;
+  }
+  for (int k = 1; k <= 22; ++k) {
+    double down = 1;
+    for (int i = 0; i < k; ++i) down *= 10;
+    p[static_cast<std::size_t>(22 - k)] = 1 / down;
+  }
+  return p;
+}();
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// The seven digits of `value` > 0 and its decimal exponent, when one
+// multiplication by a power of ten finds them beyond doubt: no half-way case
+// within the rounding of the product (printf rounds the exact value; such
+// rare values go to the standard library).
+bool sevenDigits(double value, std::uint32_t& digits, int& exponent) {
+  // 10^e <= value < 10^(e + 2) from the binary exponent (value is finite and
+  // above 0); the product tells which.
+  const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(value) >> 52) & 0x7FF) - 1023;
+  int e = (binary * 78913) >> 18;  // floor(binary log10(2)) for |binary| < 1000
+  if (e < -15 || e > 15) return false;
+  double scaled = value * kPowersOfTen[static_cast<std::size_t>(22 + 6 - e)];
+  if (scaled >= 1e7) {
+    ++e;
+    scaled = value * kPowersOfTen[static_cast<std::size_t>(22 + 6 - e)];
+  }
+  if (!(scaled >= 1e6 && scaled < 1e7)) return false;
+  std::uint32_t n = static_cast<std::uint32_t>(scaled);
+  const double fraction = scaled - n;
+  if (fraction > 0.5 - 1e-6 && fraction < 0.5 + 1e-6) return false;
+  if (fraction > 0.5 && ++n == 10000000) {
+    n = 1000000;
+    ++e;
+  }
+  digits = n;
+  exponent = e;
+  return true;
+}
+
+}  // namespace
+
 std::size_t formatTableNumber(char* buffer, double value) {
-  const std::to_chars_result r = std::to_chars(buffer, buffer + 16, value, std::chars_format::general, 7);
-  return static_cast<std::size_t>(r.ptr - buffer);
+  std::uint32_t digits = 0;
+  int e = 0;
+  const bool negative = value < 0;
+  if (!std::isfinite(value) || value == 0 || !sevenDigits(negative ? -value : value, digits, e)) {
+    const std::to_chars_result r = std::to_chars(buffer, buffer + 16, value, std::chars_format::general, 7);
+    return static_cast<std::size_t>(r.ptr - buffer);
+  }
+  // printf's %.7g from the seven digits: fixed for exponents -4 to 6,
+  // scientific otherwise, trailing zeros dropped.
+  // Digits copied eight at a time, the length counted apart.
+  char d[16] = {};
+  const std::uint32_t rest = digits % 1000000;
+  d[0] = static_cast<char>('0' + digits / 1000000);
+  std::memcpy(d + 1, kDigitPairs + 2 * (rest / 10000), 2);
+  std::memcpy(d + 3, kDigitPairs + 2 * (rest / 100 % 100), 2);
+  std::memcpy(d + 5, kDigitPairs + 2 * (rest % 100), 2);
+  int last = 6;
+  while (last > 0 && d[last] == '0') --last;
+  char* out = buffer;
+  if (negative) *out++ = '-';
+  if (e < -4 || e >= 7) {
+    *out++ = d[0];
+    if (last > 0) {
+      *out++ = '.';
+      std::memcpy(out, d + 1, 8);
+      out += last;
+    }
+    *out++ = 'e';
+    *out++ = e < 0 ? '-' : '+';
+    const int a = e < 0 ? -e : e;
+    *out++ = static_cast<char>('0' + a / 10);
+    *out++ = static_cast<char>('0' + a % 10);
+  } else if (e >= 0) {
+    std::memcpy(out, d, 8);
+    out += e + 1;
+    if (last > e) {
+      *out++ = '.';
+      std::memcpy(out, d + e + 1, 8);
+      out += last - e;
+    }
+  } else {
+    *out++ = '0';
+    *out++ = '.';
+    std::memcpy(out, "0000", 4);
+    out += -e - 1;
+    std::memcpy(out, d, 8);
+    out += last + 1;
+  }
+  return static_cast<std::size_t>(out - buffer);
 }
 
 double printedValue(double value) {
@@ -99,12 +267,7 @@ double printedValue(double value) {
   return back;
 }
 
-bool risesAsPrinted(double a, double b) {
-  // Seven digits round by at most half a millionth of the value: a rise
-  // larger than a millionth of the larger one shows in print.
-  if (b - a > 1e-6 * std::max(std::fabs(a), std::fabs(b))) return true;
-  return printedValue(a) < printedValue(b);
-}
+bool risesAsPrintedClosely(double a, double b) { return printedValue(a) < printedValue(b); }
 
 void writePvto(std::string& out, const PvtTables& t, UnitSystem system) {
   out += "PVTO\n";
@@ -112,31 +275,37 @@ void writePvto(std::string& out, const PvtTables& t, UnitSystem system) {
                     {head("P", TableColumn::pressure, system), 28},
                     {head("Bo", TableColumn::liquidFvf, system), 42},
                     {head("mu_o", TableColumn::viscosity, system), 56}});
-  std::uint32_t branch = 0;
-  for (std::size_t i = 0; i < t.saturated.size(); ++i) {
-    const SaturatedOilRow& r = t.saturated[i];
-    const std::uint32_t end = i < t.branchEnd.size() ? t.branchEnd[i] : branch;
-    out += "  ";
-    appendColumn(out, TableColumn::gasOilRatio, r.solutionGasOilRatio, system, 14);
-    out += ' ';
-    appendColumn(out, TableColumn::pressure, r.pressure, system, 12);
-    out += ' ';
-    appendColumn(out, TableColumn::liquidFvf, r.oilFvf, system, 13);
-    out += ' ';
-    appendColumn(out, TableColumn::viscosity, r.viscosity, system, 13);
-    for (; branch < end; ++branch) {
-      const UndersaturatedOilRow& u = t.undersaturated[branch];
-      out += "\n  ";
-      out.append(14, ' ');
-      out += ' ';
-      appendColumn(out, TableColumn::pressure, u.pressure, system, 12);
-      out += ' ';
-      appendColumn(out, TableColumn::liquidFvf, u.oilFvf, system, 13);
-      out += ' ';
-      appendColumn(out, TableColumn::viscosity, u.viscosity, system, 13);
+  const Scales scale(system);
+  // The records from `begin` to `end`, with their branches.
+  auto records = [&](std::string& text, std::size_t begin, std::size_t end) {
+    Line line;
+    std::uint32_t branch = begin == 0 ? 0 : t.branchEnd[begin - 1];
+    for (std::size_t i = begin; i < end; ++i) {
+      const SaturatedOilRow& r = t.saturated[i];
+      const std::uint32_t last = i < t.branchEnd.size() ? t.branchEnd[i] : branch;
+      line.spaces(2);
+      line.number(scale(TableColumn::gasOilRatio, r.solutionGasOilRatio), 14);
+      line.spaces(1);
+      line.number(scale(TableColumn::pressure, r.pressure), 12);
+      line.spaces(1);
+      line.number(scale(TableColumn::liquidFvf, r.oilFvf), 13);
+      line.spaces(1);
+      line.number(scale(TableColumn::viscosity, r.viscosity), 13);
+      for (; branch < last; ++branch) {
+        const UndersaturatedOilRow& u = t.undersaturated[branch];
+        line.endInto(text);
+        line.spaces(17);
+        line.number(scale(TableColumn::pressure, u.pressure), 12);
+        line.spaces(1);
+        line.number(scale(TableColumn::liquidFvf, u.oilFvf), 13);
+        line.spaces(1);
+        line.number(scale(TableColumn::viscosity, u.viscosity), 13);
+      }
+      line.append(" /");
+      line.endInto(text);
     }
-    out += " /\n";
-  }
+  };
+  inChunks(out, t.saturated.size(), records);
   out += "/\n";
 }
 
@@ -145,16 +314,22 @@ void writePvdg(std::string& out, const PvtTables& t, UnitSystem system) {
   appendHeads(out, {{head("P", TableColumn::pressure, system), 14},
                     {head("Bg", TableColumn::gasFvf, system), 27},
                     {head("mu_g", TableColumn::viscosity, system), 41}});
-  for (std::size_t i = 0; i < t.gas.size(); ++i) {
-    const DryGasRow& r = t.gas[i];
-    out += "  ";
-    appendColumn(out, TableColumn::pressure, r.pressure, system, 12);
-    out += ' ';
-    appendColumn(out, TableColumn::gasFvf, r.gasFvf, system, 12);
-    out += ' ';
-    appendColumn(out, TableColumn::viscosity, r.viscosity, system, 13);
-    out += i + 1 == t.gas.size() ? " /\n" : "\n";
-  }
+  const Scales scale(system);
+  auto rows = [&](std::string& text, std::size_t begin, std::size_t end) {
+    Line line;
+    for (std::size_t i = begin; i < end; ++i) {
+      const DryGasRow& r = t.gas[i];
+      line.spaces(2);
+      line.number(scale(TableColumn::pressure, r.pressure), 12);
+      line.spaces(1);
+      line.number(scale(TableColumn::gasFvf, r.gasFvf), 12);
+      line.spaces(1);
+      line.number(scale(TableColumn::viscosity, r.viscosity), 13);
+      if (i + 1 == t.gas.size()) line.append(" /");
+      line.endInto(text);
+    }
+  };
+  inChunks(out, t.gas.size(), rows);
 }
 
 void writePvtw(std::string& out, const PvtTables& t, UnitSystem system) {
@@ -315,12 +490,39 @@ std::string includeText(const PvtTables& t, const PvtTableInputs& in, std::strin
   return out;
 }
 
+std::optional<std::string> branchOrderFault(const SaturatedOilRow& record, std::span<const UndersaturatedOilRow> branch,
+                                            UnitSystem system) {
+  using C = TableColumn;
+  const Scales scale(system);
+  auto rises = [&scale](C column, double a, double b) { return risesAsPrinted(scale(column, a), scale(column, b)); };
+  auto text = [system](C column, double v) { return columnText(column, v, system); };
+  auto between = [&](float a, float b) {
+    return "along the undersaturated branch from " + text(C::pressure, a) + " to " + text(C::pressure, b);
+  };
+  auto values = [&](C column, double a, double b) { return " (" + text(column, a) + " to " + text(column, b) + ")"; };
+  UndersaturatedOilRow before{record.pressure, record.oilFvf, record.viscosity};
+  for (const UndersaturatedOilRow& u : branch) {
+    if (!rises(C::pressure, before.pressure, u.pressure)) {
+      return "PVTO: the pressure does not rise " + between(before.pressure, u.pressure);
+    }
+    if (!rises(C::liquidFvf, u.oilFvf, before.oilFvf)) {
+      return "PVTO: Bo does not fall " + between(before.pressure, u.pressure) +
+             values(C::liquidFvf, before.oilFvf, u.oilFvf);
+    }
+    if (!rises(C::viscosity, before.viscosity, u.viscosity)) {
+      return "PVTO: the oil viscosity does not rise " + between(before.pressure, u.pressure) +
+             values(C::viscosity, before.viscosity, u.viscosity);
+    }
+    before = u;
+  }
+  return std::nullopt;
+}
+
 std::optional<std::string> tableOrderFault(const PvtTables& t, UnitSystem system) {
   using C = TableColumn;
+  const Scales scale(system);
   auto text = [system](C column, double v) { return columnText(column, v, system); };
-  auto rises = [system](C column, double a, double b) {
-    return risesAsPrinted(tableValue(column, a, system), tableValue(column, b, system));
-  };
+  auto rises = [&scale](C column, double a, double b) { return risesAsPrinted(scale(column, a), scale(column, b)); };
   // The words are made only for the fault.
   auto between = [&](const char* head, float a, float b) {
     return std::string(head) + text(C::pressure, a) + " to " + (head[0] == 'f' ? "the one at " : "") +
@@ -347,23 +549,8 @@ std::optional<std::string> tableOrderFault(const PvtTables& t, UnitSystem system
       }
     }
     const std::uint32_t end = i < t.branchEnd.size() ? t.branchEnd[i] : start;
-    UndersaturatedOilRow before{b.pressure, b.oilFvf, b.viscosity};
-    const char* branch = "along the undersaturated branch from ";
-    for (std::uint32_t j = start; j < end; ++j) {
-      const UndersaturatedOilRow& u = t.undersaturated[j];
-      if (!rises(C::pressure, before.pressure, u.pressure)) {
-        return "PVTO: the pressure does not rise " + between(branch, before.pressure, u.pressure);
-      }
-      if (!rises(C::liquidFvf, u.oilFvf, before.oilFvf)) {
-        return "PVTO: Bo does not fall " + between(branch, before.pressure, u.pressure) +
-               values(C::liquidFvf, before.oilFvf, u.oilFvf);
-      }
-      if (!rises(C::viscosity, before.viscosity, u.viscosity)) {
-        return "PVTO: the oil viscosity does not rise " + between(branch, before.pressure, u.pressure) +
-               values(C::viscosity, before.viscosity, u.viscosity);
-      }
-      before = u;
-    }
+    const std::span<const UndersaturatedOilRow> branch(t.undersaturated.data() + start, end - start);
+    if (std::optional<std::string> fault = branchOrderFault(b, branch, system)) return fault;
     start = end;
   }
   for (std::size_t i = 1; i < t.gas.size(); ++i) {

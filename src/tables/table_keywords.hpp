@@ -1,7 +1,10 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -33,13 +36,19 @@ double tableValue(TableColumn column, double fieldValue, UnitSystem system);
 std::string_view tableUnit(TableColumn column, UnitSystem system);
 
 // A number as the file prints it: 7 significant digits, as printf's "%.7g"
-// (single precision holds no more). Writes at most 16 characters to
-// `buffer` and returns how many.
+// (single precision holds no more). `buffer` holds 32 characters at least;
+// returns how many make the number.
 std::size_t formatTableNumber(char* buffer, double value);
 // The value that formatTableNumber's text reads back as.
 double printedValue(double value);
 // True when `b` prints as a larger number than `a`.
-bool risesAsPrinted(double a, double b);
+bool risesAsPrintedClosely(double a, double b);
+inline bool risesAsPrinted(double a, double b) {
+  // Seven digits round by at most half a millionth of the value: a rise
+  // larger than a millionth of the larger one shows in print.
+  if (b - a > 1e-6 * std::max(std::fabs(a), std::fabs(b))) return true;
+  return risesAsPrintedClosely(a, b);
+}
 
 // The keywords, each appended to `out` with its column heads.
 void writePvto(std::string& out, const PvtTables& tables, UnitSystem system);
@@ -72,5 +81,8 @@ TableDimensions tableDimensions(const PvtTables& tables);
 // viscosity rising, Bg falling with pressure. The first row that breaks it,
 // in words naming the table and the rows, or nothing.
 std::optional<std::string> tableOrderFault(const PvtTables& tables, UnitSystem system);
+// The same for one record's branch.
+std::optional<std::string> branchOrderFault(const SaturatedOilRow& record, std::span<const UndersaturatedOilRow> branch,
+                                            UnitSystem system);
 
 }  // namespace marola

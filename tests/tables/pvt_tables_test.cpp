@@ -628,6 +628,132 @@ TEST_F(PvtTablesCommandTest, WritesTheFileWholeOrToStandardOutput) {
                             "marola pvt-tables: no tables written.\n");
 }
 
+// METRIC: the options in barsa, deg C and sm3/sm3, the file and its header
+// in OPM's METRIC units; the same fluid as in FIELD units.
+TEST_F(PvtTablesCommandTest, MetricOptionsAndFile) {
+  const CommandRun field = runCommand(lightArguments());
+  ASSERT_EQ(field.status, 0) << field.err;
+  // 100 psia, 80 and 180 deg F, 500 scf/STB, 500 and 4000 psia in METRIC.
+  const CommandRun metric = runCommand(lightWith({{"--units", "METRIC"},
+                                                  {"--separator-pressure", "6.894757293168361"},
+                                                  {"--separator-temperature", "26.66666666666667"},
+                                                  {"--temperature", "82.22222222222223"},
+                                                  {"--initial-gas-oil-ratio", "89.0538033395176"},
+                                                  {"--pressure-min", "34.47378646584181"},
+                                                  {"--pressure-max", "275.7902917267344"}}));
+  ASSERT_EQ(metric.status, 0) << metric.err;
+  EXPECT_EQ(metric.out.rfind("-- Black-oil PVT tables, METRIC units, written by", 0), 0u);
+  for (const char* text : {"--   separator pressure           6.894757 barsa\n",
+                           "--   separator temperature        26.66667 deg C\n",
+                           "--   initial gas/oil ratio        89.0538 sm3/sm3\n",
+                           "--   table pressures              34.47379 to 275.7903 barsa, 15 rows\n",
+                           "--    Rs sm3/sm3     P barsa    Bo rm3/sm3       mu_o cP\n",
+                           "--     P barsa   Bg rm3/sm3       mu_g cP\n",
+                           "--  Pref barsa   Bw rm3/sm3     cw 1/bar     mu_w cP   viscosibility\n",
+                           "--     oil kg/m3     water kg/m3     gas kg/m3\n"}) {
+    EXPECT_NE(metric.out.find(text), std::string::npos) << text << metric.out;
+  }
+  const TableFile f(field.out);
+  const TableFile m(metric.out);
+  ASSERT_EQ(f.records.size(), m.records.size());
+  // Each value is the FIELD one converted (1 psi = 0.06894757 bar, 1
+  // Mscf/STB = 178.1076 sm3/sm3, 1 rb/Mscf = 0.005614583 rm3/sm3, 1 lb/cu ft =
+  // 16.01846 kg/m3), to the seven digits printed.
+  for (std::size_t i = 0; i < f.records.size(); ++i) {
+    const std::vector<double>& a = f.records[i].saturated;
+    const std::vector<double>& b = m.records[i].saturated;
+    EXPECT_NEAR(b[0], a[0] * 178.1076066790352, 2e-6 * b[0]);
+    EXPECT_NEAR(b[1], a[1] * 0.06894757293168361, 2e-6 * b[1]);
+    EXPECT_NEAR(b[2], a[2], 2e-6 * b[2]);
+    EXPECT_NEAR(b[3], a[3], 2e-6 * b[3]);
+  }
+  EXPECT_NEAR(m.of("PVDG")[3][1], f.of("PVDG")[3][1] * 0.005614583333333333, 2e-6 * m.of("PVDG")[3][1]);
+  EXPECT_NEAR(m.of("PVTW")[0][2], f.of("PVTW")[0][2] * 14.50377377302092, 2e-6 * m.of("PVTW")[0][2]);
+  EXPECT_NEAR(m.of("DENSITY")[0][0], f.of("DENSITY")[0][0] * 16.01846337396014, 2e-6 * m.of("DENSITY")[0][0]);
+  EXPECT_NEAR(m.of("DENSITY")[0][2], f.of("DENSITY")[0][2] * 16.01846337396014, 2e-6 * m.of("DENSITY")[0][2]);
+
+  const CommandRun other = runCommand(lightWith({{"--units", "si"}}));
+  EXPECT_EQ(other.status, 2);
+  EXPECT_EQ(other.err, "marola pvt-tables: option '--units' takes field or metric, not 'si'\n"
+                       "Try 'marola pvt-tables --help' for more.\n");
+}
+
+// PVTW's and ROCK's reference pressure: given, or the highest table
+// pressure moved into the water correlations' range; the header says which.
+TEST_F(PvtTablesCommandTest, TheReferencePressure) {
+  struct Case {
+    std::map<std::string, std::string> changes;
+    double reference;
+    const char* header;
+  };
+  const Case cases[] = {
+      {{{"--reference-pressure", "3000"}}, 3000, "-- PVTW and ROCK hold at the reference pressure 3000 psia.\n"},
+      {{}, 4000,
+       "-- PVTW and ROCK hold at the reference pressure 4000 psia, the highest table pressure.\n"
+       "-- (--reference-pressure sets it: the deck's initial pressure, as a rule.)\n"},
+      {{{"--pressure-max", "5500"}}, 5000,
+       "-- PVTW and ROCK hold at the reference pressure 5000 psia, the highest pressure the water correlations "
+       "take.\n"},
+      {{{"--pressure-min", "200"}, {"--pressure-max", "900"}}, 1000,
+       "-- PVTW and ROCK hold at the reference pressure 1000 psia, the lowest pressure the water correlations "
+       "take.\n"},
+  };
+  for (const Case& c : cases) {
+    const CommandRun run = runCommand(lightWith(c.changes));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find(c.header), std::string::npos) << run.out;
+    const TableFile file(run.out);
+    EXPECT_EQ(file.of("PVTW")[0][0], c.reference);
+    EXPECT_EQ(file.of("ROCK")[0][0], c.reference);
+  }
+}
+
+// Above 1000 rows a warning on standard error; the tables are written.
+TEST_F(PvtTablesCommandTest, ManyRowsWarnOfTheSimulatorsMemory) {
+  const CommandRun many = runCommand(lightWith({{"--rows", "1001"}, {"--output", (folder_ / "a.inc").string()}}));
+  EXPECT_EQ(many.status, 0);
+  EXPECT_EQ(many.err,
+            "marola pvt-tables: warning: 1002 PVTO records of 5 rows each: OPM Flow's memory grows by about 6 MB and "
+            "its start-up by about 0.2 s for every 1000 records (some 120 MB and 4 s for 10000 rows in a small "
+            "model)\n");
+  EXPECT_TRUE(std::filesystem::exists(folder_ / "a.inc"));
+  const CommandRun fewer = runCommand(lightWith({{"--rows", "1000"}, {"--output", (folder_ / "b.inc").string()}}));
+  EXPECT_EQ(fewer.status, 0);
+  EXPECT_EQ(fewer.err, "");
+}
+
+bool onPath(const std::string& program) {
+  return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// --plot draws the tables with gnuplot into a PNG before the tables are
+// written; when it cannot, nothing is written.
+TEST_F(PvtTablesCommandTest, PlotDrawsThePictureOrWritesNothing) {
+  const std::filesystem::path tables = folder_ / "pvt.inc";
+  const std::filesystem::path picture = folder_ / "pvt.png";
+  if (onPath("gnuplot")) {
+    const CommandRun drawn = runCommand(lightWith({{"--output", tables.string()}, {"--plot", picture.string()}}));
+    EXPECT_EQ(drawn.status, 0) << drawn.err;
+    EXPECT_EQ(readFile(picture).substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_TRUE(std::filesystem::exists(tables));
+    // Only the two files: the script and the picture in the making are gone.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 2);
+    std::filesystem::remove(tables);
+  } else if (std::getenv("CI") && *std::getenv("CI")) {
+    FAIL() << "gnuplot is missing: scripts/setup.sh installs gnuplot-nox";
+  }
+  const std::string nowhere = (folder_ / "no-such-folder" / "pvt.png").string();
+  const CommandRun refused = runCommand(lightWith({{"--output", tables.string()}, {"--plot", nowhere}}));
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err.rfind("marola pvt-tables: cannot draw " + nowhere + ": ", 0), 0u) << refused.err;
+  EXPECT_NE(refused.err.find("marola pvt-tables: no tables written.\n"), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(tables));
+
+  const CommandRun same = runCommand(lightWith({{"--output", tables.string()}, {"--plot", tables.string()}}));
+  EXPECT_EQ(same.status, 2);
+  EXPECT_EQ(same.err.rfind("marola pvt-tables: --output and --plot name the same file\n", 0), 0u);
+}
+
 // Each refusal names the row and the calculation with the core's own
 // message, exits 1 and writes nothing: an earlier file stays as it was.
 TEST_F(PvtTablesCommandTest, RefusalsWriteNothing) {
@@ -665,7 +791,7 @@ TEST_F(PvtTablesCommandTest, RefusalsWriteNothing) {
        "1000 to 5000 psia\n"},
       {{{"--porosity", "30"}}, "marola pvt-tables: rock compressibility: --porosity 30 % is outside 2 to 26 %\n"},
       {{{"--temperature", "300"}},
-       "marola pvt-tables: oil viscosity at 500 psia: --temperature 300 deg F is outside 70 to 295 deg F\n"},
+       "marola pvt-tables: oil viscosity: --temperature 300 deg F is outside 70 to 295 deg F\n"},
       {{{"--co2", "0.9"}},
        "marola pvt-tables: pseudo-critical temperature and pressure: the mole fractions of CO2 and H2S add up to "
        "more than 0.8: change --co2 or --h2s\n"},
@@ -788,6 +914,25 @@ TEST(PvtTablesArguments, HelpWinsAndExitsZero) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out.rfind("Usage: marola pvt-tables [options]\n", 0), 0u) << run.out;
     EXPECT_EQ(run.err, "");
+  }
+  // Every option, with its units in both systems, and where the table's
+  // pressures stop.
+  const std::string help = pvtTablesUsageText();
+  for (const char* text :
+       {"  --separator-pressure P       separator pressure, psia or barsa\n",
+        "  --initial-gas-oil-ratio R    initial gas/oil ratio, scf/STB or sm3/sm3; or\n",
+        "  --reference-pressure P       reference pressure, psia or barsa; of PVTW and\n", "  --units SYSTEM  ",
+        "  --plot FILE.png  ", "the message then names the lowest or highest table pressure that works.\n",
+        "Above 1000 rows a warning says how OPM Flow's memory grows with the records.\n"}) {
+    EXPECT_NE(help.find(text), std::string::npos) << text << "\n" << help;
+  }
+  for (const std::string& line : [&help] {
+         std::vector<std::string> lines;
+         std::istringstream in(help);
+         for (std::string l; std::getline(in, l);) lines.push_back(l);
+         return lines;
+       }()) {
+    EXPECT_LE(line.size(), 79u) << line;
   }
 }
 
