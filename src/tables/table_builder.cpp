@@ -110,29 +110,18 @@ class Wording {
 
   std::string at(std::string_view calculation, float p) const { return std::string(calculation) + " at " + pressure(p); }
 
-  // What the diagnostic says, naming the option that sets the value; the
-  // value of `as` (an option) when the diagnostic's quantity stands for it.
+  // What the diagnostic says (its plain form, in the units of the file),
+  // naming the option that sets the value; the option of `as` when the
+  // diagnostic's quantity stands for it.
   std::string describe(const Diagnostic& d, Quantity as = Quantity::none) const {
     const Quantity q = as != Quantity::none ? as : d.quantity;
-    const QuantityInfo& info = quantityInfo(d.quantity);
     const bool input = isCommandInput(q);
-    const std::string subject =
-        (input ? optionName(q) : std::string(info.name)) + " " + value(q, d.value, input ? Style::input : Style::computed);
-    std::string text;
-    switch (d.problem) {
-      case Problem::outOfRange: {
-        const std::string low = system_ == UnitSystem::field ? shortest(d.low)
-                                                              : sixDigits(fromField(info.measure, d.low, system_));
-        text = subject + " is outside " + low + " to " + value(q, d.high, Style::bound);
-        break;
-      }
-      case Problem::zeroDivisor: text = std::string(info.name) + " is 0"; break;
-      case Problem::notComputable: text = "no finite result for " + subject; break;
-      case Problem::notConverged: text = "the Z-factor solve did not converge for " + subject; break;
-      case Problem::invalid:
-        text = d.screenText;
-        if (input) text += ": change " + optionName(q);
-        break;
+    std::string text = d.plain(system_);
+    const std::string name(quantityInfo(d.quantity).name);
+    if (input && !name.empty() && text.rfind(name, 0) == 0) {
+      text = optionName(q) + text.substr(name.size());
+    } else if (input && d.problem == Problem::invalid) {
+      text += ": change " + optionName(q);
     }
     if (!input) {
       if (const std::optional<Quantity> behind = inputBehind(d.quantity)) text += ": change " + optionName(*behind);

@@ -29,23 +29,10 @@ namespace {
 
 using Q = Quantity;
 
-// The ranges of the correlations' data as the options check them, in the
-// order they check them. The screen words are the options' own business.
+// The ranges of the correlations' data as the options check them. The
+// screen words are the options' own business.
 constexpr Range range(Quantity q, double low, double high) { return Range{q, low, high, "", "", Next::endOption}; }
 
-// Vazquez and Beggs (1980).
-constexpr std::array<Range, 3> kOilRanges = {
-    {range(Q::separatorTemperature, 76, 150), range(Q::separatorPressure, 30, 535), range(Q::oilGravity, 15.3, 59.5)}};
-constexpr Range kLightOilGasGravity = range(Q::gasGravity, .53, 1.259);
-constexpr Range kLightOilPressure = range(Q::pressure, 14.7, 6025);
-constexpr Range kHeavyOilGasGravity = range(Q::gasGravity, .511, 1.351);
-constexpr Range kHeavyOilPressure = range(Q::pressure, 14.7, 4542);
-constexpr Range kUndersaturatedPressure = range(Q::pressure, 111, 9485);
-// Beggs and Robinson (1975).
-constexpr Range kDeadOilTemperature = range(Q::temperature, 70, 295);
-constexpr Range kDeadOilGravity = range(Q::oilGravity, 16, 58);
-constexpr Range kLiveOilGasOilRatio = range(Q::solutionGasOilRatio, 20, 2070);
-constexpr Range kLiveOilPressure = range(Q::pressure, 14.7, 5675);
 // Gas: pseudo-criticals, Z, Lee-Gonzalez-Eakin.
 constexpr double kLowestGasGravity = 0.56;
 constexpr Range kCondensateGasGravity = range(Q::gasGravity, 0.56, 1.3);
@@ -55,7 +42,7 @@ constexpr std::array<Range, 2> kGasViscosityRanges = {
 constexpr Range kGasMolecularWeight = range(Q::molecularWeight, 2, 200);
 // The one range check, with the common case (the value inside) inline.
 inline std::optional<Diagnostic> miss(const Range& range, float value) {
-  if (inClosedRange(value, range.low, range.high)) return std::nullopt;
+  if (range.highIncluded && inClosedRange(value, range.low, range.high)) return std::nullopt;
   return checkRange(range, value);
 }
 
@@ -75,28 +62,22 @@ float rankineOf(float temperatureF) { return static_cast<float>(units::rankine(t
 
 bool lightOil(const TableFluid& f) { return f.oilGravity > kHeavyOilGravityLimit; }
 
-// The Vazquez-Beggs checks of the bubble point (no pressure) or of the
-// gas/oil ratio and Bo at `pressure`.
-std::optional<Diagnostic> vazquezBeggsMiss(const TableFluid& f, const float* pressure) {
-  const std::array<float, 3> values = {f.separatorTemperature, f.separatorPressure, f.oilGravity};
-  if (auto d = firstMiss(kOilRanges, values)) return d;
-  if (auto d = miss(lightOil(f) ? kLightOilGasGravity : kHeavyOilGasGravity, f.gasGravity)) return d;
-  if (pressure) return checkRange(lightOil(f) ? kLightOilPressure : kHeavyOilPressure, *pressure);
-  return std::nullopt;
+// The Vazquez-Beggs pressure range of the oil (light or heavy).
+const Range& oilPressureRange(const TableFluid& f) {
+  return lightOil(f) ? kLightOilPressureRange : kHeavyOilPressureRange;
 }
 
 float correctedGravity(const TableFluid& f) {
   return separatorCorrectedGravity(f.gasGravity, f.oilGravity, f.separatorTemperature, f.separatorPressure);
 }
 
-// Rs at `pressure` after its checks (option 12).
-Result<GasOilRatioResult> gasOilRatioAt(const TableFluid& f, float pressure) {
-  if (auto d = vazquezBeggsMiss(f, &pressure)) return std::move(*d);
-  const float temperatureR = rankineOf(f.temperatureF);
-  if (!(temperatureR > 0)) return notComputable(Q::temperature, f.temperatureF);
-  const GasOilRatioResult r = vazquezBeggsGasOilRatio(correctedGravity(f), f.oilGravity, pressure, temperatureR);
-  if (!r.ok()) return notComputable(Q::solutionGasOilRatio, pressure);
-  return r;
+OilRangeInputs oilRangeInputs(const TableFluid& f) {
+  OilRangeInputs in;
+  in.separatorTemperature = f.separatorTemperature;
+  in.separatorPressure = f.separatorPressure;
+  in.oilGravity = f.oilGravity;
+  in.gasGravity = f.gasGravity;
+  return in;
 }
 
 // Z for the gas at `temperatureR` and `pressure` after zfac's checks.
@@ -124,47 +105,36 @@ Result<float> zFactorAt(const GasCriticals& c, float temperatureR, float pressur
 }  // namespace
 
 Result<BubblePoint> bubblePointOfRatio(const TableFluid& f, float initialGasOilRatio) {
-  if (auto d = vazquezBeggsMiss(f, nullptr)) return std::move(*d);
-  if (!(initialGasOilRatio > 0)) {
-    Diagnostic d = problemDiagnostic(Problem::outOfRange, Q::initialGasOilRatio, initialGasOilRatio, "");
-    d.low = 0;
-    d.high = std::numeric_limits<float>::max();
-    return d;
-  }
-  const float temperatureR = rankineOf(f.temperatureF);
-  if (!(temperatureR > 0)) return notComputable(Q::temperature, f.temperatureF);
-  const float gravity = correctedGravity(f);
-  if (!(gravity > 0) || !std::isfinite(gravity)) return notComputable(Q::correctedGasGravity, gravity);
-  const BubblePointResult r = vazquezBeggsBubblePoint(initialGasOilRatio, gravity, f.oilGravity, temperatureR);
-  if (!r.ok()) return notComputable(Q::bubblePointPressure, initialGasOilRatio);
-  return BubblePoint{r.bubblePointPressure, initialGasOilRatio};
+  const Result<BubblePointStepResult> r = bubblePointStep(
+      {f.gasGravity, f.oilGravity, f.separatorPressure, f.separatorTemperature, f.temperatureF, initialGasOilRatio});
+  if (!r) return r.diagnostic();
+  return BubblePoint{r->bubblePointPressure, initialGasOilRatio};
 }
 
 Result<BubblePoint> bubblePointAtPressure(const TableFluid& f, float bubblePointPressure) {
-  const Result<GasOilRatioResult> rs = gasOilRatioAt(f, bubblePointPressure);
-  if (!rs) return rs.diagnostic();
-  return BubblePoint{bubblePointPressure, rs->solutionGasOilRatio};
+  const Result<GasOilRatioStepResult> r = gasOilRatioStep(
+      {f.gasGravity, f.oilGravity, bubblePointPressure, f.separatorPressure, f.separatorTemperature, f.temperatureF});
+  if (!r) return r.diagnostic();
+  return BubblePoint{bubblePointPressure, r->solutionGasOilRatio};
 }
 
 Result<OilOfFluid> oilOfFluid(const TableFluid& f) {
   OilOfFluid oil;
-  if (auto d = vazquezBeggsMiss(f, nullptr)) return std::move(*d);
-  oil.temperatureR = rankineOf(f.temperatureF);
+  if (auto d = oilCorrelationRangeCheck(oilRangeInputs(f), OilRangeMode::bubblePoint)) return std::move(*d);
+  oil.temperatureR = rankineTemperature(f.temperatureF);
   if (!(oil.temperatureR > 0)) return notComputable(Q::temperature, f.temperatureF);
   oil.correctedGasGravity = correctedGravity(f);
   if (!(oil.correctedGasGravity > 0) || !std::isfinite(oil.correctedGasGravity)) {
     return notComputable(Q::correctedGasGravity, oil.correctedGasGravity);
   }
-  if (auto d = miss(kDeadOilTemperature, f.temperatureF)) return std::move(*d);
-  if (auto d = miss(kDeadOilGravity, f.oilGravity)) return std::move(*d);
-  const DeadOilViscosityResult dead = deadOilViscosity(f.oilGravity, f.temperatureF);
-  if (!dead.ok()) return notComputable(Q::oilViscosity, f.temperatureF);
-  oil.deadOilViscosity = dead.viscosity;
+  const Result<DeadOilViscosityStepResult> dead = deadOilViscosityStep({f.oilGravity, f.temperatureF});
+  if (!dead) return dead.diagnostic();
+  oil.deadOilViscosity = dead->deadOilViscosity;
   return oil;
 }
 
 Result<SaturatedOilFvf> saturatedOilFvfAt(const TableFluid& f, const OilOfFluid& oil, float pressure) {
-  if (auto d = miss(lightOil(f) ? kLightOilPressure : kHeavyOilPressure, pressure)) return std::move(*d);
+  if (auto d = miss(oilPressureRange(f), pressure)) return std::move(*d);
   const GasOilRatioResult rs =
       vazquezBeggsGasOilRatio(oil.correctedGasGravity, f.oilGravity, pressure, oil.temperatureR);
   if (!rs.ok()) return notComputable(Q::solutionGasOilRatio, pressure);
@@ -175,8 +145,8 @@ Result<SaturatedOilFvf> saturatedOilFvfAt(const TableFluid& f, const OilOfFluid&
 }
 
 Result<float> saturatedOilViscosityAt(const OilOfFluid& oil, float pressure, float solutionGasOilRatio) {
-  if (auto d = miss(kLiveOilGasOilRatio, solutionGasOilRatio)) return std::move(*d);
-  if (auto d = miss(kLiveOilPressure, pressure)) return std::move(*d);
+  if (auto d = miss(kBeggsRobinsonRanges[1], solutionGasOilRatio)) return std::move(*d);
+  if (auto d = miss(kBeggsRobinsonRanges[3], pressure)) return std::move(*d);
   const LiveOilViscosityResult mu = liveOilViscosity(solutionGasOilRatio, oil.deadOilViscosity);
   if (!mu.ok()) return notComputable(Q::oilViscosity, pressure);
   return mu.viscosity;
@@ -191,7 +161,7 @@ Result<float> compressibilityExponent(const TableFluid& f, const OilOfFluid& oil
 
 Result<float> undersaturatedOilFvfAt(const BubblePoint& bubble, float bubblePointOilFvf, float exponent,
                                      float pressure) {
-  if (auto d = miss(kUndersaturatedPressure, pressure)) return std::move(*d);
+  if (auto d = miss(kUndersaturatedPressureRange, pressure)) return std::move(*d);
   const float bo = integratedUndersaturatedOilFvf(bubblePointOilFvf, exponent, bubble.pressure, pressure);
   if (!std::isfinite(bo) || !(bo > 0)) return notComputable(Q::oilFvf, pressure);
   return bo;
@@ -201,8 +171,8 @@ Result<float> undersaturatedOilViscosityAt(const TableFluid& f, const BubblePoin
                                            float bubblePointViscosity, float pressure) {
   // Option 9's item 3 takes the gas/oil ratio's ranges at the pressure, then
   // its own.
-  if (auto d = miss(lightOil(f) ? kLightOilPressure : kHeavyOilPressure, pressure)) return std::move(*d);
-  if (auto d = miss(kUndersaturatedPressure, pressure)) return std::move(*d);
+  if (auto d = miss(oilPressureRange(f), pressure)) return std::move(*d);
+  if (auto d = miss(kUndersaturatedPressureRange, pressure)) return std::move(*d);
   const UndersaturatedViscosityResult mu = undersaturatedOilViscosity(bubblePointViscosity, pressure, bubble.pressure);
   if (!mu.ok()) return notComputable(Q::oilViscosity, pressure);
   return mu.viscosity;

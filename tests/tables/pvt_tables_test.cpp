@@ -771,17 +771,17 @@ TEST_F(PvtTablesCommandTest, RefusalsWriteNothing) {
       // Rs under 20 scf/STB at the lowest pressures: outside the live-oil
       // viscosity's data; the message names the lowest pressure that works.
       {{{"--pressure-min", "100"}},
-       "marola pvt-tables: oil viscosity at 100 psia: solution gas/oil ratio 11.5829 scf/STB is outside 20 to 2070 "
+       "marola pvt-tables: oil viscosity at 100 psia: solution gas/oil ratio 11.582897 scf/STB is outside 20 to 2070 "
        "scf/STB; the lowest table pressure that works is 158.5 psia: raise --pressure-min to 158.5\n"},
       {{{"--pressure-min", "14.7"}},
-       "marola pvt-tables: oil viscosity at 14.7 psia: solution gas/oil ratio 1.18966 scf/STB is outside 20 to 2070 "
+       "marola pvt-tables: oil viscosity at 14.7 psia: solution gas/oil ratio 1.1896601 scf/STB is outside 20 to 2070 "
        "scf/STB; the lowest table pressure that works is 158.5 psia: raise --pressure-min to 158.5\n"},
       // Beyond the oil correlations' pressures: the highest that works.
       {{{"--pressure-max", "7000"}},
        "marola pvt-tables: oil formation volume factor at 7000 psia: pressure 7000 psia is outside 14.7 to 6025 "
        "psia; the highest table pressure that works is 5675 psia: lower --pressure-max to 5675\n"},
       {{{"--pressure-min", "14.7"}, {"--pressure-max", "7000"}},
-       "marola pvt-tables: oil viscosity at 14.7 psia: solution gas/oil ratio 1.18966 scf/STB is outside 20 to 2070 "
+       "marola pvt-tables: oil viscosity at 14.7 psia: solution gas/oil ratio 1.1896601 scf/STB is outside 20 to 2070 "
        "scf/STB; the lowest table pressure that works is 158.5 psia: raise --pressure-min to 158.5\n"
        "marola pvt-tables: oil formation volume factor at 7000 psia: pressure 7000 psia is outside 14.7 to 6025 "
        "psia; the highest table pressure that works is 5675 psia: lower --pressure-max to 5675\n"},
