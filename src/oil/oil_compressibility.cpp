@@ -2,9 +2,12 @@
 
 #include <limits>
 
+#include "gas/gas_fvf.hpp"
+#include "gas/pseudo_critical.hpp"
 #include "input/working_variables.hpp"
 #include "oil/bubble_point.hpp"
 #include "oil/oil_fvf.hpp"
+#include "oil/range_checks.hpp"
 
 namespace marola {
 
@@ -90,6 +93,44 @@ Result<SaturatedCompressibilityResult> saturatedCompressibilityStep(const Satura
     return coNotComputable();
   }
   r.saturatedOilCompressibility = co.compressibility;
+  return r;
+}
+
+Result<OilCompressibilityStepResult> oilCompressibilityStep(const OilCompressibilityInputs& in) {
+  OilCompressibilityStepResult r;
+  const auto corrected = separatorCorrectionStep({in.separatorTemperature, in.separatorPressure, in.oilGravity,
+                                                  in.gasGravity, in.pressure, in.bubblePointPressure},
+                                                 OilRangeMode::plain);
+  if (!corrected) return corrected.diagnostic();
+  r.correctedGasGravity = corrected->correctedGasGravity;
+
+  // At the bubble point the oil is still undersaturated.
+  r.belowBubblePoint = in.bubblePointPressure > in.pressure;
+  if (!r.belowBubblePoint) {
+    const auto co = undersaturatedCompressibilityStep(
+        {in.initialGasOilRatio, in.temperature, r.correctedGasGravity, in.oilGravity, in.pressure});
+    if (!co) return co.diagnostic();
+    r.undersaturatedOilCompressibility = co->undersaturatedOilCompressibility;
+    r.oilCompressibility = r.undersaturatedOilCompressibility;
+    return r;
+  }
+
+  // Below it: the gas the oil releases, then co.
+  const auto critical =
+      pseudoCriticalStep({in.gasGravity, in.co2Fraction, in.h2sFraction, in.n2Fraction, GasCorrelation::condensate});
+  if (!critical) return critical.diagnostic();
+  r.criticalPressure = critical->correctedCriticalPressure;
+  r.criticalTemperature = critical->correctedCriticalTemperature;
+  const auto bg = gasFvfStep({in.pressure, in.temperature, r.criticalPressure, r.criticalTemperature, 0});
+  if (!bg) return bg.diagnostic();
+  r.zFactor = bg->z.zFactor;
+  r.gasFvf = bg->gasFvf;
+  const auto co = saturatedCompressibilityStep(
+      {in.gasGravity, in.oilGravity, in.pressure, in.separatorPressure, in.separatorTemperature, in.temperature,
+       r.gasFvf});
+  if (!co) return co.diagnostic();
+  r.saturated = *co;
+  r.oilCompressibility = co->saturatedOilCompressibility;
   return r;
 }
 

@@ -81,4 +81,39 @@ struct SaturatedCompressibilityResult {
 };
 Result<SaturatedCompressibilityResult> saturatedCompressibilityStep(const SaturatedCompressibilityInputs& in);
 
+// Option 8: co at `pressure`. The full range check in plain mode (above the
+// bubble point the undersaturated ranges) and the corrected gravity; at or
+// above the bubble point the undersaturated co; below it the gas's
+// pseudo-criticals from its gravity and mole fractions (the gas-condensate
+// correlation with the Wichert-Aziz correction, and its refusals), Bg at
+// `pressure` and the 14.65 psia base pressure (the gas formation volume
+// factor step and its refusals), then saturatedCompressibilityStep.
+struct OilCompressibilityInputs {
+  float gasGravity = 0;            // air = 1
+  float oilGravity = 0;            // deg API
+  float bubblePointPressure = 0;   // psia
+  float pressure = 0;              // psia
+  float initialGasOilRatio = 0;    // Rsb, scf/STB (at or above the bubble point)
+  float separatorPressure = 0;     // psia
+  float separatorTemperature = 0;  // deg F
+  float temperature = 0;           // deg F
+  float co2Fraction = 0;           // mole fractions (below the bubble point)
+  float h2sFraction = 0;
+  float n2Fraction = 0;
+};
+struct OilCompressibilityStepResult {
+  bool belowBubblePoint = false;
+  float correctedGasGravity = 0;
+  float oilCompressibility = 0;  // co at `pressure`, 1/psi
+  // At or above the bubble point (0 otherwise):
+  float undersaturatedOilCompressibility = 0;  // 1/psi
+  // Below it (0 otherwise):
+  float criticalPressure = 0;     // psia, corrected pseudo-critical
+  float criticalTemperature = 0;  // deg R, corrected pseudo-critical
+  float zFactor = 0;
+  float gasFvf = 0;  // cu ft/scf
+  SaturatedCompressibilityResult saturated;
+};
+Result<OilCompressibilityStepResult> oilCompressibilityStep(const OilCompressibilityInputs& in);
+
 }  // namespace marola
