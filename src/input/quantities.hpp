@@ -112,6 +112,7 @@ enum class Quantity : std::uint8_t {
   molPercent,
   nonHydrocarbonFraction,
   acidGasFraction,
+  saturationSum,
   // Inputs of the table command alone.
   tablePressureMin,
   tablePressureMax,
@@ -205,6 +206,7 @@ inline constexpr std::array<QuantityInfo, kQuantityCount> kQuantities = {{
     {Q::molPercent, "mol %", "mol_percent", "", M::percent, 0, "", ""},
     {Q::nonHydrocarbonFraction, "N2 + CO2 + H2S mole fraction", "non_hydrocarbon_fraction", "", M::none, 0, "", ""},
     {Q::acidGasFraction, "CO2 + H2S mole fraction", "acid_gas_fraction", "", M::none, 0, "", ""},
+    {Q::saturationSum, "sum of the saturations", "saturation_sum", "", M::percent, 0, "", ""},
     {Q::tablePressureMin, "lowest table pressure", "pressure_min", "pressure-min", M::pressure, 0, "", ""},
     {Q::tablePressureMax, "highest table pressure", "pressure_max", "pressure-max", M::pressure, 0, "", ""},
     {Q::tableRows, "table pressures", "rows", "rows", M::none, 0, "", ""},

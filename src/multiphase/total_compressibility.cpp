@@ -1,111 +1,51 @@
 #include "multiphase/total_compressibility.hpp"
 
-#include "gas/gas_compressibility_screen.hpp"
-#include "input/form_bindings.hpp"
-#include "oil/bubble_point_screen.hpp"
-#include "oil/oil_compressibility_screen.hpp"
-#include "oil/range_checks_screen.hpp"
-#include "multiphase/rock_compressibility_screen.hpp"
-#include "water/gas_water_ratio_screen.hpp"
-#include "water/water_compressibility_screen.hpp"
+#include <limits>
+#include <string>
+
+#include "console/number_format.hpp"
+#include "multiphase/rock_compressibility.hpp"
+#include "oil/range_checks.hpp"
+#include "water/gas_water_ratio.hpp"
 
 namespace marola {
 
 namespace {
 
-constexpr int kTotalCompressibilityProperty = 15;
-constexpr double kBrineOption = 3;  // waterOption of the brine compressibility
 constexpr double kSaturationTotal = 100;  // percent
+constexpr std::string_view kOptionHead = "ERROR in Prop.  15 , ";
 
-// The warning for saturations that do not add up to 100, and its wait.
-void warnNotNormalized(Session& s) {
-  s.warningForeground();
-  s.console.printLine("Warning! saturations not equal 100. Being normalized.");
-  s.console.readLine("hit ENTER to continue.");
-  s.standardForeground2();
+Diagnostic saturationsNotNormalized(Problem problem, float saturationSum) {
+  std::string text;
+  text.reserve(kOptionHead.size() + 64);
+  text += kOptionHead;
+  text += "  Sw + So + Sg=";
+  text += formatNumber(saturationSum);
+  text += "  cannot be normalized.";
+  return problemDiagnostic(problem, Quantity::saturationSum, saturationSum, std::move(text));
 }
 
-// Saturations whose sum cannot divide: the message of this option, then
-// the wait.
-void reportSaturationsNotNormalized(Session& s, float saturationSum) {
-  s.propertyNumber = kTotalCompressibilityProperty;
-  reportRangeFailure(s, "  Sw + So + Sg=", saturationSum, "  cannot be normalized.");
+Diagnostic notComputable(Quantity quantity, float value, std::string_view routine, std::string_view result) {
+  return problemDiagnostic(Problem::notComputable, quantity, value, notComputableText(routine, result));
 }
 
-void reportTotalNotComputable(Session& s) {
-  s.propertyNumber = kTotalCompressibilityProperty;
-  beginRangeMessage(s);
-  s.console.printLine("  Total compressibility cannot be computed for these inputs.");
-  endRangeMessage(s);
-}
-
-void printTotalCompressibility(Session& s) {
-  Console& c = s.console;
-  c.endLine();
-  s.standardForeground2();
-  c.print("Total Isotherm. Compressibility=");
-  c.printMasked(s.work.totalCompressibility, "#.#####^^^^");
-  c.print(" (1/psi)");
-  c.endLine();
-}
-
-// Steps 7 on: the compressibilities and ct. False after a failure that has
-// been reported.
-bool computeTotalCompressibility(Session& s) {
-  WorkingVariables& w = s.work;
-
-  // Rock: an out-of-range porosity is asked again inside the core.
-  s.showResults = 0;
-  rockCompressibilityCore(s);
-
-  // Oil and gas ranges and the corrected gas gravity. The check sees the
-  // bubble point held from before this calculation.
-  s.showResults = 0;
-  s.errorFlag = 0;
-  s.propertyNumber = kTotalCompressibilityProperty;
-  if (!separatorCorrectionChecked(s)) return false;
-
-  // Brine.
-  s.waterOption = kBrineOption;
-  s.rangeSaltHigh = kBrineSaltHigh;
-  s.propertyNumber = kTotalCompressibilityProperty;
-  if (!salinityRangeCheck(s)) return false;
-  w.saltWeightPercent = saltWeightPercentFromPpm(w.saltConcentration);
-  s.showWaterLine = 0;
-  s.showResults = 0;
-  if (!brineCompressibilityCore(s)) return false;
-
-  // Pb from the corrected gravity just formed.
-  s.bubblePointShowResults = 0;
-  if (!bubblePointFormula(s)) return false;
-
-  Computed<float> ct;
-  if (!(w.bubblePointPressure > w.pressure)) {
-    // At or above the bubble point: no free gas.
-    s.showResults = 0;
-    if (!undersaturatedCompressibilityCore(s)) return false;
-    ct = totalCompressibilityWithoutFreeGas(w.undersaturatedOilCompressibility, w.oilFraction,
-                                            w.brineCompressibility, w.waterFraction, w.rockCompressibility);
-  } else {
-    // The entries are asked for, but the oil core replaces criticalPressure
-    // and criticalTemperature by the pseudo-criticals of the gas gravity.
-    formInto(s, {field::criticalPressure, field::criticalTemperature});
-    s.oilCompSavedShowResults = 0;
-    if (!saturatedCompressibilityCore(s)) return false;
-    w.pseudoCritical.pseudoCriticalTemperature = w.criticalTemperature;
-    s.showResults = 0;
-    gasCompressibilityCore(s);
-    if (s.errorFlag != 0) return false;
-    ct = totalCompressibilityWithFreeGas(w.gasCompressibility, w.gasFraction, w.saturatedOilCompressibility(),
-                                         w.oilFraction, w.brineCompressibility, w.waterFraction,
-                                         w.rockCompressibility);
-  }
-  if (!ct.ok()) {
-    reportTotalNotComputable(s);
-    return false;
-  }
-  w.totalCompressibility = ct.value;
-  return true;
+// cw of pure water at P and T, then the brine factor: the brine
+// compressibility without the water ranges.
+struct Brine {
+  float saltWeightPercent = 0;
+  float waterCompressibility = 0;
+  float brineCompressibility = 0;
+};
+Result<Brine> brineWithoutRanges(float pressure, float temperatureF, float saltConcentration) {
+  Brine b;
+  b.saltWeightPercent = saltWeightPercentFromPpm(saltConcentration);
+  const Computed<float> cw = pureWaterCompressibility(pressure, temperatureF);
+  if (!cw.ok()) return notComputable(Quantity::temperature, temperatureF, "water compressibility", "cw");
+  b.waterCompressibility = cw.value;
+  const Computed<float> cb = brineCompressibilityOf(b.waterCompressibility, b.saltWeightPercent, temperatureF);
+  if (!cb.ok()) return notComputable(Quantity::saltConcentration, saltConcentration, "brine compressibility", "cb");
+  b.brineCompressibility = cb.value;
+  return b;
 }
 
 }  // namespace
@@ -142,38 +82,105 @@ Computed<float> totalCompressibilityWithFreeGas(float gasCompressibility, float 
                          static_cast<double>(waterCompressibility) * waterFraction + rockCompressibility);
 }
 
-void totalCompressibilityScreen(Session& s) {
-  Console& c = s.console;
-  WorkingVariables& w = s.work;
-  c.clear();
-  s.standardColours2();
-  c.printLine(" T o t a l   Isothermal Compressibility");
-  c.endLine();
-  s.titlePause();
-  // The result prints whatever showResults says; every core runs silently
-  // and showResults is back as it came on every path.
-  SilentResults silent(s);
-
-  formInto(s, {field::co2, field::h2s, field::n2, field::gasGravity, field::oilGravity, field::pressure,
-               field::initialGasOilRatio, field::separatorPressure, field::separatorTemperature,
-               field::gasSaturation, field::oilSaturation, field::waterSaturation, field::temperature,
-               field::porosity, field::saltConcentration});
-  c.endLine();
-  c.printLine("     C o m p u t i n g ... ");
-
-  const SaturationFractions fractions = normalizedSaturations(w.gasSaturation, w.oilSaturation, w.waterSaturation);
-  w.saturationSum = fractions.saturationSum;
-  if (!fractions.ok()) {
-    reportSaturationsNotNormalized(s, w.saturationSum);
-    return;
+Result<SaturationResult> normalizedSaturationsStep(const SaturationInputs& in) {
+  const SaturationFractions f = normalizedSaturations(in.gasSaturation, in.oilSaturation, in.waterSaturation);
+  if (!f.ok()) {
+    const Problem problem = f.fault == Fault::zeroDivisor ? Problem::zeroDivisor : Problem::notComputable;
+    SaturationResult stored;
+    stored.saturationSum = f.saturationSum;
+    return {saturationsNotNormalized(problem, f.saturationSum), stored};
   }
-  if (w.saturationSum != kSaturationTotal) warnNotNormalized(s);
-  w.oilFraction = fractions.oilFraction;
-  w.waterFraction = fractions.waterFraction;
-  w.gasFraction = fractions.gasFraction;
+  return SaturationResult{f.saturationSum, f.oilFraction, f.waterFraction, f.gasFraction,
+                          f.saturationSum != kSaturationTotal};
+}
 
-  if (!computeTotalCompressibility(s)) return;
-  printTotalCompressibility(s);
+Result<TotalCompressibilityTermsResult> totalCompressibilityOfTermsStep(const TotalCompressibilityTerms& in) {
+  const Computed<float> ct =
+      in.freeGas ? totalCompressibilityWithFreeGas(in.gasCompressibility, in.gasFraction, in.oilCompressibility,
+                                                   in.oilFraction, in.waterCompressibility, in.waterFraction,
+                                                   in.rockCompressibility)
+                 : totalCompressibilityWithoutFreeGas(in.oilCompressibility, in.oilFraction, in.waterCompressibility,
+                                                      in.waterFraction, in.rockCompressibility);
+  if (!ct.ok()) {
+    std::string text(kOptionHead);
+    text += "\n  Total compressibility cannot be computed for these inputs.";
+    return problemDiagnostic(Problem::notComputable, Quantity::totalCompressibility,
+                             std::numeric_limits<float>::quiet_NaN(), std::move(text));
+  }
+  return TotalCompressibilityTermsResult{ct.value};
+}
+
+Result<TotalCompressibilityResult> totalCompressibilityStep(const TotalCompressibilityInputs& in) {
+  TotalCompressibilityResult r;
+
+  const auto saturations = normalizedSaturationsStep({in.gasSaturation, in.oilSaturation, in.waterSaturation});
+  if (!saturations) return saturations.diagnostic();
+  r.saturations = *saturations;
+
+  const auto rock = rockCompressibilityStep({in.porosity});
+  if (!rock) return rock.diagnostic();
+  r.rockCompressibility = rock->rockCompressibility;
+
+  const auto corrected = separatorCorrectionStep({in.separatorTemperature, in.separatorPressure, in.oilGravity,
+                                                  in.gasGravity, in.pressure, in.heldBubblePointPressure},
+                                                 OilRangeMode::plain);
+  if (!corrected) return corrected.diagnostic();
+  r.correctedGasGravity = corrected->correctedGasGravity;
+
+  if (auto d = checkRange(kTotalCompressibilityRanges[0], in.saltConcentration)) return std::move(*d);
+  const auto brine = brineWithoutRanges(in.pressure, in.temperature, in.saltConcentration);
+  if (!brine) return brine.diagnostic();
+  r.saltWeightPercent = brine->saltWeightPercent;
+  r.waterCompressibility = brine->waterCompressibility;
+  r.brineCompressibility = brine->brineCompressibility;
+
+  const auto pb = bubblePointFormulaStep({in.initialGasOilRatio, r.correctedGasGravity, in.oilGravity, in.temperature});
+  if (!pb) return pb.diagnostic();
+  r.bubblePoint = *pb;
+  r.freeGas = r.bubblePoint.bubblePointPressure > in.pressure;
+
+  if (!r.freeGas) {
+    const auto co = undersaturatedCompressibilityStep(
+        {in.initialGasOilRatio, in.temperature, r.correctedGasGravity, in.oilGravity, in.pressure});
+    if (!co) return co.diagnostic();
+    r.undersaturatedOilCompressibility = co->undersaturatedOilCompressibility;
+    r.oilCompressibility = r.undersaturatedOilCompressibility;
+  } else {
+    PseudoCriticalStepInputs gasInputs;
+    gasInputs.gasGravity = in.gasGravity;
+    gasInputs.co2Fraction = in.co2Fraction;
+    gasInputs.h2sFraction = in.h2sFraction;
+    gasInputs.n2Fraction = in.n2Fraction;
+    gasInputs.correlation = GasCorrelation::condensate;
+    gasInputs.checkLowerGravity = true;
+    const auto critical = pseudoCriticalStep(gasInputs);
+    if (!critical) return critical.diagnostic();
+    r.pseudoCritical = *critical;
+    const float criticalPressure = r.pseudoCritical.correctedCriticalPressure;
+    const float criticalTemperature = r.pseudoCritical.correctedCriticalTemperature;
+
+    const auto bg = gasFvfStep({in.pressure, in.temperature, criticalPressure, criticalTemperature, 0});
+    if (!bg) return bg.diagnostic();
+    r.gasFvf = *bg;
+
+    const auto co = saturatedCompressibilityStep({in.gasGravity, in.oilGravity, in.pressure, in.separatorPressure,
+                                                  in.separatorTemperature, in.temperature, r.gasFvf.gasFvf});
+    if (!co) return co.diagnostic();
+    r.oil = *co;
+    r.oilCompressibility = r.oil.saturatedOilCompressibility;
+
+    const auto cg = gasCompressibilityStep({in.pressure, in.temperature, criticalPressure, criticalTemperature});
+    if (!cg) return cg.diagnostic();
+    r.gas = *cg;
+  }
+
+  const auto ct = totalCompressibilityOfTermsStep({r.freeGas, r.gas.gasCompressibility, r.saturations.gasFraction,
+                                                   r.oilCompressibility, r.saturations.oilFraction,
+                                                   r.brineCompressibility, r.saturations.waterFraction,
+                                                   r.rockCompressibility});
+  if (!ct) return ct.diagnostic();
+  r.totalCompressibility = ct->totalCompressibility;
+  return r;
 }
 
 }  // namespace marola

@@ -1,47 +1,19 @@
 #include "multiphase/two_phase_fvf.hpp"
 
-#include <cmath>
+#include <limits>
 
-#include "gas/gas_fvf_screen.hpp"
-#include "input/form_bindings.hpp"
-#include "input/messages.hpp"
-#include "oil/bubble_point_screen.hpp"
-#include "oil/oil_compressibility_screen.hpp"
-#include "oil/oil_fvf_screen.hpp"
-#include "oil/range_checks_screen.hpp"
+#include "oil/oil_compressibility.hpp"
+#include "oil/range_checks.hpp"
 
 namespace marola {
 
 namespace {
 
 constexpr const char* kRoutine = "two phase formation vol. factor";
-constexpr std::string_view kHitEnter = " hit ENTER to continue";
 
-// The end of a saturated step that failed: the step has shown its message.
-bool saturatedStepFailed(Session& s) {
-  waitForEnter(s, kHitEnter);
-  s.errorFlag = 1;
-  return false;
-}
-
-void printBelowBubblePoint(Session& s) {
-  Console& c = s.console;
-  c.endLine();
-  c.print("Two Phase Formation Vol. Factor (below bub. pt)=");
-  c.printMasked(s.work.twoPhaseFvf, "#.#####^^^^");
-  c.print(" (bbl/STB)");
-  c.endLine();
-}
-
-void printAboveBubblePoint(Session& s) {
-  Console& c = s.console;
-  s.standardColours1();
-  c.endLine();
-  c.print(" Two Phase Formation Vol. Factor (above bub. pt)=");
-  c.printMasked(s.work.twoPhaseFvfAbove, "#.#####^^^^");
-  c.print(" (bbl/STB)");
-  c.endLine();
-  s.standardColours2();
+Diagnostic btNotComputable() {
+  return problemDiagnostic(Problem::notComputable, Quantity::twoPhaseFvf, std::numeric_limits<float>::quiet_NaN(),
+                           notComputableText(kRoutine, "Bt"), kTwoPhaseFvfPrompt);
 }
 
 }  // namespace
@@ -63,65 +35,65 @@ Computed<float> twoPhaseFvfAboveBubblePoint(float twoPhaseFvfAtBubblePoint, floa
   return bt;
 }
 
-bool twoPhaseFvfSaturatedStep(Session& s, int printFlag) {
-  WorkingVariables& w = s.work;
-  SilentResults silent(s);
-
-  if (!oilFvfCore(s)) return saturatedStepFailed(s);
-  // Bg at the pressure entered, whatever `pressure` holds now.
-  gasFvfFromTable(s);
-  if (s.errorFlag != 0) return saturatedStepFailed(s);
-  w.gasFvfBbl = gasFvfInBarrels(w.gasFvf);
-
-  const Computed<float> bt =
-      twoPhaseFvfAtOrBelowBubblePoint(w.gasFvfBbl, w.initialGasOilRatio, w.solutionGasOilRatio, w.saturatedOilFvf);
-  if (!bt.ok()) {
-    reportNotComputable(s, kRoutine, "Bt");
-    return saturatedStepFailed(s);
-  }
-  w.twoPhaseFvf = bt.value;
-  if (printFlag != 0) printBelowBubblePoint(s);
-  return true;
+Result<SaturatedTwoPhaseFvfResult> saturatedTwoPhaseFvfStep(const SaturatedTwoPhaseFvfInputs& in) {
+  const Computed<float> bt = twoPhaseFvfAtOrBelowBubblePoint(in.gasFvfBbl, in.initialGasOilRatio,
+                                                             in.solutionGasOilRatio, in.saturatedOilFvf);
+  if (!bt.ok()) return btNotComputable();
+  return SaturatedTwoPhaseFvfResult{bt.value};
 }
 
-void twoPhaseFvfScreen(Session& s) {
-  WorkingVariables& w = s.work;
-  s.errorFlag = 0;
-  s.showTitle(" T w o   P h a s e   F o r m a t i o n   V o l.   F a c t o r");
-  formInto(s, {field::gasGravity, field::oilGravity, field::pressure, field::criticalPressure,
-               field::initialGasOilRatio, field::separatorPressure, field::separatorTemperature,
-               field::standardPressure, field::temperature, field::criticalTemperature});
-  const float pressureEntered = w.pressure;
-  // Every step runs silently; showResults is back as it came on every path.
-  SilentResults silent(s);
+Result<CompressedTwoPhaseFvfResult> compressedTwoPhaseFvfStep(const CompressedTwoPhaseFvfInputs& in) {
+  const Computed<float> bt = twoPhaseFvfAboveBubblePoint(in.bubblePointTwoPhaseFvf, in.undersaturatedOilCompressibility,
+                                                         in.bubblePointPressure, in.pressure);
+  if (!bt.ok()) return btNotComputable();
+  return CompressedTwoPhaseFvfResult{bt.value};
+}
 
-  // Pb from the initial gas/oil ratio (property 11, which the pressure
-  // checks below show too).
-  if (!bubblePointCore(s)) return;
-  if (!checkTwoPhasePressure(s)) return;
+Result<TwoPhaseFvfResult> twoPhaseFvfStep(const TwoPhaseFvfInputs& in) {
+  TwoPhaseFvfResult r;
 
-  if (!(w.bubblePointPressure < w.pressure)) {
-    twoPhaseFvfSaturatedStep(s, silent.saved());
-    return;
+  const auto pb = bubblePointStep({in.gasGravity, in.oilGravity, in.separatorPressure, in.separatorTemperature,
+                                   in.temperature, in.initialGasOilRatio});
+  if (!pb) return pb.diagnostic();
+  r.bubblePoint = *pb;
+  const float bubblePointPressure = r.bubblePoint.bubblePointPressure;
+
+  if (auto d = twoPhasePressureRangeCheck(in.pressure)) return std::move(*d);
+  r.aboveBubblePoint = bubblePointPressure < in.pressure;
+  if (r.aboveBubblePoint) {
+    if (auto d = undersaturatedRangeCheck(in.gasGravity, in.pressure)) return std::move(*d);
   }
 
-  // Above the bubble point: Bt at Pb, compressed to the pressure entered.
-  if (!checkUndersaturatedRanges(s)) return;
-  w.pressure = w.bubblePointPressure;
-  const bool atBubblePoint = twoPhaseFvfSaturatedStep(s, 0);
-  w.pressure = pressureEntered;
-  if (!atBubblePoint) return;
-  if (!undersaturatedCompressibilityCore(s)) return;
+  // The saturated part at the smaller of P and Pb; Bg at the pressure asked
+  // for on both sides.
+  const float saturatedPressure = r.aboveBubblePoint ? bubblePointPressure : in.pressure;
+  const auto oil = oilFvfStep({in.gasGravity, in.oilGravity, bubblePointPressure, saturatedPressure,
+                               in.separatorPressure, in.separatorTemperature, in.temperature, in.initialGasOilRatio});
+  if (!oil) return oil.diagnostic();
+  r.oil = *oil;
 
-  const Computed<float> bt = twoPhaseFvfAboveBubblePoint(w.twoPhaseFvf, w.undersaturatedOilCompressibility,
-                                                         w.bubblePointPressure, w.pressure);
-  if (!bt.ok()) {
-    reportNotComputable(s, kRoutine, "Bt");
-    waitForEnter(s, kHitEnter);
-    return;
-  }
-  w.twoPhaseFvfAbove = bt.value;
-  if (silent.saved() != 0) printAboveBubblePoint(s);
+  const auto gas = gasFvfStep({in.pressure, in.temperature, in.criticalPressure, in.criticalTemperature,
+                               in.standardPressure});
+  if (!gas) return gas.diagnostic();
+  r.gas = *gas;
+  r.gasFvfBbl = gasFvfInBarrels(r.gas.gasFvf);
+
+  const auto bt =
+      saturatedTwoPhaseFvfStep({r.gasFvfBbl, in.initialGasOilRatio, r.oil.solutionGasOilRatio, r.oil.saturatedOilFvf});
+  if (!bt) return bt.diagnostic();
+  r.twoPhaseFvf = bt->twoPhaseFvf;
+  if (!r.aboveBubblePoint) return r;
+
+  const auto co = undersaturatedCompressibilityStep(
+      {in.initialGasOilRatio, in.temperature, r.oil.correctedGasGravity, in.oilGravity, in.pressure});
+  if (!co) return co.diagnostic();
+  r.undersaturatedOilCompressibility = co->undersaturatedOilCompressibility;
+
+  const auto above =
+      compressedTwoPhaseFvfStep({r.twoPhaseFvf, r.undersaturatedOilCompressibility, bubblePointPressure, in.pressure});
+  if (!above) return above.diagnostic();
+  r.twoPhaseFvfAbove = above->twoPhaseFvfAbove;
+  return r;
 }
 
 }  // namespace marola
