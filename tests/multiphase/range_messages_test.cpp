@@ -12,6 +12,7 @@
 #include "gas/pseudo_critical.hpp"
 #include "gas/z_factor.hpp"
 #include "multiphase/rock_compressibility.hpp"
+#include "multiphase/total_compressibility.hpp"
 #include "oil/range_checks.hpp"
 #include "water/gas_water_ratio.hpp"
 #include "water/water_compressibility.hpp"
@@ -29,6 +30,7 @@ const RangeTable* const kPublished[] = {
     &kGasWaterRatioRangeTable,      &kWaterCompressibilityRangeTable, &kWaterFvfRangeTable,
     &kSaturationPressureRangeTable, &kWaterViscosityRangeTable,      &kVazquezBeggsRangeTable,
     &kBeggsRobinsonRangeTable,      &kDeadOilRangeTable,
+    &kTotalCompressibilityRangeTable,
 };
 
 // The numbers a message text prints ("2 to 26", ".53 to 1.259", "111. to
