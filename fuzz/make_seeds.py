@@ -162,6 +162,30 @@ def pvt_tables_arguments():
     write("pvt_tables_arguments", "usage", "--salt\n--rows\n28\n--gas-gravity=1e40")
 
 
+def multiphase_steps():
+    # Bt: gas grav., oil grav., P, crit. P, Rsb, sep. P, sep. T, std. P, T, crit. T;
+    # ct: CO2, H2S, N2, gas grav., oil grav., P, Rsb, sep. P, sep. T, Sg, So, Sw, T,
+    # porosity, salt, the bubble point held.
+    bt = [0.75, 35, 2000, 670, 500, 110, 90, 0, 200, 400]
+    ct = [0, 0, 0, 0.75, 35, 3000, 500, 110, 90, 20, 30, 40, 200, 20, 10000, 0]
+    write("multiphase_steps", "below_and_above", floats(*bt, *ct))
+    above = list(bt)
+    above[2] = 3000
+    below = list(ct)
+    below[5] = 2000
+    write("multiphase_steps", "above_and_below", floats(*above, *below))
+    sour = list(below)
+    sour[0:3] = [0.05, 0.02, 0.01]
+    write("multiphase_steps", "sour_gas", floats(*bt, *sour))
+    heavy = list(bt)
+    heavy[1], heavy[4], heavy[2] = 25, 900, 6000
+    held = list(ct)
+    held[3], held[5], held[15] = 0.52, 3500, 4000
+    write("multiphase_steps", "refusals", floats(*heavy, *held))
+    write("multiphase_steps", "huge", floats(*([3e38] * 26)))
+    write("multiphase_steps", "zeros", floats(*([0] * 26)))
+
+
 if __name__ == "__main__":
     build = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "build")
     number_reader()
@@ -172,3 +196,4 @@ if __name__ == "__main__":
     main_menu()
     data_file_loader()
     pvt_tables_arguments()
+    multiphase_steps()
