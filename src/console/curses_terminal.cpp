@@ -288,6 +288,8 @@ Rendition CursesTerminal::renditionFor(const Cell& cell) const {
 void CursesTerminal::cursorBackToCurses() {
   // Curses still thinks the cursor is where its own last refresh left it,
   // the cursor of its window, and moves from there when it draws again.
+  if (!paintedSinceCurses_) return;
+  paintedSinceCurses_ = false;
   int row = 0;
   int column = 0;
   getyx(stdscr, row, column);
@@ -341,6 +343,7 @@ void CursesTerminal::draw() {
   }
   output_.clear();
   painter_->paint(frame_, cursorRow_, cursorColumn_, output_);
+  if (!output_.empty()) paintedSinceCurses_ = true;
   writeOutput();
 }
 

@@ -60,6 +60,7 @@ class CursesTerminal : public Terminal {
   int cursorColumn_ = 0;
   long dropped_ = 0;  // keys read and dropped while the terminal was too small
   std::string output_;
+  bool paintedSinceCurses_ = false;  // the cursor may not be where curses thinks
 };
 
 }  // namespace marola
