@@ -11,8 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <time.h>
+
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <vector>
 
@@ -180,17 +181,25 @@ void BM_BareLoop(benchmark::State& state) {
 BENCHMARK_TEMPLATE(BM_BareLoop, bareSolveRounded)->Name("BM_BareLoopRounded")->Iterations(kGridPoints);
 BENCHMARK_TEMPLATE(BM_BareLoop, bareSolveDouble)->Name("BM_BareLoopDouble")->Iterations(kGridPoints);
 
-// Seconds for one walk over the whole grid.
+// CPU seconds of this thread so far: unlike the clock, not advanced while
+// other work on the machine has the processor.
+double threadSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// CPU seconds for one walk over the whole grid.
 template <class Solve>
 double gridSeconds(Solve solve) {
-  const auto start = std::chrono::steady_clock::now();
+  const double start = threadSeconds();
   for (int i = 0; i < ZDomainGrid::kTrSteps; ++i) {
     for (int j = 0; j < ZDomainGrid::kPrSteps; ++j) {
       auto r = solve(ZDomainGrid::tr(i), ZDomainGrid::pr(j));
       benchmark::DoNotOptimize(r);
     }
   }
-  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return threadSeconds() - start;
 }
 
 double median(std::vector<double> v) {
@@ -200,9 +209,9 @@ double median(std::vector<double> v) {
 }
 
 // Pairs of grid walks, the program's solve then the rounded bare loop (and
-// the double loop after them): ratio_to_rounded is the median of the
-// pairs' ratios, ratio_to_double the same against the double loop. Each
-// iteration's time is the program's walk.
+// the double loop after them), timed in CPU time: ratio_to_rounded is the
+// median of the pairs' ratios, ratio_to_double the same against the double
+// loop. Each iteration's time is the program's walk.
 void BM_SolveZOverBareLoop(benchmark::State& state) {
   std::vector<double> toRounded, toDouble;
   for (auto _ : state) {

@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "console/console.hpp"
 
@@ -35,12 +37,7 @@ extern "C" void onSignal(int sig) {
 }
 
 void installSignals() {
-  if (signalPipe[0] < 0 && pipe(signalPipe) == 0) {
-    for (int fd : signalPipe) {
-      fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK);
-      fcntl(fd, F_SETFD, FD_CLOEXEC);
-    }
-  }
+  if (signalPipe[0] < 0) (void)pipe2(signalPipe, O_NONBLOCK | O_CLOEXEC);
   struct sigaction action {};
   action.sa_handler = onSignal;
   sigemptyset(&action.sa_mask);
@@ -73,18 +70,85 @@ void put(std::string& out, const char* text) {
   tputs(text, 1, appendOutput);
 }
 
-// A string capability of the terminal in use, or nullptr.
+// A string capability of the terminal in use, or nullptr when it has none.
 const char* capability(const char* text) {
   return (text == nullptr || text == reinterpret_cast<const char*>(-1)) ? nullptr : text;
 }
+
+// A string capability with parameters. The ANSI forms that nearly every
+// terminal's description uses are formatted here; any other goes through
+// tiparm, which parses the string on every call.
+class Parameterised {
+ public:
+  explicit Parameterised(const char* text) : text_(capability(text)) {
+    if (text_ == nullptr) return;
+    const std::string_view t(text_);
+    if (t == "\x1b[%i%p1%d;%p2%dH") {
+      form_ = Form::rowAndColumn;
+    } else if (t == "%p1%c\x1b[%p2%{1}%-%db") {
+      form_ = Form::repeat;
+    } else if (t.size() == 10 && t.substr(0, 9) == "\x1b[%i%p1%d") {
+      form_ = Form::oneFromOne;
+      final_ = t[9];
+    } else if (t.size() == 8 && t.substr(0, 7) == "\x1b[%p1%d") {
+      form_ = Form::one;
+      final_ = t[7];
+    }
+  }
+
+  bool present() const { return text_ != nullptr; }
+
+  // Appends the string with its parameters (one, or two).
+  void append(std::string& out, int first, int second = 0) const {
+    switch (form_) {
+      case Form::rowAndColumn:
+        out += "\x1b[";
+        number(out, first + 1);
+        out += ';';
+        number(out, second + 1);
+        out += 'H';
+        return;
+      case Form::repeat:
+        out += static_cast<char>(first);
+        out += "\x1b[";
+        number(out, second - 1);
+        out += 'b';
+        return;
+      case Form::oneFromOne:
+        out += "\x1b[";
+        number(out, first + 1);
+        out += final_;
+        return;
+      case Form::one:
+        out += "\x1b[";
+        number(out, first);
+        out += final_;
+        return;
+      case Form::other:
+        put(out, tiparm(text_, first, second));
+        return;
+    }
+  }
+
+ private:
+  enum class Form { other, rowAndColumn, repeat, oneFromOne, one };
+  static void number(std::string& out, int n) {
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, end);
+  }
+  const char* text_;
+  Form form_ = Form::other;
+  char final_ = 0;
+};
 
 // The control strings from the terminal's description.
 class CursesControls final : public TerminalControls {
  public:
   CursesControls()
-      : address_(capability(cursor_address)),
+      : address_(cursor_address),
         home_(capability(cursor_home)),
-        column_(capability(column_address)),
+        column_(column_address),
         clear_(capability(clear_screen)),
         left1_(capability(cursor_left)),
         right1_(capability(cursor_right)),
@@ -92,15 +156,17 @@ class CursesControls final : public TerminalControls {
         // A newline moves down only while curses has the terminal's own
         // newline handling switched off: not a move to rely on.
         down1_(oneStepDown()),
-        left_(capability(parm_left_cursor)),
-        right_(capability(parm_right_cursor)),
-        up_(capability(parm_up_cursor)),
-        down_(capability(parm_down_cursor)),
+        left_(parm_left_cursor),
+        right_(parm_right_cursor),
+        up_(parm_up_cursor),
+        down_(parm_down_cursor),
+        repeat_(repeat_char),
+        autoMargins_(auto_right_margin),
         lastCellScrolls_(auto_right_margin && !eat_newline_glitch) {}
 
   void moveTo(std::string& out, int row, int column) const override {
-    if (address_ != nullptr) {
-      put(out, tiparm(address_, row, column));
+    if (address_.present()) {
+      address_.append(out, row, column);
       return;
     }
     put(out, home_);
@@ -108,8 +174,13 @@ class CursesControls final : public TerminalControls {
     right(out, column);
   }
   bool toColumn(std::string& out, int column) const override {
-    if (column_ == nullptr) return false;
-    put(out, tiparm(column_, column));
+    if (!column_.present()) return false;
+    column_.append(out, column);
+    return true;
+  }
+  bool repeat(std::string& out, char glyph, int count) const override {
+    if (!repeat_.present()) return false;
+    repeat_.append(out, static_cast<unsigned char>(glyph), count);
     return true;
   }
   bool left(std::string& out, int n) const override { return step(out, left1_, left_, n); }
@@ -138,6 +209,7 @@ class CursesControls final : public TerminalControls {
     moveTo(out, 0, 0);
   }
 
+  bool wrapsAtTheLastColumn() const override { return autoMargins_; }
   bool bottomRightWritable() const override { return !lastCellScrolls_; }
 
  private:
@@ -148,36 +220,32 @@ class CursesControls final : public TerminalControls {
 
   // n one-column (or one-row) steps, or the move with a count, whichever is
   // shorter.
-  static bool step(std::string& out, const char* one, const char* counted, int n) {
-    std::string repeated;
-    if (one != nullptr) {
-      for (int i = 0; i < n; ++i) put(repeated, one);
-    }
-    if (counted != nullptr) {
-      std::string withCount;
-      put(withCount, tiparm(counted, n));
-      if (one == nullptr || withCount.size() < repeated.size()) {
-        out += withCount;
-        return true;
-      }
+  static bool step(std::string& out, const char* one, const Parameterised& counted, int n) {
+    const std::size_t start = out.size();
+    if (counted.present()) {
+      counted.append(out, n);
+      if (one == nullptr || out.size() - start <= std::strlen(one) * static_cast<std::size_t>(n)) return true;
+      out.resize(start);
     }
     if (one == nullptr) return false;
-    out += repeated;
+    for (int i = 0; i < n; ++i) put(out, one);
     return true;
   }
 
-  const char* address_;
+  Parameterised address_;
   const char* home_;
-  const char* column_;
+  Parameterised column_;
   const char* clear_;
   const char* left1_;
   const char* right1_;
   const char* up1_;
   const char* down1_;
-  const char* left_;
-  const char* right_;
-  const char* up_;
-  const char* down_;
+  Parameterised left_;
+  Parameterised right_;
+  Parameterised up_;
+  Parameterised down_;
+  Parameterised repeat_;
+  bool autoMargins_;
   bool lastCellScrolls_;
 };
 
@@ -242,12 +310,13 @@ CursesTerminal::CursesTerminal() {
   if (has_colors()) {
     start_color();
     colour_ = true;
-    sixteen_ = COLORS >= 16 && COLOR_PAIRS >= 16 * 8 + 1;
+    colourPairs_ = COLOR_PAIRS;
+    sixteen_ = COLORS >= 16 && colourPairs_ >= 16 * 8 + 1;
     int foregrounds = sixteen_ ? 16 : 8;
     for (int fg = 0; fg < foregrounds; ++fg) {
       for (int bg = 0; bg < 8; ++bg) {
         int pair = 1 + fg * 8 + bg;
-        if (pair >= COLOR_PAIRS) continue;
+        if (pair >= colourPairs_) continue;
         short curses = kPcToCurses[fg & 7];
         if (fg >= 8) curses = static_cast<short>(curses + 8);
         init_pair(static_cast<short>(pair), curses, kPcToCurses[bg]);
@@ -280,7 +349,7 @@ Rendition CursesTerminal::renditionFor(const Cell& cell) const {
     const int shown = sixteen_ ? fg : (fg & 7);
     if (!sixteen_ && fg >= 8) attr |= A_BOLD;
     const int pair = 1 + shown * 8 + bg;
-    if (pair < COLOR_PAIRS) attr |= static_cast<attr_t>(COLOR_PAIR(pair));
+    if (pair < colourPairs_) attr |= static_cast<attr_t>(COLOR_PAIR(pair));
   }
   return renditionOf(attr);
 }

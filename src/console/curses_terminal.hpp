@@ -52,6 +52,7 @@ class CursesTerminal : public Terminal {
   bool active_ = false;
   bool colour_ = false;
   bool sixteen_ = false;
+  int colourPairs_ = 0;
   std::unique_ptr<TerminalControls> controls_;
   std::unique_ptr<TerminalPainter> painter_;
   // The last frame shown, with its cursor (from 0).

@@ -14,6 +14,7 @@ void TerminalPainter::invalidate() {
   known_ = false;
   penKnown_ = false;
   cursorRow_ = cursorColumn_ = kUnknown;
+  wrapPending_ = false;
 }
 
 void TerminalPainter::assumeCleared() {
@@ -22,6 +23,7 @@ void TerminalPainter::assumeCleared() {
   pen_ = kDefaultRendition;
   penKnown_ = true;
   cursorRow_ = cursorColumn_ = 0;
+  wrapPending_ = false;
 }
 
 void TerminalPainter::paint(const PaintedFrame& frame, int cursorRow, int cursorColumn, std::string& out) {
@@ -32,31 +34,55 @@ void TerminalPainter::paint(const PaintedFrame& frame, int cursorRow, int cursor
   const bool lastWritable = controls_.bottomRightWritable();
   for (int i = 0; i < kCells; ++i) {
     const PaintedCell& wanted = frame[static_cast<std::size_t>(i)];
-    PaintedCell& cell = shown_[static_cast<std::size_t>(i)];
-    if (wanted == cell) continue;
+    if (wanted == shown_[static_cast<std::size_t>(i)]) continue;
     if (i == kCells - 1 && !lastWritable) continue;
     const int row = i / Screen::kColumns;
     const int column = i % Screen::kColumns;
-    moveCursor(row, column, out);
+    moveCursor(row, column, out, true);
     if (!penKnown_ || pen_ != wanted.rendition) {
       controls_.setRendition(out, wanted.rendition);
       pen_ = wanted.rendition;
       penKnown_ = true;
     }
-    out += wanted.glyph;
-    cell = wanted;
+    // A run of the same cell along the row goes out as one repeat where the
+    // terminal has one and it is shorter.
+    int run = 1;
+    const int rowEnd = (row + 1) * Screen::kColumns - ((row + 1 == Screen::kRows && !lastWritable) ? 1 : 0);
+    while (i + run < rowEnd && frame[static_cast<std::size_t>(i + run)] == wanted &&
+           !(shown_[static_cast<std::size_t>(i + run)] == wanted)) {
+      ++run;
+    }
+    if (run < kShortestRepeat || !controls_.repeat(out, wanted.glyph, run)) {
+      run = 1;
+      out += wanted.glyph;
+    }
+    for (int k = 0; k < run; ++k) shown_[static_cast<std::size_t>(i + k)] = wanted;
+    i += run - 1;
     // After the last column terminals differ (some wrap at once, some on the
-    // next character): the cursor is then nowhere in particular.
-    if (column + 1 < Screen::kColumns) {
-      cursorColumn_ = column + 1;
+    // next character): the cursor is then nowhere in particular, except
+    // that with automatic margins the next character written goes to the
+    // start of the next row.
+    if (column + run < Screen::kColumns) {
+      cursorColumn_ = column + run;
     } else {
-      cursorRow_ = cursorColumn_ = kUnknown;
+      wrapPending_ = controls_.wrapsAtTheLastColumn();
+      cursorColumn_ = kUnknown;
+      if (!wrapPending_) cursorRow_ = kUnknown;
     }
   }
-  moveCursor(cursorRow, cursorColumn, out);
+  moveCursor(cursorRow, cursorColumn, out, false);
 }
 
-void TerminalPainter::moveCursor(int row, int column, std::string& out) {
+void TerminalPainter::moveCursor(int row, int column, std::string& out, bool toWrite) {
+  if (wrapPending_) {
+    wrapPending_ = false;
+    if (toWrite && column == 0 && row == cursorRow_ + 1) {
+      cursorRow_ = row;
+      cursorColumn_ = 0;
+      return;
+    }
+    cursorRow_ = kUnknown;
+  }
   if (row == cursorRow_ && column == cursorColumn_) return;
   bool relative = false;
   candidate_.clear();

@@ -38,21 +38,28 @@ class TerminalControls {
   virtual bool right(std::string& out, int n) const = 0;
   virtual bool up(std::string& out, int n) const = 0;
   virtual bool down(std::string& out, int n) const = 0;
+  // The glyph written `count` times over from the cursor, in the rendition
+  // in force, by one repeat sequence; false when the terminal has none.
+  virtual bool repeat(std::string& out, char glyph, int count) const = 0;
   // What follows is written in this rendition.
   virtual void setRendition(std::string& out, Rendition rendition) const = 0;
   // The whole screen blank in the default rendition, which is then the one in
   // force; the cursor ends at the top left.
   virtual void clearScreen(std::string& out) const = 0;
+  // Automatic margins: a character written after one in the last column
+  // goes to the start of the next row.
+  virtual bool wrapsAtTheLastColumn() const = 0;
   // False when a character written in the bottom right cell scrolls the
   // screen (automatic margins without the newline glitch).
   virtual bool bottomRightWritable() const = 0;
 };
 
 // Brings the terminal from what it shows to a frame with as few bytes as it
-// can: only the cells that differ are written, the cursor takes the
-// shortest move the terminal offers (rewriting cells it passes over when
-// they are already in the rendition in force), and the rendition is changed
-// only where a cell needs another one and left as it is at the end.
+// can: only the cells that differ are written (a long run of one cell by the
+// terminal's repeat), the cursor takes the shortest move the terminal
+// offers (rewriting cells it passes over when they are already in the
+// rendition in force), and the rendition is changed only where a cell needs
+// another one and left as it is at the end.
 //
 // The painter keeps what it has put on the terminal. Anything else that
 // writes to the terminal makes that unknown: invalidate() then makes the
@@ -77,8 +84,12 @@ class TerminalPainter {
   // A move this short is taken without looking for a shorter one: no escape
   // sequence is.
   static constexpr std::size_t kCheapMove = 2;
+  // Runs shorter than this are written out: a repeat sequence is no shorter.
+  static constexpr int kShortestRepeat = 8;
   const PaintedCell& shownAt(int row, int column) const { return shown_[row * Screen::kColumns + column]; }
-  void moveCursor(int row, int column, std::string& out);
+  // `toWrite`: a character is written there next, so that a wrap pending
+  // after the last column may take the cursor to the next row's start.
+  void moveCursor(int row, int column, std::string& out, bool toWrite);
   // The cheapest way along a row from one column to another, appended to
   // out.
   void alongRow(int row, int fromColumn, int column, std::string& out) const;
@@ -91,6 +102,9 @@ class TerminalPainter {
   Rendition pen_ = kDefaultRendition;
   int cursorRow_ = kUnknown;  // kUnknown: where the cursor is is not known
   int cursorColumn_ = kUnknown;
+  // A character has just been written in the last column of cursorRow_ by a
+  // terminal with automatic margins (cursorColumn_ is then kUnknown).
+  bool wrapPending_ = false;
   std::string best_;
   std::string candidate_;
 };

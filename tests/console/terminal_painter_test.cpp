@@ -32,8 +32,14 @@ class AnsiControls : public TerminalControls {
   bool right(std::string& out, int n) const override { return counted(out, n, 'C'); }
   bool up(std::string& out, int n) const override { return counted(out, n, 'A'); }
   bool down(std::string& out, int n) const override { return counted(out, n, 'B'); }
+  bool repeat(std::string& out, char glyph, int count) const override {
+    out += glyph;
+    out += "\x1b[" + std::to_string(count - 1) + "b";
+    return true;
+  }
   void setRendition(std::string& out, Rendition r) const override { out += "\x1b[" + std::to_string(r) + "m"; }
   void clearScreen(std::string& out) const override { out += "\x1b[0m\x1b[2J\x1b[H"; }
+  bool wrapsAtTheLastColumn() const override { return true; }
   bool bottomRightWritable() const override { return !lastCellScrolls_; }
 
  private:
@@ -71,6 +77,7 @@ class Emulator {
         ASSERT_GE(c, ' ') << "control byte " << static_cast<int>(c);
         ASSERT_LE(c, '~');
         write(c);
+        last_ = c;
       }
     }
   }
@@ -117,7 +124,8 @@ class Emulator {
     }
     const int first = n[0];
     const int count = first == 0 ? 1 : first;
-    pending_ = false;
+    // A move or a clear ends a pending wrap; a rendition or a repeat does not.
+    if (final != 'm' && final != 'b') pending_ = false;
     switch (final) {
       case 'H':
         row_ = std::clamp(first - 1, 0, kRows - 1);
@@ -145,6 +153,9 @@ class Emulator {
       case 'm':
         pen_ = static_cast<Rendition>(first);
         break;
+      case 'b':  // the last character written, count times more
+        for (int k = 0; k < count; ++k) write(last_);
+        break;
       default:
         FAIL() << "unknown control " << final;
     }
@@ -154,6 +165,7 @@ class Emulator {
   int row_ = 0;
   int column_ = 0;
   bool pending_ = false;
+  char last_ = ' ';
   bool immediateWrap_;
   Rendition pen_ = kDefaultRendition;
   int scrolls_ = 0;
@@ -297,17 +309,17 @@ TEST(TerminalPainter, AfterInvalidateTheScreenIsClearedAndPaintedWhole) {
   form.painter.invalidate();
   const std::string out = form.paint();
   EXPECT_EQ(out.rfind("\x1b[0m\x1b[2J\x1b[H", 0), 0u) << out;
-  // Every cell is in rendition 3, none the cleared screen's: all are written.
-  std::size_t glyphs = 0;
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    if (out[i] == '\x1b') {
-      i = out.find_first_of("HGABCDJm", i + 2);
-    } else {
-      ++glyphs;
+  // On its own, after whatever a terminal showed, the output shows the frame.
+  Emulator other;
+  other.feed("garbage \x1b[7m in another rendition\x1b[20;5H here too");
+  other.feed(out);
+  for (int row = 0; row < kRows; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      ASSERT_EQ(other.at(row, column), cellOf(form.frame, row, column)) << row << " " << column;
     }
   }
-  EXPECT_EQ(glyphs, static_cast<std::size_t>(kRows * kColumns));
-  EXPECT_EQ(form.terminal.at(10, 4).glyph, 'P');
+  // A row of one cell goes out as one repeat: far fewer bytes than cells.
+  EXPECT_LT(out.size(), 600u);
 }
 
 TEST(TerminalPainter, ACellInTheDefaultRenditionOnAClearedScreenIsNotWritten) {

@@ -256,8 +256,10 @@ TEST(RealTerminalSession, EveryOptionShowsTheScreenModelCellForCell) {
     EXPECT_TRUE(seen) << result;
   }
 
-  // The same keys to the program in a terminal of 256 colours.
-  TmuxSession tm({}, std::string("TERM=screen-256color ") + MAROLA_EXE);
+  // The same keys to the program in a terminal of 256 colours that can
+  // repeat a character (the other real-terminal tests run in one that
+  // cannot).
+  TmuxSession tm({}, std::string("TERM=xterm-256color ") + MAROLA_EXE);
   for (std::size_t i = 0; i < model.frames.size(); ++i) {
     const RecordingTerminal::Frame& frame = model.frames[i];
     std::string diff = differences(tm, frame);
