@@ -52,7 +52,10 @@ void TerminalPainter::paint(const PaintedFrame& frame, int cursorRow, int cursor
            !(shown_[static_cast<std::size_t>(i + run)] == wanted)) {
       ++run;
     }
-    if (run < kShortestRepeat || !controls_.repeat(out, wanted.glyph, run)) {
+    const std::size_t before = out.size();
+    if (run < kShortestRepeat || !controls_.repeat(out, wanted.glyph, run) ||
+        out.size() - before >= static_cast<std::size_t>(run)) {
+      out.resize(before);
       run = 1;
       out += wanted.glyph;
     }
