@@ -39,20 +39,27 @@ TEST(RockCompressibility, PorosityRangeIsClosedAndRefusesFractionsAndNaN) {
 }
 
 // Option 10 from the menu: the porosity on the one-entry form, the result,
-// the menu's question.
+// the menu's question. Out of range, after the wait the form asks for the
+// porosity alone, as often as it takes; then the result for the value that
+// passed.
 TEST(RockCompressibilityScreen, FromTheMenu) {
-  ScriptedSession t("10\r20\r<Esc>|n");
-  Session& s = t.session;
-  EXPECT_TRUE(mainMenuPass(s));
-  EXPECT_EQ(screenText(t.screen(), 1, 4), "                                                                                |\n"
-            "Rock Compressibility=3.64682E-06, 1/psi                                         |\n"
-            "                                                                                |\n"
-            "Back in Main Menu.  Would you like to try another option?                       |\n");
-  EXPECT_EQ(s.work.porosity, 20);
-  EXPECT_NEAR(s.work.rockCompressibility, 3.64682e-06, 1e-11);
-  EXPECT_EQ(s.fieldCount, 1);
-  EXPECT_EQ(s.requestedFields[1], field::porosity);
-  EXPECT_TRUE(t.terminal.finished());
+  for (const char* keys : {"10\r20\r<Esc>|n", "10\r1.99\r<Esc>\r<Down>30\r<Esc>\r<Down>20\r<Esc>|n"}) {
+    SCOPED_TRACE(keys);
+    ScriptedSession t(keys);
+    Session& s = t.session;
+    EXPECT_TRUE(mainMenuPass(s));
+    EXPECT_EQ(screenText(t.screen(), 1, 4),
+              "                                                                                |\n"
+              "Rock Compressibility=3.64682E-06, 1/psi                                         |\n"
+              "                                                                                |\n"
+              "Back in Main Menu.  Would you like to try another option?                       |\n");
+    EXPECT_EQ(s.inputs.value(field::porosity), 20);
+    EXPECT_EQ(s.work.porosity, 20);
+    EXPECT_NEAR(s.work.rockCompressibility, 3.64682e-06, 1e-11);
+    EXPECT_EQ(s.fieldCount, 1);
+    EXPECT_EQ(s.requestedFields[1], field::porosity);
+    EXPECT_TRUE(t.terminal.finished());
+  }
 }
 
 // Colours in the preset scheme (standard colours 1 = 14/0, 2 = 15/6). With
@@ -95,22 +102,6 @@ TEST(RockCompressibilityScreen, OutOfRangeIsReported) {
                   " hit ENTER to try again.?                                                       |\n")
         << c.typed;
   }
-}
-
-// After the wait the form asks for the porosity alone, as often as it
-// takes; then the result for the value that passed.
-TEST(RockCompressibilityScreen, OutOfRangeAsksAgainUntilItPasses) {
-  ScriptedSession t("10\r1.99\r<Esc>\r<Down>30\r<Esc>\r<Down>20\r<Esc>|n");
-  Session& s = t.session;
-  EXPECT_TRUE(mainMenuPass(s));
-  EXPECT_EQ(screenText(t.screen(), 1, 4), "                                                                                |\n"
-            "Rock Compressibility=3.64682E-06, 1/psi                                         |\n"
-            "                                                                                |\n"
-            "Back in Main Menu.  Would you like to try another option?                       |\n");
-  EXPECT_EQ(s.inputs.value(field::porosity), 20);
-  EXPECT_EQ(s.fieldCount, 1);
-  EXPECT_EQ(s.requestedFields[1], field::porosity);
-  EXPECT_TRUE(t.terminal.finished());
 }
 
 // Called silently: nothing printed with a porosity in range; out of range

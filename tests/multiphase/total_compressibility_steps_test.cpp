@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <algorithm>
 #include <string>
 
+#include "multiphase/option_keys.hpp"
 #include "multiphase/total_compressibility.hpp"
 #include "shell/main_menu.hpp"
 #include "support/screen_text.hpp"
@@ -11,6 +11,7 @@
 namespace marola {
 namespace {
 
+using testing::optionKeys;
 using testing::screenText;
 using testing::ScriptedSession;
 
@@ -39,15 +40,9 @@ struct Case {
   }
   // The keys of option 15 on a fresh table, every entry typed in full.
   std::string keys() const {
-    std::string k = "15\r";
-    for (float v : {co2, h2s, n2, gasGravity, oilGravity, pressure, initialGasOilRatio, separatorPressure,
-                    separatorTemperature, gasSaturation, oilSaturation, waterSaturation, temperature, porosity,
-                    saltConcentration}) {
-      char typed[32];
-      std::snprintf(typed, sizeof typed, "%.9g", static_cast<double>(v));
-      k += std::string(typed) + "\r";
-    }
-    return k + "<Esc>";
+    return optionKeys(15, {co2, h2s, n2, gasGravity, oilGravity, pressure, initialGasOilRatio, separatorPressure,
+                           separatorTemperature, gasSaturation, oilSaturation, waterSaturation, temperature, porosity,
+                           saltConcentration});
   }
 };
 

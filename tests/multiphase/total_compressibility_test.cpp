@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "multiphase/option_keys.hpp"
 #include "multiphase/total_compressibility.hpp"
 #include "shell/main_menu.hpp"
 #include "support/screen_text.hpp"
@@ -10,6 +12,7 @@
 namespace marola {
 namespace {
 
+using testing::optionKeys;
 using testing::rowText;
 using testing::screenColours;
 using testing::screenText;
@@ -73,13 +76,9 @@ struct Entries {
   std::string saltConcentration = "10000";
 
   std::string keys() const {
-    std::string k = "15\r";
-    for (const std::string* v : {&co2, &h2s, &n2, &gasGravity, &oilGravity, &pressure, &initialGasOilRatio,
-                                 &separatorPressure, &separatorTemperature, &gasSaturation, &oilSaturation,
-                                 &waterSaturation, &temperature, &porosity, &saltConcentration}) {
-      k += *v + "\r";
-    }
-    return k + "<Esc>";
+    return optionKeys(15, {co2, h2s, n2, gasGravity, oilGravity, pressure, initialGasOilRatio, separatorPressure,
+                           separatorTemperature, gasSaturation, oilSaturation, waterSaturation, temperature, porosity,
+                           saltConcentration});
   }
 };
 
@@ -289,42 +288,6 @@ TEST(TotalCompressibilityScreen, PressureEqualToTheBubblePointAsksNoCriticalValu
   EXPECT_TRUE(t.terminal.finished());
 }
 
-TEST(TotalCompressibilityScreen, SaturationsAddingUpToZeroGiveNoResult) {
-  Entries e;
-  e.gasSaturation = e.oilSaturation = e.waterSaturation = "";
-  ScriptedSession t(e.keys() + "\r|n");
-  Session& s = t.session;
-  EXPECT_TRUE(mainMenuPass(s));
-  EXPECT_EQ(screenText(t.screen(), 1, 6),
-            "                                                                                |\n"
-            "     C o m p u t i n g ...                                                      |\n"
-            "ERROR in Prop.  15 ,   Sw + So + Sg= 0   cannot be normalized.                  |\n"
-            " hit ENTER to continue.?                                                        |\n"
-            "                                                                                |\n"
-            "Back in Main Menu.  Would you like to try another option?                       |\n");
-  EXPECT_EQ(s.errorFlag, 1);
-  EXPECT_EQ(s.work.totalCompressibility, 0);
-  EXPECT_EQ(s.showResults, 1);
-  EXPECT_TRUE(t.terminal.finished());
-}
-
-TEST(TotalCompressibilityScreen, OilRangeFailureNamesProperty15) {
-  Entries e;
-  e.separatorTemperature = "200";
-  ScriptedSession t(e.keys() + "\r|n");
-  Session& s = t.session;
-  EXPECT_TRUE(mainMenuPass(s));
-  EXPECT_EQ(screenText(t.screen(), 3, 7),
-            "ERROR in Prop.  15 ,   Sep T= 200   Not in range 76 to 150.                     |\n"
-            " hit ENTER to continue.?                                                        |\n"
-            "Error in sub16: calculation halted.                                             |\n"
-            "                                                                                |\n"
-            "Back in Main Menu.  Would you like to try another option?                       |\n");
-  EXPECT_EQ(s.work.totalCompressibility, 0);
-  EXPECT_EQ(s.showResults, 1);
-  EXPECT_TRUE(t.terminal.finished());
-}
-
 // With no bubble point held since start-up (0), the check applies the
 // undersaturated ranges: gas gravity .52 passes (and at 3500 psia the new
 // Pb, 3339 psia, is below the pressure); with a held bubble point above the
@@ -361,37 +324,6 @@ TEST(TotalCompressibilityScreen, NoBubblePointHeldSinceStartUp) {
   }
 }
 
-TEST(TotalCompressibilityScreen, SaltOutOfRangeEndsWithoutAWaitOfItsOwn) {
-  Entries e;
-  e.saltConcentration = "250001";
-  ScriptedSession t(e.keys() + "|n");
-  Session& s = t.session;
-  EXPECT_TRUE(mainMenuPass(s));
-  EXPECT_EQ(screenText(t.screen(), 3, 7),
-            "                                                                                |\n"
-            "ERROR in prop.  15                                                              |\n"
-            "ppm NaCl= 250001  not in range 0 to  250000                                     |\n"
-            "                                                                                |\n"
-            "Back in Main Menu.  Would you like to try another option?                       |\n");
-  EXPECT_EQ(s.errorFlag, 1);
-  EXPECT_EQ(s.showResults, 1);
-  EXPECT_TRUE(t.terminal.finished());
-}
-
-TEST(TotalCompressibilityScreen, ZeroInitialGasOilRatio) {
-  Entries e;
-  e.initialGasOilRatio = "";
-  ScriptedSession t(e.keys() + "\r|n");
-  EXPECT_TRUE(mainMenuPass(t.session));
-  EXPECT_EQ(screenText(t.screen(), 3, 7),
-            "                                                                                |\n"
-            "ERROR in sub18: Initial gas/oil ratio = 0 , must be > 0.                        |\n"
-            "hit ENTER to continue.?                                                         |\n"
-            "                                                                                |\n"
-            "Back in Main Menu.  Would you like to try another option?                       |\n");
-  EXPECT_TRUE(t.terminal.finished());
-}
-
 TEST(TotalCompressibilityScreen, PorosityOutOfRangeIsAskedAgainInside) {
   Entries e;
   e.porosity = "30";
@@ -405,25 +337,71 @@ TEST(TotalCompressibilityScreen, PorosityOutOfRangeIsAskedAgainInside) {
   EXPECT_TRUE(t.terminal.finished());
 }
 
-// Below the new bubble point the oil core's gas/oil ratio check (property
-// 12) takes the heavy-oil pressure range that the undersaturated check of
-// this option did not: 25 deg API, Rsb 900 (Pb 5585 psia) at 5000 psia.
-TEST(TotalCompressibilityScreen, RangeFailureInsideTheOilCompressibilityCore) {
-  Entries e;
-  e.oilGravity = "25";
-  e.initialGasOilRatio = "900";
-  e.pressure = "5000";
-  ScriptedSession t(e.keys() + "670\r400\r<Esc>\r|n");
-  Session& s = t.session;
-  EXPECT_TRUE(mainMenuPass(s));
-  EXPECT_EQ(screenText(t.screen(), 1, 4),
-            "ERROR in Prop.  12 ,   P= 5000   Not in range 14.7 to 4542.                     |\n"
-            " hit ENTER to continue.?                                                        |\n"
-            "                                                                                |\n"
-            "Back in Main Menu.  Would you like to try another option?                       |\n");
-  EXPECT_EQ(s.work.totalCompressibility, 0);
-  EXPECT_EQ(s.showResults, 1);
-  EXPECT_TRUE(t.terminal.finished());
+// A refusal ends the option without a result: its message, its wait (none
+// for the salt) and the menu's question.
+TEST(TotalCompressibilityScreen, RefusalsEndTheOption) {
+  const struct {
+    const char* what;
+    void (*change)(Entries&);
+    const char* rest;  // the keys after the form
+    int first;         // the rows from here down
+    const char* rows;
+  } cases[] = {
+      {"saturations adding up to zero", [](Entries& e) { e.gasSaturation = e.oilSaturation = e.waterSaturation = ""; },
+       "\r|n", 1,
+       "                                                                                |\n"
+       "     C o m p u t i n g ...                                                      |\n"
+       "ERROR in Prop.  15 ,   Sw + So + Sg= 0   cannot be normalized.                  |\n"
+       " hit ENTER to continue.?                                                        |\n"
+       "                                                                                |\n"
+       "Back in Main Menu.  Would you like to try another option?                       |\n"},
+      // The oil's range failure names property 15.
+      {"separator temperature", [](Entries& e) { e.separatorTemperature = "200"; }, "\r|n", 3,
+       "ERROR in Prop.  15 ,   Sep T= 200   Not in range 76 to 150.                     |\n"
+       " hit ENTER to continue.?                                                        |\n"
+       "Error in sub16: calculation halted.                                             |\n"
+       "                                                                                |\n"
+       "Back in Main Menu.  Would you like to try another option?                       |\n"},
+      // The salt out of range ends without a wait of its own.
+      {"salt", [](Entries& e) { e.saltConcentration = "250001"; }, "|n", 3,
+       "                                                                                |\n"
+       "ERROR in prop.  15                                                              |\n"
+       "ppm NaCl= 250001  not in range 0 to  250000                                     |\n"
+       "                                                                                |\n"
+       "Back in Main Menu.  Would you like to try another option?                       |\n"},
+      {"no initial gas/oil ratio", [](Entries& e) { e.initialGasOilRatio = ""; }, "\r|n", 3,
+       "                                                                                |\n"
+       "ERROR in sub18: Initial gas/oil ratio = 0 , must be > 0.                        |\n"
+       "hit ENTER to continue.?                                                         |\n"
+       "                                                                                |\n"
+       "Back in Main Menu.  Would you like to try another option?                       |\n"},
+      // Below the new bubble point the oil core's gas/oil ratio check
+      // (property 12) takes the heavy-oil pressure range that the
+      // undersaturated check of this option did not: 25 deg API, Rsb 900 (Pb
+      // 5585 psia) at 5000 psia.
+      {"inside the oil compressibility core",
+       [](Entries& e) { e.oilGravity = "25", e.initialGasOilRatio = "900", e.pressure = "5000"; },
+       "670\r400\r<Esc>\r|n", 1,
+       "ERROR in Prop.  12 ,   P= 5000   Not in range 14.7 to 4542.                     |\n"
+       " hit ENTER to continue.?                                                        |\n"
+       "                                                                                |\n"
+       "Back in Main Menu.  Would you like to try another option?                       |\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Entries e;
+    c.change(e);
+    ScriptedSession t(e.keys() + c.rest);
+    Session& s = t.session;
+    EXPECT_TRUE(mainMenuPass(s));
+    const std::string rows = c.rows;
+    const int last = c.first - 1 + static_cast<int>(std::count(rows.begin(), rows.end(), '\n'));
+    EXPECT_EQ(screenText(t.screen(), c.first, last), rows);
+    EXPECT_EQ(s.errorFlag, 1);
+    EXPECT_EQ(s.work.totalCompressibility, 0);
+    EXPECT_EQ(s.showResults, 1);
+    EXPECT_TRUE(t.terminal.finished());
+  }
 }
 
 }  // namespace

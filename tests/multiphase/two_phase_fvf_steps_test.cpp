@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "multiphase/option_keys.hpp"
 #include "multiphase/two_phase_fvf.hpp"
 #include "shell/main_menu.hpp"
 #include "support/screen_text.hpp"
@@ -10,6 +11,7 @@
 namespace marola {
 namespace {
 
+using testing::optionKeys;
 using testing::screenText;
 using testing::ScriptedSession;
 
@@ -33,14 +35,8 @@ struct Case {
   }
   // The keys of option 14 on a fresh table, every entry typed in full.
   std::string keys() const {
-    std::string k = "14\r";
-    for (float v : {gasGravity, oilGravity, pressure, criticalPressure, initialGasOilRatio, separatorPressure,
-                    separatorTemperature, standardPressure, temperature, criticalTemperature}) {
-      char typed[32];
-      std::snprintf(typed, sizeof typed, "%.9g", static_cast<double>(v));
-      k += std::string(typed) + "\r";
-    }
-    return k + "<Esc>";
+    return optionKeys(14, {gasGravity, oilGravity, pressure, criticalPressure, initialGasOilRatio, separatorPressure,
+                           separatorTemperature, standardPressure, temperature, criticalTemperature});
   }
 };
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
 
+#include "multiphase/option_keys.hpp"
 #include "multiphase/two_phase_fvf.hpp"
 #include "shell/main_menu.hpp"
 #include "support/screen_text.hpp"
@@ -11,6 +13,7 @@
 namespace marola {
 namespace {
 
+using testing::optionKeys;
 using testing::screenColours;
 using testing::screenText;
 using testing::ScriptedSession;
@@ -31,13 +34,8 @@ struct Entries {
   std::string criticalTemperature = "400";
 
   std::string keys() const {
-    std::string k = "14\r";
-    for (const std::string* v : {&gasGravity, &oilGravity, &pressure, &criticalPressure, &initialGasOilRatio,
-                                 &separatorPressure, &separatorTemperature, &standardPressure, &temperature,
-                                 &criticalTemperature}) {
-      k += *v + "\r";
-    }
-    return k + "<Esc>";
+    return optionKeys(14, {gasGravity, oilGravity, pressure, criticalPressure, initialGasOilRatio, separatorPressure,
+                           separatorTemperature, standardPressure, temperature, criticalTemperature});
   }
 };
 
@@ -184,122 +182,100 @@ TEST(TwoPhaseFvfScreen, PressureEqualToTheBubblePointTakesTheLowerPath) {
 }
 
 TEST(TwoPhaseFvfScreen, TwoPhasePressureLimitWhateverTheOilGravity) {
-  // 6025 psia passes (oil of 35 deg API, Pb 2452.95, above it).
-  {
-    Entries e;
-    e.pressure = "6025";
-    ScriptedSession t(e.keys() + "|n");
-    EXPECT_TRUE(mainMenuPass(t.session));
-    EXPECT_EQ(t.session.errorFlag, 0);
-    EXPECT_EQ(screenText(t.screen(), 2, 2).substr(0, 49), " Two Phase Formation Vol. Factor (above bub. pt)=");
-    // co = 4066.345 / 6.025e8; Bt = 1.309993 exp(co (2452.952 - 6025))
-    EXPECT_NEAR(t.session.work.twoPhaseFvfAbove, 1.278789, 5e-6);
-  }
-  for (const char* oilGravity : {"35", "25"}) {
-    Entries e;
-    e.oilGravity = oilGravity;
-    e.pressure = "6026";
-    ScriptedSession t(e.keys() + "\r|n");
-    EXPECT_TRUE(mainMenuPass(t.session));
-    EXPECT_EQ(screenText(t.screen(), 1, 4),
-              "ERROR in Prop.  11 ,   P= 6026   Not in range 14.7 to 6025.                     |\n"
-            " hit ENTER to continue.?                                                        |\n"
-            "                                                                                |\n"
-            "Back in Main Menu.  Would you like to try another option?                       |\n")
-        << oilGravity;
-    EXPECT_EQ(t.session.errorFlag, 1);
-    EXPECT_TRUE(t.terminal.finished());
-  }
-}
-
-TEST(TwoPhaseFvfScreen, BubblePointFailuresEndTheOption) {
-  {
-    Entries e;
-    e.separatorTemperature = "200";
-    ScriptedSession t(e.keys() + "\r|n");
-    EXPECT_TRUE(mainMenuPass(t.session));
-    EXPECT_EQ(screenText(t.screen(), 1, 5),
-              "ERROR in Prop.  11 ,   Sep T= 200   Not in range 76 to 150.                     |\n"
-            " hit ENTER to continue.?                                                        |\n"
-            "Error in sub16: calculation halted.                                             |\n"
-            "                                                                                |\n"
-            "Back in Main Menu.  Would you like to try another option?                       |\n");
-    EXPECT_EQ(t.session.showResults, 1);
-    EXPECT_TRUE(t.terminal.finished());
-  }
-  {
-    Entries e;
-    e.initialGasOilRatio = "";
-    ScriptedSession t(e.keys() + "\r|n");
-    EXPECT_TRUE(mainMenuPass(t.session));
-    EXPECT_EQ(screenText(t.screen(), 1, 5),
-              "                                                                                |\n"
-            "ERROR in sub18: Initial gas/oil ratio = 0 , must be > 0.                        |\n"
-            "hit ENTER to continue.?                                                         |\n"
-            "                                                                                |\n"
-            "Back in Main Menu.  Would you like to try another option?                       |\n");
-    EXPECT_EQ(t.session.showResults, 1);
-    EXPECT_TRUE(t.terminal.finished());
-  }
-}
-
-TEST(TwoPhaseFvfScreen, UndersaturatedPressureBelow111) {
-  // Rsb 10: Pb = 90.86 psia; 100 psia is above it and below 111.
+  // 6025 psia passes (oil of 35 deg API, Pb 2452.95, above it); 6026 is
+  // refused (RefusalsEndTheOption).
   Entries e;
-  e.initialGasOilRatio = "10";
-  e.pressure = "100";
-  ScriptedSession t(e.keys() + "\r|n");
+  e.pressure = "6025";
+  ScriptedSession t(e.keys() + "|n");
   EXPECT_TRUE(mainMenuPass(t.session));
-  EXPECT_EQ(screenText(t.screen(), 1, 4),
-            "ERROR in Prop.  11 ,   P= 100   not in range 111. to 9485.                      |\n"
-            " hit ENTER to continue.?                                                        |\n"
-            "                                                                                |\n"
-            "Back in Main Menu.  Would you like to try another option?                       |\n");
-  EXPECT_TRUE(t.terminal.finished());
+  EXPECT_EQ(t.session.errorFlag, 0);
+  EXPECT_EQ(screenText(t.screen(), 2, 2).substr(0, 49), " Two Phase Formation Vol. Factor (above bub. pt)=");
+  // co = 4066.345 / 6.025e8; Bt = 1.309993 exp(co (2452.952 - 6025))
+  EXPECT_NEAR(t.session.work.twoPhaseFvfAbove, 1.278789, 5e-6);
 }
 
-// A failure inside the saturated step adds the wait " hit ENTER to
-// continue" (no full stop) and ends the option without a result, on both
-// sides of the bubble point.
-TEST(TwoPhaseFvfScreen, ZFactorFailureInTheSaturatedStep) {
-  for (const char* pressure : {"2000", "3000"}) {
+// A refusal of the entries waits once and ends the option: its message from
+// row 1, its wait and the menu's question.
+TEST(TwoPhaseFvfScreen, RefusalsEndTheOption) {
+  const std::string above6025 =
+      "ERROR in Prop.  11 ,   P= 6026   Not in range 14.7 to 6025.                     |\n"
+      " hit ENTER to continue.?                                                        |\n"
+      "                                                                                |\n"
+      "Back in Main Menu.  Would you like to try another option?                       |\n";
+  const struct {
+    const char* what;
+    void (*change)(Entries&);
+    std::string rows;
+  } cases[] = {
+      {"6026 psia", [](Entries& e) { e.pressure = "6026"; }, above6025},
+      {"6026 psia, 25 deg API", [](Entries& e) { e.oilGravity = "25", e.pressure = "6026"; }, above6025},
+      {"separator temperature", [](Entries& e) { e.separatorTemperature = "200"; },
+       "ERROR in Prop.  11 ,   Sep T= 200   Not in range 76 to 150.                     |\n"
+       " hit ENTER to continue.?                                                        |\n"
+       "Error in sub16: calculation halted.                                             |\n"
+       "                                                                                |\n"
+       "Back in Main Menu.  Would you like to try another option?                       |\n"},
+      {"no initial gas/oil ratio", [](Entries& e) { e.initialGasOilRatio = ""; },
+       "                                                                                |\n"
+       "ERROR in sub18: Initial gas/oil ratio = 0 , must be > 0.                        |\n"
+       "hit ENTER to continue.?                                                         |\n"
+       "                                                                                |\n"
+       "Back in Main Menu.  Would you like to try another option?                       |\n"},
+      // Rsb 10: Pb = 90.86 psia; 100 psia is above it and below 111.
+      {"undersaturated pressure below 111", [](Entries& e) { e.initialGasOilRatio = "10", e.pressure = "100"; },
+       "ERROR in Prop.  11 ,   P= 100   not in range 111. to 9485.                      |\n"
+       " hit ENTER to continue.?                                                        |\n"
+       "                                                                                |\n"
+       "Back in Main Menu.  Would you like to try another option?                       |\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     Entries e;
-    e.pressure = pressure;
-    e.criticalTemperature = "700";  // Tr = 659.7 / 700 = 0.94
+    c.change(e);
     ScriptedSession t(e.keys() + "\r|n");
-    Session& s = t.session;
-    EXPECT_TRUE(mainMenuPass(s)) << pressure;
-    const std::string screen = screenText(t.screen());
-    EXPECT_NE(screen.find(" hit ENTER to continue?                                                         |\n"
-            "                                                                                |\n"
-            "Back in Main Menu.  Would you like to try another option?                       |\n"), std::string::npos)
-        << screen;
-    EXPECT_EQ(screen.find("Two Phase Formation Vol. Factor"), std::string::npos) << screen;
-    EXPECT_EQ(s.errorFlag, 1);
-    EXPECT_EQ(s.showResults, 1);
-    EXPECT_EQ(s.work.pressure, std::stof(pressure));
-    EXPECT_TRUE(t.terminal.finished()) << pressure;
+    EXPECT_TRUE(mainMenuPass(t.session));
+    const int rows = static_cast<int>(std::count(c.rows.begin(), c.rows.end(), '\n'));
+    EXPECT_EQ(screenText(t.screen(), 1, rows), c.rows);
+    EXPECT_EQ(t.session.errorFlag, 1);
+    EXPECT_EQ(t.session.showResults, 1);
+    EXPECT_TRUE(t.terminal.finished());
   }
 }
 
-// A negative standard pressure ends the option in its saturated step, on
-// both sides of the bubble point, before Bt is formed.
-TEST(TwoPhaseFvfScreen, AStandardPressureBelowZeroIsRefused) {
-  for (const char* pressure : {"2000", "3000"}) {
-    Entries e;
-    e.pressure = pressure;
-    e.standardPressure = "-14.65";
-    ScriptedSession t(e.keys() + "\r|n");
-    Session& s = t.session;
-    EXPECT_TRUE(mainMenuPass(s)) << pressure;
-    const std::string screen = screenText(t.screen());
-    EXPECT_NE(screen.find("ERROR: in gas formation vol. factor, Std. P= -14.65 , must not be below 0       |\n"
-                          " hit ENTER to continue?                                                         |\n"),
-              std::string::npos)
-        << screen;
-    EXPECT_EQ(screen.find("Two Phase Formation Vol. Factor"), std::string::npos) << screen;
-    EXPECT_EQ(s.errorFlag, 1);
-    EXPECT_TRUE(t.terminal.finished()) << pressure;
+// A failure inside the saturated step (Tr = 659.7 / 700 = 0.94; a negative
+// standard pressure) adds the wait " hit ENTER to continue" (no full stop)
+// and ends the option before Bt is formed, on both sides of the bubble point.
+TEST(TwoPhaseFvfScreen, FailuresInTheSaturatedStepEndTheOption) {
+  const struct {
+    const char* what;
+    void (*change)(Entries&);
+    const char* rows;  // shown together somewhere on the screen
+  } cases[] = {
+      {"Z factor", [](Entries& e) { e.criticalTemperature = "700"; },
+       " hit ENTER to continue?                                                         |\n"
+       "                                                                                |\n"
+       "Back in Main Menu.  Would you like to try another option?                       |\n"},
+      {"standard pressure below 0", [](Entries& e) { e.standardPressure = "-14.65"; },
+       "ERROR: in gas formation vol. factor, Std. P= -14.65 , must not be below 0       |\n"
+       " hit ENTER to continue?                                                         |\n"},
+  };
+  for (const auto& c : cases) {
+    for (const char* pressure : {"2000", "3000"}) {
+      SCOPED_TRACE(std::string(c.what) + " at " + pressure + " psia");
+      Entries e;
+      e.pressure = pressure;
+      c.change(e);
+      ScriptedSession t(e.keys() + "\r|n");
+      Session& s = t.session;
+      EXPECT_TRUE(mainMenuPass(s));
+      const std::string screen = screenText(t.screen());
+      EXPECT_NE(screen.find(c.rows), std::string::npos) << screen;
+      EXPECT_EQ(screen.find("Two Phase Formation Vol. Factor"), std::string::npos) << screen;
+      EXPECT_EQ(s.errorFlag, 1);
+      EXPECT_EQ(s.showResults, 1);
+      EXPECT_EQ(s.work.pressure, std::stof(pressure));
+      EXPECT_TRUE(t.terminal.finished());
+    }
   }
 }
 
