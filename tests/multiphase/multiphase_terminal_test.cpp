@@ -8,14 +8,9 @@
 namespace marola {
 namespace {
 
+using testing::fillForm;
 using testing::formPrompt;
 using testing::TmuxSession;
-
-struct Entry {
-  const char* name;
-  const char* unit;
-  const char* value;
-};
 
 // Below the bubble point (2000 psia, Pb 2452.95 psia) with saturations of
 // 20, 30 and 40 %: the warning, the form for the critical values, then
@@ -28,26 +23,21 @@ TEST(MultiphaseTerminal, TotalCompressibilityBelowTheBubblePoint) {
   TmuxSession tm;
   ASSERT_TRUE(tm.reachMainMenu()) << tm.capture();
   tm.enter("15");
-  ASSERT_TRUE(tm.waitFor("Input the following data:")) << tm.capture();
-
-  const Entry entries[] = {
-      {"CO2 ", "Mol frac", ""},          {"H2S ", "Mol frac", ""},         {"N2  ", "Mol frac", ""},
-      {"Gas grav. ", "sp. gr.", ".75"},  {"Oil grav. ", "API deg", "35"},  {"Pressure ", "psia    ", "2000"},
-      {"Init. Gas/Oil ", "scf/bbl ", "500"}, {"Sep. P ", "psia    ", "110"}, {"Sep. T ", "deg F ", "90"},
-      {"Gas Sat. ", "%       ", "20"},  {"Oil Sat. ", "%       ", "30"},  {"Water Sat. ", "%       ", "40"},
-      {"T    ", "deg F ", "200"},        {"Porosity ", "%       ", "20"}, {"Salt concen. ", "ppm     ", "10000"},
-  };
-  for (const Entry& e : entries) {
-    const std::string prompt = formPrompt(e.name, e.unit);
-    ASSERT_TRUE(tm.waitFor(prompt)) << e.name << "\n" << tm.capture();
-    tm.type(e.value);
-    if (*e.value) {
-      ASSERT_TRUE(tm.waitFor(prompt + " " + e.value)) << tm.capture();
-    }
-    tm.press("Enter");
-  }
-  ASSERT_TRUE(tm.waitFor(" If all values are as desired, hit ESC")) << tm.capture();
-  tm.press("Escape");
+  ASSERT_TRUE(fillForm(tm, {{"CO2 ", "Mol frac", ""},
+                            {"H2S ", "Mol frac", ""},
+                            {"N2  ", "Mol frac", ""},
+                            {"Gas grav. ", "sp. gr.", ".75"},
+                            {"Oil grav. ", "API deg", "35"},
+                            {"Pressure ", "psia    ", "2000"},
+                            {"Init. Gas/Oil ", "scf/bbl ", "500"},
+                            {"Sep. P ", "psia    ", "110"},
+                            {"Sep. T ", "deg F ", "90"},
+                            {"Gas Sat. ", "%       ", "20"},
+                            {"Oil Sat. ", "%       ", "30"},
+                            {"Water Sat. ", "%       ", "40"},
+                            {"T    ", "deg F ", "200"},
+                            {"Porosity ", "%       ", "20"},
+                            {"Salt concen. ", "ppm     ", "10000"}}));
 
   ASSERT_TRUE(tm.waitFor("hit ENTER to continue.?")) << tm.capture();
   std::string screen = tm.capture();

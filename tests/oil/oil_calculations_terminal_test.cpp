@@ -1,44 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <vector>
 
 #include "support/tmux_session.hpp"
 
 namespace marola {
 namespace {
 
-using testing::formPrompt;
+using testing::fillForm;
 using testing::TmuxSession;
-
-struct Entry {
-  const char* name;
-  const char* unit;
-  const char* value;
-};
-
-// Answers the form's line-by-line questions and leaves the section with Esc;
-// then, when the request also holds entries already set, leaves their
-// section with Esc too.
-::testing::AssertionResult fillForm(TmuxSession& tm, const std::vector<Entry>& entries, bool setEntriesToo = false) {
-  if (!tm.waitFor("Input the following data:")) return ::testing::AssertionFailure() << "no form\n" << tm.capture();
-  for (const Entry& e : entries) {
-    const std::string prompt = formPrompt(e.name, e.unit);
-    if (!tm.waitFor(prompt)) return ::testing::AssertionFailure() << e.name << "\n" << tm.capture();
-    tm.type(e.value);
-    if (!tm.waitFor(prompt + " " + e.value)) return ::testing::AssertionFailure() << tm.capture();
-    tm.press("Enter");
-  }
-  if (!tm.waitFor(" If all values are as desired, hit ESC")) return ::testing::AssertionFailure() << tm.capture();
-  tm.press("Escape");
-  if (setEntriesToo) {
-    if (!tm.waitFor("Change any of these or <ESC> to calculate.")) {
-      return ::testing::AssertionFailure() << tm.capture();
-    }
-    tm.press("Escape");
-  }
-  return ::testing::AssertionSuccess();
-}
 
 TEST(OilCalculationsTerminal, FormationVolumeFactorAboveTheBubblePoint) {
   if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not available";

@@ -7,7 +7,7 @@
 namespace marola {
 namespace {
 
-using testing::formPrompt;
+using testing::fillForm;
 using testing::TmuxSession;
 
 TEST(OilTerminal, BubblePointOptionInARealTerminal) {
@@ -15,25 +15,12 @@ TEST(OilTerminal, BubblePointOptionInARealTerminal) {
   TmuxSession tm;
   ASSERT_TRUE(tm.reachMainMenu()) << tm.capture();
   tm.enter("11");
-  ASSERT_TRUE(tm.waitFor("Input the following data:"));
-
-  const struct {
-    const char* name;
-    const char* unit;
-    const char* value;
-  } entries[] = {
-      {"Gas grav. ", "sp. gr.", ".75"}, {"Sep. P ", "psia    ", "110"},  {"Sep. T ", "deg F ", "90"},
-      {"Oil grav. ", "API deg", "35"},  {"T    ", "deg F ", "200"},     {"Init. Gas/Oil ", "scf/bbl ", "500"},
-  };
-  for (const auto& e : entries) {
-    const std::string prompt = formPrompt(e.name, e.unit);
-    ASSERT_TRUE(tm.waitFor(prompt)) << e.name << "\n" << tm.capture();
-    tm.type(e.value);
-    ASSERT_TRUE(tm.waitFor(prompt + " " + e.value)) << tm.capture();
-    tm.press("Enter");
-  }
-  ASSERT_TRUE(tm.waitFor(" If all values are as desired, hit ESC")) << tm.capture();
-  tm.press("Escape");
+  ASSERT_TRUE(fillForm(tm, {{"Gas grav. ", "sp. gr.", ".75"},
+                            {"Sep. P ", "psia    ", "110"},
+                            {"Sep. T ", "deg F ", "90"},
+                            {"Oil grav. ", "API deg", "35"},
+                            {"T    ", "deg F ", "200"},
+                            {"Init. Gas/Oil ", "scf/bbl ", "500"}}));
 
   ASSERT_TRUE(tm.waitFor(" Bubble Point P = 2452.95 psia")) << tm.capture();
   EXPECT_NE(tm.capture().find("           at T =  200 degF"), std::string::npos);

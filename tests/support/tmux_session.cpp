@@ -129,4 +129,31 @@ std::string formPrompt(const std::string& name, const std::string& unit) {
   return row + "?";
 }
 
+::testing::AssertionResult typeFormEntry(TmuxSession& tm, const FormEntry& entry) {
+  const std::string prompt = formPrompt(entry.name, entry.unit);
+  if (!tm.waitFor(prompt)) return ::testing::AssertionFailure() << entry.name << "\n" << tm.capture();
+  tm.type(entry.value);
+  if (!entry.value.empty() && !tm.waitFor(prompt + " " + entry.value)) {
+    return ::testing::AssertionFailure() << tm.capture();
+  }
+  tm.press("Enter");
+  return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult fillForm(TmuxSession& tm, const std::vector<FormEntry>& entries, bool setEntriesToo) {
+  if (!tm.waitFor("Input the following data:")) return ::testing::AssertionFailure() << "no form\n" << tm.capture();
+  for (const FormEntry& entry : entries) {
+    if (::testing::AssertionResult typed = typeFormEntry(tm, entry); !typed) return typed;
+  }
+  if (!tm.waitFor(" If all values are as desired, hit ESC")) return ::testing::AssertionFailure() << tm.capture();
+  tm.press("Escape");
+  if (setEntriesToo) {
+    if (!tm.waitFor("Change any of these or <ESC> to calculate.")) {
+      return ::testing::AssertionFailure() << tm.capture();
+    }
+    tm.press("Escape");
+  }
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace marola::testing

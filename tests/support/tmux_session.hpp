@@ -1,7 +1,10 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "support/temp_folder.hpp"
 
@@ -70,5 +73,23 @@ class TmuxSession {
 // A first-section line of the data-entry form with its prompt, as a real
 // terminal shows it: name at column 5, unit at column 20, "?" at column 39.
 std::string formPrompt(const std::string& name, const std::string& unit);
+
+// An entry of the form's first section: its name and unit as formPrompt
+// takes them, and what is typed (nothing: Enter alone leaves it at 0).
+struct FormEntry {
+  std::string name;
+  std::string unit;
+  std::string value;
+};
+
+// Waits for the entry's prompt, types its value, waits to see it typed (a
+// value) and presses Enter.
+::testing::AssertionResult typeFormEntry(TmuxSession& tm, const FormEntry& entry);
+
+// Answers the form's line-by-line questions and leaves the section with Esc;
+// then, with `setEntriesToo` (the request also holds entries already set),
+// leaves their section with Esc too.
+::testing::AssertionResult fillForm(TmuxSession& tm, const std::vector<FormEntry>& entries,
+                                    bool setEntriesToo = false);
 
 }  // namespace marola::testing

@@ -7,16 +7,9 @@
 namespace marola {
 namespace {
 
-using testing::formPrompt;
+using testing::fillForm;
 using testing::TmuxSession;
-
-void typeEntry(TmuxSession& tm, const std::string& name, const std::string& unit, const std::string& value) {
-  const std::string prompt = formPrompt(name, unit);
-  ASSERT_TRUE(tm.waitFor(prompt)) << name << "\n" << tm.capture();
-  tm.type(value);
-  ASSERT_TRUE(tm.waitFor(prompt + " " + value)) << tm.capture();
-  tm.press("Enter");
-}
+using testing::typeFormEntry;
 
 // Option 18: the saturation pressure, then the viscosity with the
 // temperature of 212 deg F offered again, then back to the main menu, which comes at once.
@@ -29,9 +22,7 @@ TEST(WaterTerminal, ViscosityAndSaturationPressureInARealTerminal) {
   ASSERT_TRUE(tm.waitFor(" Hit option number")) << tm.capture();
 
   tm.type("2");
-  ASSERT_NO_FATAL_FAILURE(typeEntry(tm, "T    ", "deg F ", "212"));
-  ASSERT_TRUE(tm.waitFor(" If all values are as desired, hit ESC")) << tm.capture();
-  tm.press("Escape");
+  ASSERT_TRUE(fillForm(tm, {{"T    ", "deg F ", "212"}}));
   ASSERT_TRUE(tm.waitFor(" Saturation P =  14.71 psia")) << tm.capture();
   ASSERT_TRUE(tm.waitFor(" Hit Enter to proceed.?")) << tm.capture();
   tm.press("Enter");
@@ -41,8 +32,8 @@ TEST(WaterTerminal, ViscosityAndSaturationPressureInARealTerminal) {
   // T is known now: the form offers it for change.
   ASSERT_TRUE(tm.waitFor("Change any of these or <ESC> to calculate.")) << tm.capture();
   tm.press("Escape");
-  ASSERT_NO_FATAL_FAILURE(typeEntry(tm, "Pressure ", "psia    ", "3000"));
-  ASSERT_NO_FATAL_FAILURE(typeEntry(tm, "Salt concen. ", "ppm     ", "30000"));
+  ASSERT_TRUE(typeFormEntry(tm, {"Pressure ", "psia    ", "3000"}));
+  ASSERT_TRUE(typeFormEntry(tm, {"Salt concen. ", "ppm     ", "30000"}));
   ASSERT_TRUE(tm.waitFor(" If all values are as desired, hit ESC")) << tm.capture();
   tm.press("Escape");
   ASSERT_TRUE(tm.waitFor("Viscosity (water) =  0.2830, centipoise")) << tm.capture();
