@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "console/scripted_terminal.hpp"
+#include "oil/oil_working_variables.hpp"
 #include "shell/main_menu.hpp"
 #include "support/screen_text.hpp"
 
@@ -16,6 +18,7 @@ using testing::rowText;
 using testing::screenColours;
 using testing::screenText;
 using testing::ScriptedSession;
+using testing::setOilAt2000Psia;
 
 // Expected values were worked out independently in double precision: the
 // Vazquez-Beggs formulas, the condensate pseudo-criticals with the
@@ -229,28 +232,39 @@ TEST(OilCompressibilityScreen, ZFactorFailureEndsWithoutAResult) {
   EXPECT_TRUE(t.terminal.finished());
 }
 
+// The saturated core's case: the oil below its bubble point of 3000 psia,
+// the gas with 2 % CO2, 1 % H2S and 3 % N2.
+void setSaturatedCase(Session& s) {
+  setOilAt2000Psia(s.work);
+  s.work.bubblePointPressure = 3000;
+  s.work.co2Fraction = 0.02f;
+  s.work.h2sFraction = 0.01f;
+  s.work.n2Fraction = 0.03f;
+}
+
+// The undersaturated core's case: Rsb 500, 200 deg F, corrected gas gravity
+// .8, 35 deg API at 3000 psia.
+void setUndersaturatedCase(Session& s) {
+  WorkingVariables& w = s.work;
+  w.initialGasOilRatio = 500;
+  w.temperatureF = 200;
+  w.correctedGasGravity = 0.8f;
+  w.oilGravity = 35;
+  w.pressure = 3000;
+}
+
 // The total compressibility runs the saturated core with its saved flag at
 // 0: nothing printed, co set, and showResults equal to the saved flag.
 TEST(SaturatedCompressibilityCore, SilentForALaterCaller) {
   ScriptedSession t;
   Session& s = t.session;
-  WorkingVariables& w = s.work;
-  w.gasGravity = 0.75f;
-  w.separatorPressure = 110;
-  w.separatorTemperature = 90;
-  w.oilGravity = 35;
-  w.temperatureF = 200;
-  w.pressure = 2000;
-  w.bubblePointPressure = 3000;
-  w.co2Fraction = 0.02f;
-  w.h2sFraction = 0.01f;
-  w.n2Fraction = 0.03f;
+  setSaturatedCase(s);
   s.showResults = 1;
   s.oilCompSavedShowResults = 0;
   EXPECT_TRUE(saturatedCompressibilityCore(s));
   EXPECT_EQ(s.errorFlag, 0);
   EXPECT_EQ(s.showResults, 0);
-  EXPECT_NEAR(w.saturatedOilCompressibility(), 1.7908812e-04, 5e-10);
+  EXPECT_NEAR(s.work.saturatedOilCompressibility(), 1.7908812e-04, 5e-10);
   EXPECT_EQ(screenText(t.screen()), screenText(ScriptedSession().screen()));
 }
 
@@ -259,52 +273,45 @@ TEST(SaturatedCompressibilityCore, SilentForALaterCaller) {
 // foreground 1; the undersaturated block then sets standard foreground 2,
 // the saturated one leaves foreground 1.
 TEST(OilCompressibilityCores, ResultColours) {
-  {
+  const struct {
+    const char* what;
+    void (*set)(Session&);
+    bool (*core)(Session&);
+    const char* row;
+    std::string colours;
+    int foreground;
+  } cases[] = {
+      // 56, 49 and 49 columns of text.
+      {"undersaturated", setUndersaturatedCase, undersaturatedCompressibilityCore,
+       " Isothermal Compressibility of Oil = 1.33478E-05 (1/psi)",
+       "a=15/6 b=7/0 c=14/6\n" + std::string(56, 'a') + std::string(24, 'b') + "|\n" + std::string(49, 'c') +
+           std::string(31, 'b') + "|\n" + std::string(49, 'c') + std::string(31, 'b') + "|\n",
+       15},
+      // 41, 28, 35 and 27 columns of text.
+      {"saturated",
+       [](Session& s) {
+         setSaturatedCase(s);
+         s.oilCompSavedShowResults = 1;
+       },
+       saturatedCompressibilityCore, " Oil Compressibility= 1.79088E-04 (1/psi)",
+       "a=15/6 b=7/0 c=14/6\n" + std::string(41, 'a') + std::string(39, 'b') + "|\n" + std::string(28, 'c') +
+           std::string(52, 'b') + "|\n" + std::string(35, 'c') + std::string(45, 'b') + "|\n" +
+           std::string(27, 'c') + std::string(53, 'b') + "|\n",
+       14},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     ScriptedSession t;
     Session& s = t.session;
-    WorkingVariables& w = s.work;
     s.scheme = ColourScheme::preset();
     s.standardColours2();
-    w.initialGasOilRatio = 500;
-    w.temperatureF = 200;
-    w.correctedGasGravity = 0.8f;
-    w.oilGravity = 35;
-    w.pressure = 3000;
+    c.set(s);
     s.showResults = 1;
-    EXPECT_TRUE(undersaturatedCompressibilityCore(s));
-    EXPECT_EQ(rowText(t.screen(), 2), " Isothermal Compressibility of Oil = 1.33478E-05 (1/psi)");
-    // 56, 49 and 49 columns of text.
-    EXPECT_EQ(screenColours(t.screen(), 2, 4), "a=15/6 b=7/0 c=14/6\n" + std::string(56, 'a') + std::string(24, 'b') +
-                                                   "|\n" + std::string(49, 'c') + std::string(31, 'b') + "|\n" +
-                                                   std::string(49, 'c') + std::string(31, 'b') + "|\n");
-    EXPECT_EQ(s.console.foreground(), 15);
-  }
-  {
-    ScriptedSession t;
-    Session& s = t.session;
-    WorkingVariables& w = s.work;
-    s.scheme = ColourScheme::preset();
-    s.standardColours2();
-    w.gasGravity = 0.75f;
-    w.separatorPressure = 110;
-    w.separatorTemperature = 90;
-    w.oilGravity = 35;
-    w.temperatureF = 200;
-    w.pressure = 2000;
-    w.bubblePointPressure = 3000;
-    w.co2Fraction = 0.02f;
-    w.h2sFraction = 0.01f;
-    w.n2Fraction = 0.03f;
-    s.showResults = 1;
-    s.oilCompSavedShowResults = 1;
-    EXPECT_TRUE(saturatedCompressibilityCore(s));
-    EXPECT_EQ(rowText(t.screen(), 2), " Oil Compressibility= 1.79088E-04 (1/psi)");
-    // 41, 28, 35 and 27 columns of text.
-    EXPECT_EQ(screenColours(t.screen(), 2, 5), "a=15/6 b=7/0 c=14/6\n" + std::string(41, 'a') + std::string(39, 'b') +
-                                                   "|\n" + std::string(28, 'c') + std::string(52, 'b') + "|\n" +
-                                                   std::string(35, 'c') + std::string(45, 'b') + "|\n" +
-                                                   std::string(27, 'c') + std::string(53, 'b') + "|\n");
-    EXPECT_EQ(s.console.foreground(), 14);
+    EXPECT_TRUE(c.core(s));
+    EXPECT_EQ(rowText(t.screen(), 2), c.row);
+    const int last = 1 + static_cast<int>(std::count(c.colours.begin(), c.colours.end(), '|'));
+    EXPECT_EQ(screenColours(t.screen(), 2, last), c.colours);
+    EXPECT_EQ(s.console.foreground(), c.foreground);
   }
 }
 
@@ -312,11 +319,7 @@ TEST(UndersaturatedCompressibilityCore, SilentAndAZeroPressure) {
   ScriptedSession t;
   Session& s = t.session;
   WorkingVariables& w = s.work;
-  w.initialGasOilRatio = 500;
-  w.temperatureF = 200;
-  w.correctedGasGravity = 0.8f;
-  w.oilGravity = 35;
-  w.pressure = 3000;
+  setUndersaturatedCase(s);
   s.showResults = 0;
   EXPECT_TRUE(undersaturatedCompressibilityCore(s));
   EXPECT_FLOAT_EQ(w.undersaturatedOilCompressibility, 1.3347833e-05f);
