@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 
+#include "oil/oil_working_variables.hpp"
 #include "shell/main_menu.hpp"
 #include "support/screen_text.hpp"
 
@@ -15,6 +17,7 @@ using testing::rowText;
 using testing::screenColours;
 using testing::screenText;
 using testing::ScriptedSession;
+using testing::setOilAt2000Psia;
 
 // Expected values were worked out independently in double precision from the
 // published Vazquez-Beggs formulas, each stored value rounded to single
@@ -175,39 +178,67 @@ TEST(OilFvfScreen, AboveTheBubblePoint) {
   EXPECT_EQ(s.showResults, 1);
 }
 
-// Above the bubble point a pressure of 10000 passes the first checks (they
-// see the bubble-point pressure) and fails the undersaturated pressure.
-TEST(OilFvfScreen, UndersaturatedPressureOutOfRange) {
-  ScriptedSession t("7\r110\r90\r.75\r35\r10000\r200\r2000\r<Esc>500\r<Esc>\r|n");
-  Session& s = t.session;
-  s.work.oilFvf = 7;
-  EXPECT_TRUE(mainMenuPass(s));
-  EXPECT_EQ(screenText(t.screen(), 1, 4),
-            "ERROR in Prop.  7 ,   P= 10000   not in range 111. to 9485.                     |\n"
-            " hit ENTER to continue.?                                                        |\n"
-            "                                                                                |\n"
-            "Back in Main Menu.  Would you like to try another option?                       |\n");
-  EXPECT_EQ(s.errorFlag, 1);
-  EXPECT_EQ(s.work.oilFvf, 7);
-  EXPECT_TRUE(t.terminal.finished());
-}
-
-// A failure in the first check: its message, the wait, then the halt line;
-// above the bubble point the pressure keeps the bubble-point value.
-TEST(OilFvfScreen, RangeFailureHaltsWithThePressureLowered) {
-  ScriptedSession t("7\r110\r200\r.75\r35\r3000\r200\r2000\r<Esc>\r|n");
-  Session& s = t.session;
-  EXPECT_TRUE(mainMenuPass(s));
-  EXPECT_EQ(screenText(t.screen(), 1, 5),
-            "ERROR in Prop.  7 ,   Sep T= 200   Not in range 76 to 150.                      |\n"
-            " hit ENTER to continue.?                                                        |\n"
-            "Error in sub16: calculation halted.                                             |\n"
-            "                                                                                |\n"
-            "Back in Main Menu.  Would you like to try another option?                       |\n");
-  EXPECT_EQ(s.errorFlag, 1);
-  EXPECT_EQ(s.work.pressure, 2000);
-  EXPECT_EQ(s.inputs.value(field::initialGasOilRatio), 0);  // never asked
-  EXPECT_TRUE(t.terminal.finished());
+// A refusal ends the option without a Bo: its message from row 1, its wait
+// and the menu's question.
+TEST(OilFvfScreen, RefusalsEndTheOption) {
+  const struct {
+    const char* what;
+    const char* keys;
+    const char* rows;
+    void (*more)(const Session&);
+  } cases[] = {
+      // Above the bubble point a pressure of 10000 passes the first checks
+      // (they see the bubble-point pressure) and fails the undersaturated
+      // pressure.
+      {"undersaturated pressure", "7\r110\r90\r.75\r35\r10000\r200\r2000\r<Esc>500\r<Esc>\r|n",
+       "ERROR in Prop.  7 ,   P= 10000   not in range 111. to 9485.                     |\n"
+       " hit ENTER to continue.?                                                        |\n"
+       "                                                                                |\n"
+       "Back in Main Menu.  Would you like to try another option?                       |\n",
+       [](const Session&) {}},
+      // A failure in the first check: its message, the wait, then the halt
+      // line; above the bubble point the pressure keeps the bubble-point
+      // value.
+      {"first check", "7\r110\r200\r.75\r35\r3000\r200\r2000\r<Esc>\r|n",
+       "ERROR in Prop.  7 ,   Sep T= 200   Not in range 76 to 150.                      |\n"
+       " hit ENTER to continue.?                                                        |\n"
+       "Error in sub16: calculation halted.                                             |\n"
+       "                                                                                |\n"
+       "Back in Main Menu.  Would you like to try another option?                       |\n",
+       [](const Session& s) {
+         EXPECT_EQ(s.work.pressure, 2000);
+         EXPECT_EQ(s.inputs.value(field::initialGasOilRatio), 0);  // never asked
+       }},
+      // The gas/oil-ratio step fails on its own: only its message and wait.
+      {"gas/oil-ratio step", "7\r110\r90\r.75\r35\r2000\r-500\r2500\r<Esc>\r|n",
+       "                                                                                |\n"
+       "ERROR in sub19: Temperature =-500 , must be > -459.7 deg F.                     |\n"
+       "hit ENTER to continue.?                                                         |\n"
+       "                                                                                |\n"
+       "Back in Main Menu.  Would you like to try another option?                       |\n",
+       [](const Session&) {}},
+      // An initial gas/oil ratio that drives the compressibility so far
+      // negative that Bo overflows: an orderly message.
+      {"Bo beyond single precision", "7\r110\r90\r.75\r35\r9000\r200\r2000\r<Esc>-1e30\r<Esc>\r|n",
+       "ERROR: in oil formation vol. factor, Bo cannot be computed for these inputs     |\n"
+       " hit ENTER to continue.?                                                        |\n"
+       "                                                                                |\n"
+       "Back in Main Menu.  Would you like to try another option?                       |\n",
+       [](const Session&) {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScriptedSession t(c.keys);
+    Session& s = t.session;
+    s.work.oilFvf = 7;
+    EXPECT_TRUE(mainMenuPass(s));
+    const std::string rows = c.rows;
+    EXPECT_EQ(screenText(t.screen(), 1, static_cast<int>(std::count(rows.begin(), rows.end(), '\n'))), rows);
+    EXPECT_EQ(s.errorFlag, 1);
+    EXPECT_EQ(s.work.oilFvf, 7);
+    c.more(s);
+    EXPECT_TRUE(t.terminal.finished());
+  }
 }
 
 // With a 30 deg API oil the ranges of the heavier oils apply: a pressure of
@@ -220,33 +251,13 @@ TEST(OilFvfScreen, ThirtyApiTakesTheHeavyOilRanges) {
   EXPECT_TRUE(t.terminal.finished());
 }
 
-// The gas/oil-ratio step fails on its own: only its message and wait.
-TEST(OilFvfScreen, GasOilRatioStepFailure) {
-  ScriptedSession t("7\r110\r90\r.75\r35\r2000\r-500\r2500\r<Esc>\r|n");
-  Session& s = t.session;
-  EXPECT_TRUE(mainMenuPass(s));
-  EXPECT_EQ(screenText(t.screen(), 1, 5),
-            "                                                                                |\n"
-            "ERROR in sub19: Temperature =-500 , must be > -459.7 deg F.                     |\n"
-            "hit ENTER to continue.?                                                         |\n"
-            "                                                                                |\n"
-            "Back in Main Menu.  Would you like to try another option?                       |\n");
-  EXPECT_EQ(s.errorFlag, 1);
-  EXPECT_TRUE(t.terminal.finished());
-}
-
 // A later calculation runs the core silently at or below the bubble point:
 // nothing on the screen, nothing asked, the values and the flags set.
 TEST(OilFvfCore, SilentAtOrBelowTheBubblePoint) {
   ScriptedSession t;
   Session& s = t.session;
   WorkingVariables& w = s.work;
-  w.separatorPressure = 110;
-  w.separatorTemperature = 90;
-  w.gasGravity = 0.75f;
-  w.oilGravity = 35;
-  w.pressure = 2000;
-  w.temperatureF = 200;
+  setOilAt2000Psia(w);
   w.bubblePointPressure = 2000;
   s.showResults = 0;
   EXPECT_TRUE(oilFvfCore(s));
@@ -268,23 +279,6 @@ TEST(OilFvfCore, SilentAtOrBelowTheBubblePoint) {
   EXPECT_EQ(u.session.showResults, 0);
   EXPECT_EQ(rowText(u.screen(), 1), "ERROR in Prop.  7 ,   Oil grav. = 70   Not in range 15.3 to 59.5");
   EXPECT_TRUE(u.terminal.finished());
-}
-
-// An initial gas/oil ratio that drives the compressibility so far negative
-// that Bo overflows: an orderly message, no Bo.
-TEST(OilFvfScreen, BoBeyondSinglePrecisionIsReported) {
-  ScriptedSession t("7\r110\r90\r.75\r35\r9000\r200\r2000\r<Esc>-1e30\r<Esc>\r|n");
-  Session& s = t.session;
-  s.work.oilFvf = 7;
-  EXPECT_TRUE(mainMenuPass(s));
-  EXPECT_EQ(screenText(t.screen(), 1, 4),
-            "ERROR: in oil formation vol. factor, Bo cannot be computed for these inputs     |\n"
-            " hit ENTER to continue.?                                                        |\n"
-            "                                                                                |\n"
-            "Back in Main Menu.  Would you like to try another option?                       |\n");
-  EXPECT_EQ(s.errorFlag, 1);
-  EXPECT_EQ(s.work.oilFvf, 7);
-  EXPECT_TRUE(t.terminal.finished());
 }
 
 }  // namespace
