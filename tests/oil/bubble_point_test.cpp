@@ -241,41 +241,37 @@ TEST(BubblePointCore, BubblePointModeTestsGasGravityAgainstLightOilRange) {
   EXPECT_EQ(rowText(t.screen(), 1), "ERROR in Prop.  11 ,   Gas grav. = .52   Not in range .53 to 1.259");
 }
 
-TEST(BubblePointCore, InitialGasOilRatioMustBePositive) {
-  for (float ratio : {0.0f, -5.0f}) {
+// An initial gas/oil ratio not above 0 or a temperature not above absolute
+// zero: the message and its wait, shown even when silent, and no bubble point.
+TEST(BubblePointCore, RatioAndTemperatureOutsideTheFormulaAreRefused) {
+  const struct {
+    float initialGasOilRatio, temperatureF;
+    int showResults;
+    const char* message;
+  } cases[] = {
+      {0, 200, 1, "ERROR in sub18: Initial gas/oil ratio = 0 , must be > 0."},
+      {-5, 200, 1, "ERROR in sub18: Initial gas/oil ratio =-5 , must be > 0."},
+      {500, -459.7f, 0, "ERROR in sub18: Temperature =-459.7 , must be > -459.7 deg F."},
+      {500, -500, 0, "ERROR in sub18: Temperature =-500 , must be > -459.7 deg F."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
     ScriptedSession t("\r");
     Session& s = t.session;
-    s.showResults = 1;
+    s.showResults = c.showResults;
     bubblePointInputs(s.work);
-    s.work.initialGasOilRatio = ratio;
+    s.work.initialGasOilRatio = c.initialGasOilRatio;
+    s.work.temperatureF = c.temperatureF;
     s.work.bubblePointPressure = 1234;
     EXPECT_FALSE(bubblePointCore(s));
     EXPECT_EQ(s.errorFlag, 1);
-    const std::string value = ratio == 0 ? " 0 " : "-5 ";
     EXPECT_EQ(rowText(t.screen(), 1), "");
-    EXPECT_EQ(rowText(t.screen(), 2), "ERROR in sub18: Initial gas/oil ratio =" + value + ", must be > 0.");
+    EXPECT_EQ(rowText(t.screen(), 2), c.message);
     EXPECT_EQ(rowText(t.screen(), 3), "hit ENTER to continue.?");
     EXPECT_EQ(rowText(t.screen(), 4), "");
     EXPECT_EQ(s.work.bubblePointPressure, 1234);
-    EXPECT_EQ(s.showResults, 1);
+    EXPECT_EQ(s.showResults, c.showResults);
     EXPECT_TRUE(t.terminal.finished());
-  }
-}
-
-TEST(BubblePointCore, TemperatureAtOrBelowAbsoluteZeroIsRefused) {
-  for (float t_F : {-459.7f, -500.0f}) {
-    ScriptedSession t("\r");
-    Session& s = t.session;
-    s.showResults = 0;
-    bubblePointInputs(s.work);
-    s.work.temperatureF = t_F;
-    s.work.bubblePointPressure = 1234;
-    EXPECT_FALSE(bubblePointCore(s));
-    EXPECT_EQ(s.errorFlag, 1);
-    const std::string value = t_F == -500.0f ? "-500 " : "-459.7 ";
-    EXPECT_EQ(rowText(t.screen(), 2), "ERROR in sub18: Temperature =" + value + ", must be > -459.7 deg F.");
-    EXPECT_EQ(rowText(t.screen(), 3), "hit ENTER to continue.?");
-    EXPECT_EQ(s.work.bubblePointPressure, 1234);
   }
 }
 
