@@ -9,10 +9,7 @@
 namespace marola {
 namespace {
 
-using testing::rowText;
-using testing::screenColours;
-using testing::screenText;
-using testing::ScriptedSession;
+using namespace testing;  // the screen helpers of the test support
 
 const std::string kBlank = std::string(80, ' ') + "|\n";
 

@@ -10,10 +10,7 @@
 namespace marola {
 namespace {
 
-using testing::rowText;
-using testing::screenColours;
-using testing::screenText;
-using testing::ScriptedSession;
+using namespace testing;  // the screen helpers of the test support
 
 TEST(RockCompressibility, FallsWithPorosity) {
   const struct {

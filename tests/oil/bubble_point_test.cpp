@@ -9,10 +9,7 @@
 namespace marola {
 namespace {
 
-using testing::rowText;
-using testing::screenColours;
-using testing::screenText;
-using testing::ScriptedSession;
+using namespace testing;  // the screen helpers of the test support
 
 // Expected values below were worked out independently in double precision
 // from the published Vazquez-Beggs formulas, each stored value rounded to

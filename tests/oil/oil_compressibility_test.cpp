@@ -14,11 +14,7 @@
 namespace marola {
 namespace {
 
-using testing::rowText;
-using testing::screenColours;
-using testing::screenText;
-using testing::ScriptedSession;
-using testing::setOilAt2000Psia;
+using namespace testing;  // the screen helpers of the test support
 
 // Expected values were worked out independently in double precision: the
 // Vazquez-Beggs formulas, the condensate pseudo-criticals with the

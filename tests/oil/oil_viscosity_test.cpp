@@ -11,10 +11,7 @@
 namespace marola {
 namespace {
 
-using testing::rowText;
-using testing::screenColours;
-using testing::screenText;
-using testing::ScriptedSession;
+using namespace testing;  // the screen helpers of the test support
 
 // Expected values were worked out independently in double precision from the
 // published Beggs-Robinson and Vazquez-Beggs formulas, each stored value

@@ -8,10 +8,7 @@
 namespace marola {
 namespace {
 
-using testing::rowText;
-using testing::screenColours;
-using testing::screenText;
-using testing::ScriptedSession;
+using namespace testing;  // the screen helpers of the test support
 
 // The menu as drawn in the preset colours, before anything is typed.
 const char* const kMenuText =
