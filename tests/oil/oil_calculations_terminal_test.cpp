@@ -8,6 +8,7 @@ namespace marola {
 namespace {
 
 using testing::fillForm;
+using testing::menuAtOnceThenExit;
 using testing::TmuxSession;
 
 TEST(OilCalculationsTerminal, FormationVolumeFactorAboveTheBubblePoint) {
@@ -76,10 +77,7 @@ TEST(OilCalculationsTerminal, ViscosityAboveTheBubblePoint) {
   tm.press("Enter");
   ASSERT_TRUE(tm.waitFor("  4  Return to Main Menu")) << tm.capture();
   tm.type("4");
-  ASSERT_TRUE(tm.waitFor("select option & hit enter")) << tm.capture();
-  EXPECT_EQ(tm.capture().find("Back in Main Menu"), std::string::npos);
-  tm.enter("20");
-  EXPECT_TRUE(tm.waitFor("[marola exited 0]")) << tm.capture();
+  EXPECT_TRUE(menuAtOnceThenExit(tm));
 }
 
 }  // namespace

@@ -156,4 +156,14 @@ std::string formPrompt(const std::string& name, const std::string& unit) {
   return ::testing::AssertionSuccess();
 }
 
+::testing::AssertionResult menuAtOnceThenExit(TmuxSession& tm) {
+  if (!tm.waitFor("select option & hit enter         ?")) return ::testing::AssertionFailure() << tm.capture();
+  if (tm.capture().find("Back in Main Menu") != std::string::npos) {
+    return ::testing::AssertionFailure() << "the menu's question came\n" << tm.capture();
+  }
+  tm.enter("20");
+  if (!tm.waitFor("[marola exited 0]")) return ::testing::AssertionFailure() << tm.capture();
+  return ::testing::AssertionSuccess();
+}
+
 }  // namespace marola::testing

@@ -92,4 +92,9 @@ struct FormEntry {
 ::testing::AssertionResult fillForm(TmuxSession& tm, const std::vector<FormEntry>& entries,
                                     bool setEntriesToo = false);
 
+// For an option that ends without the menu's question: the main menu comes
+// at once, with no "Back in Main Menu" on the screen, and its option 20
+// ends marola.
+::testing::AssertionResult menuAtOnceThenExit(TmuxSession& tm);
+
 }  // namespace marola::testing

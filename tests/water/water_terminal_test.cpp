@@ -8,6 +8,7 @@
 namespace marola {
 namespace {
 
+using testing::menuAtOnceThenExit;
 using testing::TmuxSession;
 
 // Brine at 2000 psia, 200 deg F and 30000 ppm: cw = 3.17368e-06 and
@@ -36,10 +37,7 @@ TEST(WaterTerminal, BrineCompressibilityInARealTerminal) {
 
   // Another key than Enter: back to the main menu at once, no question.
   tm.enter("x");
-  ASSERT_TRUE(tm.waitFor("select option & hit enter")) << tm.capture();
-  EXPECT_EQ(tm.capture().find("Back in Main Menu"), std::string::npos);
-  tm.enter("20");
-  EXPECT_TRUE(tm.waitFor("[marola exited 0]")) << tm.capture();
+  EXPECT_TRUE(menuAtOnceThenExit(tm));
 }
 
 }  // namespace

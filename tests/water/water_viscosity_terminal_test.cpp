@@ -8,6 +8,7 @@ namespace marola {
 namespace {
 
 using testing::fillForm;
+using testing::menuAtOnceThenExit;
 using testing::TmuxSession;
 using testing::typeFormEntry;
 
@@ -43,10 +44,7 @@ TEST(WaterTerminal, ViscosityAndSaturationPressureInARealTerminal) {
 
   ASSERT_TRUE(tm.waitFor("  3  Return to Main Menu")) << tm.capture();
   tm.type("3");
-  ASSERT_TRUE(tm.waitFor("select option & hit enter         ?")) << tm.capture();
-  EXPECT_EQ(tm.capture().find("Back in Main Menu"), std::string::npos) << tm.capture();
-  tm.enter("20");
-  EXPECT_TRUE(tm.waitFor("[marola exited 0]")) << tm.capture();
+  EXPECT_TRUE(menuAtOnceThenExit(tm));
 }
 
 }  // namespace
