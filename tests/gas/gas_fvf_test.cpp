@@ -90,74 +90,33 @@ TEST(GasFvfScreen, ZeroStandardPressureIsAskedForAgain) {
   EXPECT_EQ(rowText(t.screen(), 3), "    Std. P         psia               ?");
 }
 
-// Below 0 a standard pressure is refused; 0 stays 14.65 psia (above).
-TEST(GasFvfScreen, AStandardPressureBelowZeroIsRefused) {
-  struct Case {
-    const char* psc;
+// A refusal prints its line alone, in the error foreground, and keeps Bg:
+// a standard pressure below 0 (0 stays 14.65 psia, above), the Z solve's
+// refusals and the divisors of 0 (nothing is divided then). The Z solve
+// leaves the print flag at 0 for the caller to restore.
+TEST(GasFvfScreen, RefusalsPrintOnlyTheirLine) {
+  const struct {
+    const char *p, *pc, *t, *tc, *psc;
     const char* line;
+    bool nothingDivided;
+    int showResults;  // after the option
+  } cases[] = {
+      {"2000", "700", "150", "400", "-14.65",
+       "ERROR: in gas formation vol. factor, Std. P= -14.65 , must not be below 0", false, 1},
+      {"2000", "700", "150", "400", "-1E-30",
+       "ERROR: in gas formation vol. factor, Std. P= -1E-30 , must not be below 0", false, 1},
+      {"2000", "700", "150", "400", "-1.234567E+37",
+       "ERROR: in gas formation vol. factor, Std. P= -1.234567E+37 , must not be below 0", false, 1},
+      {"1000", "700", "0", "500", "", "ERROR: in zfac, tr=  .9194 , not between 1.05 & 3", false, 0},
+      {"1E-15", "670", "200", "390", "",
+       "ERROR: in zfac, Pr=  1.492537E-18 , too small for the solve (below .00001)", false, 0},
+      {"", "700", "150", "400", "", "ERROR: in gas formation vol. factor, Pressure must not be 0", true, 1},
+      {"2000", "", "150", "400", "", "ERROR: in gas formation vol. factor, Crit. P must not be 0", true, 1},
+      {"2000", "700", "150", "0", "", "ERROR: in gas formation vol. factor, Crit. T must not be 0", true, 1},
   };
-  const Case cases[] = {
-      {"-14.65", "ERROR: in gas formation vol. factor, Std. P= -14.65 , must not be below 0"},
-      {"-1E-30", "ERROR: in gas formation vol. factor, Std. P= -1E-30 , must not be below 0"},
-      {"-1.234567E+37", "ERROR: in gas formation vol. factor, Std. P= -1.234567E+37 , must not be below 0"},
-  };
-  for (const Case& c : cases) {
-    ScriptedSession t(fvfForm("2000", "700", "150", "400", c.psc));
-    Session& s = t.session;
-    s.scheme = ColourScheme::preset();
-    s.showResults = 1;
-    s.work.gasFvf = 0.25f;
-    gasFvfScreen(s);
-    EXPECT_EQ(s.errorFlag, 1) << c.psc;
-    EXPECT_EQ(rowText(t.screen(), 1), c.line);
-    EXPECT_EQ(t.screen().at(1, 1).fg, 12);
-    EXPECT_EQ(rowText(t.screen(), 2), "");
-    EXPECT_EQ(s.work.gasFvf, 0.25f) << c.psc;
-    EXPECT_TRUE(t.terminal.finished());
-  }
-}
-
-TEST(GasFvfScreen, ZFactorErrorOnlyPrintsItsLine) {
-  ScriptedSession t(fvfForm("1000", "700", "0", "500", ""));
-  Session& s = t.session;
-  s.showResults = 1;
-  s.work.gasFvf = 0.25f;
-  gasFvfScreen(s);
-  EXPECT_EQ(s.errorFlag, 1);
-  EXPECT_EQ(rowText(t.screen(), 1), "ERROR: in zfac, tr=  .9194 , not between 1.05 & 3");
-  EXPECT_EQ(rowText(t.screen(), 2), "");
-  EXPECT_EQ(s.work.gasFvf, 0.25f);
-  EXPECT_EQ(s.showResults, 0);  // left for the caller to restore
-  EXPECT_TRUE(t.terminal.finished());
-}
-
-TEST(GasFvfScreen, TinyPressureIsReportedByTheZSolve) {
-  ScriptedSession t(fvfForm("1E-15", "670", "200", "390", ""));
-  Session& s = t.session;
-  s.showResults = 1;
-  gasFvfScreen(s);
-  EXPECT_EQ(s.errorFlag, 1);
-  EXPECT_EQ(rowText(t.screen(), 1),
-            "ERROR: in zfac, Pr=  1.492537E-18 , too small for the solve (below .00001)");
-  EXPECT_EQ(rowText(t.screen(), 2), "");
-  EXPECT_EQ(s.work.gasFvf, 0);
-  EXPECT_TRUE(t.terminal.finished());
-}
-
-TEST(GasFvfScreen, ZeroDivisorsAreReported) {
-  struct Case {
-    const char* p;
-    const char* pc;
-    const char* tc;
-    const char* line;
-  };
-  const Case cases[] = {
-      {"", "700", "400", "ERROR: in gas formation vol. factor, Pressure must not be 0"},
-      {"2000", "", "400", "ERROR: in gas formation vol. factor, Crit. P must not be 0"},
-      {"2000", "700", "0", "ERROR: in gas formation vol. factor, Crit. T must not be 0"},
-  };
-  for (const Case& c : cases) {
-    ScriptedSession t(fvfForm(c.p, c.pc, "150", c.tc, ""));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    ScriptedSession t(fvfForm(c.p, c.pc, c.t, c.tc, c.psc));
     Session& s = t.session;
     s.scheme = ColourScheme::preset();
     s.showResults = 1;
@@ -169,7 +128,10 @@ TEST(GasFvfScreen, ZeroDivisorsAreReported) {
     EXPECT_EQ(t.screen().at(1, 1).fg, 12);
     EXPECT_EQ(rowText(t.screen(), 2), "");
     EXPECT_EQ(s.work.gasFvf, 0.25f);
-    EXPECT_EQ(s.work.reducedPressure, 9);  // nothing divided
+    if (c.nothingDivided) {
+      EXPECT_EQ(s.work.reducedPressure, 9);
+    }
+    EXPECT_EQ(s.showResults, c.showResults);
     EXPECT_TRUE(t.terminal.finished());
   }
 }
