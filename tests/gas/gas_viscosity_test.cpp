@@ -164,31 +164,25 @@ TEST(GasViscosityScreen, MolecularWeightIsCheckedAfterZ) {
   EXPECT_EQ(rowText(heavy.screen(), 1), " Mol Wt= 200.5   out of range 2 to 200");
 }
 
-TEST(GasViscosityScreen, ZFactorFailureEndsTheOptionBeforeTheWeightCheck) {
-  // T 40, Tc 600: Tr 0.8333; Mol. Wt. 0 is never tested.
-  ScriptedSession t(form("", "2000", "670", "40", "600"));
-  Session& s = t.session;
-  s.showResults = 1;
-  gasViscosityScreen(s);
-  EXPECT_EQ(s.errorFlag, 1);
-  EXPECT_EQ(s.showResults, 1);
-  EXPECT_EQ(rowText(t.screen(), 1), "ERROR: in zfac, tr=  .8333333 , not between 1.05 & 3");
-  EXPECT_EQ(rowText(t.screen(), 2), "");
-  EXPECT_TRUE(t.terminal.finished());
-}
-
-TEST(GasViscosityScreen, ZeroCriticalValuesAreReported) {
-  struct Case {
-    const char* pc;
-    const char* tc;
+// A failure after the entries passed their ranges ends the option with its
+// line alone and keeps the viscosity held: the Z solve's (T 40, Tc 600: Tr
+// 0.8333; an empty Mol. Wt. is never tested), critical values of 0, and a
+// viscosity beyond single precision (every check passes, yet exp(X rho^Y)
+// overflows: rho about 18 g/cc).
+TEST(GasViscosityScreen, FailuresEndTheOptionWithTheirLine) {
+  const struct {
+    const char *m, *p, *pc, *t, *tc;
     const char* line;
+  } cases[] = {
+      {"", "2000", "670", "40", "600", "ERROR: in zfac, tr=  .8333333 , not between 1.05 & 3"},
+      {"20", "2000", "0", "200", "380", "ERROR: in gas viscosity, Crit. P must not be 0"},
+      {"20", "2000", "670", "200", "", "ERROR: in gas viscosity, Crit. T must not be 0"},
+      {"200", "10000", "5000", "40", "476",
+       "ERROR: in gas viscosity, the viscosity cannot be computed for these inputs"},
   };
-  const Case cases[] = {
-      {"0", "380", "ERROR: in gas viscosity, Crit. P must not be 0"},
-      {"670", "", "ERROR: in gas viscosity, Crit. T must not be 0"},
-  };
-  for (const Case& c : cases) {
-    ScriptedSession t(form("20", "2000", c.pc, "200", c.tc));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    ScriptedSession t(form(c.m, c.p, c.pc, c.t, c.tc));
     Session& s = t.session;
     s.showResults = 1;
     s.work.gasViscosity = 0.25f;
@@ -200,21 +194,6 @@ TEST(GasViscosityScreen, ZeroCriticalValuesAreReported) {
     EXPECT_EQ(s.work.gasViscosity, 0.25f);
     EXPECT_TRUE(t.terminal.finished());
   }
-}
-
-TEST(GasViscosityScreen, AViscosityBeyondSinglePrecisionIsReportedNotPrinted) {
-  // Inputs that pass every check, yet exp(X rho^Y) overflows: rho about 18 g/cc.
-  ScriptedSession t(form("200", "10000", "5000", "40", "476"));
-  Session& s = t.session;
-  s.showResults = 1;
-  s.work.gasViscosity = 0.25f;
-  gasViscosityScreen(s);
-  EXPECT_EQ(s.errorFlag, 1);
-  EXPECT_EQ(s.showResults, 1);
-  EXPECT_EQ(rowText(t.screen(), 1), "ERROR: in gas viscosity, the viscosity cannot be computed for these inputs");
-  EXPECT_EQ(rowText(t.screen(), 2), "");
-  EXPECT_EQ(s.work.gasViscosity, 0.25f);
-  EXPECT_TRUE(t.terminal.finished());
 }
 
 // The core on the working variables alone, as a caller that runs it as a
