@@ -308,20 +308,6 @@ TEST(ZFactorScreen, ResultOfTheFormValues) {
   EXPECT_EQ(s.errorFlag, 0);
 }
 
-// A pressure far below what the solve resolves gives a message, not a Z
-// (the solve would accept its starting density: Z 0.37669).
-TEST(ZFactorScreen, TinyPressureIsReportedInsteadOfSolved) {
-  ScriptedSession t(zForm("1E-15", "670", "200", "390"));
-  Session& s = t.session;
-  s.showResults = 1;
-  zFactorScreen(s);
-  EXPECT_EQ(s.errorFlag, 1);
-  EXPECT_EQ(rowText(t.screen(), 1),
-            "ERROR: in zfac, Pr=  1.492537E-18 , too small for the solve (below .00001)");
-  EXPECT_EQ(s.work.zFactor, 0);
-  EXPECT_TRUE(t.terminal.finished());
-}
-
 TEST(ZFactorScreen, LowerCaseNShowsTheFormAgain) {
   // "n" brings the form back with the four values in its second section;
   // Crit. P is retyped unchanged.
@@ -348,42 +334,27 @@ TEST(ZFactorScreen, RetypedValuesAfterNAreSolvedAnew) {
   EXPECT_EQ(s.work.zFactor, solveZ(s.work.reducedTemperature, 1.0f).zFactor);
 }
 
-TEST(ZFactorScreen, RangeErrorEndsTheOption) {
-  // T = 0, Tc = 500: Tr 0.9194.
-  ScriptedSession t(zForm("1000", "700", "0", "500"));
-  Session& s = t.session;
-  s.showResults = 1;
-  zFactorScreen(s);
-  EXPECT_EQ(s.errorFlag, 1);
-  EXPECT_EQ(rowText(t.screen(), 1), "ERROR: in zfac, tr=  .9194 , not between 1.05 & 3");
-  EXPECT_EQ(rowText(t.screen(), 2), "");
-  EXPECT_TRUE(t.terminal.finished());
-}
-
-TEST(ZFactorScreen, ReducedValuesBeyondSinglePrecisionAreHeldAtItsLargest) {
-  // T 1e38 over Tc 0.001 is far beyond single precision: the message shows
-  // the largest float, never inf or a stray 0.
-  ScriptedSession t(zForm("1000", "700", "1e38", ".001"));
-  Session& s = t.session;
-  s.showResults = 1;
-  zFactorScreen(s);
-  EXPECT_EQ(s.errorFlag, 1);
-  EXPECT_EQ(rowText(t.screen(), 1), "ERROR: in zfac, tr=  3.402824E+38 , not between 1.05 & 3");
-  EXPECT_TRUE(t.terminal.finished());
-}
-
-TEST(ZFactorScreen, ZeroCriticalValueIsReportedBeforeAnySolve) {
-  struct Case {
-    const char* pc;
-    const char* tc;
+// A refusal ends the option with its line alone and keeps Z: T = 0 over Tc
+// = 500 (Tr 0.9194); T 1e38 over Tc 0.001, far beyond single precision (the
+// message shows the largest float, never inf or a stray 0); a pressure far
+// below what the solve resolves (it would accept its starting density: Z
+// 0.37669); critical values of 0, before any solve (no Tr formed).
+TEST(ZFactorScreen, RefusalsEndTheOption) {
+  const struct {
+    const char *p, *pc, *t, *tc;
     const char* line;
+    bool beforeAnySolve;
+  } cases[] = {
+      {"1000", "700", "0", "500", "ERROR: in zfac, tr=  .9194 , not between 1.05 & 3", false},
+      {"1000", "700", "1e38", ".001", "ERROR: in zfac, tr=  3.402824E+38 , not between 1.05 & 3", false},
+      {"1E-15", "670", "200", "390", "ERROR: in zfac, Pr=  1.492537E-18 , too small for the solve (below .00001)",
+       false},
+      {"1400", "0", "140.3", "400", "ERROR: in zfac, Crit. P must not be 0", true},
+      {"1400", "700", "140.3", "", "ERROR: in zfac, Crit. T must not be 0", true},
   };
-  const Case cases[] = {
-      {"0", "400", "ERROR: in zfac, Crit. P must not be 0"},
-      {"700", "", "ERROR: in zfac, Crit. T must not be 0"},
-  };
-  for (const Case& c : cases) {
-    ScriptedSession t(zForm("1400", c.pc, "140.3", c.tc));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    ScriptedSession t(zForm(c.p, c.pc, c.t, c.tc));
     Session& s = t.session;
     s.showResults = 1;
     s.work.zFactor = 0.5f;
@@ -393,7 +364,9 @@ TEST(ZFactorScreen, ZeroCriticalValueIsReportedBeforeAnySolve) {
     EXPECT_EQ(rowText(t.screen(), 1), c.line);
     EXPECT_EQ(rowText(t.screen(), 2), "");
     EXPECT_EQ(s.work.zFactor, 0.5f);
-    EXPECT_EQ(s.work.reducedTemperature, 7);  // no Tr formed
+    if (c.beforeAnySolve) {
+      EXPECT_EQ(s.work.reducedTemperature, 7);
+    }
     EXPECT_TRUE(t.terminal.finished());
   }
 }
