@@ -111,43 +111,37 @@ TEST(GasCompressibilityScreen, LowerCaseRShowsTheFormAgain) {
   EXPECT_TRUE(t.terminal.finished());
 }
 
-TEST(GasCompressibilityScreen, ZFactorFailureWaitsForEnter) {
-  ScriptedSession t(form("1000", "700", "0", "500") + "\r" + "\r");
-  Session& s = t.session;
-  s.showResults = 1;
-  s.work.gasCompressibility = 0.25f;
-  gasCompressibilityScreen(s);
-  EXPECT_EQ(s.errorFlag, 1);
-  EXPECT_EQ(rowText(t.screen(), 7), "ERROR: in zfac, tr=  .9194 , not between 1.05 & 3");
-  EXPECT_EQ(rowText(t.screen(), 8), " hit ENTER to continue.?");
-  EXPECT_EQ(rowText(t.screen(), 9), "");
-  EXPECT_EQ(s.work.gasCompressibility, 0.25f);
-  EXPECT_EQ(s.showResults, 1);
-  EXPECT_TRUE(t.terminal.finished());
-}
-
-TEST(GasCompressibilityScreen, ZeroCriticalValuesAreReported) {
-  struct Case {
-    const char* pc;
-    const char* tc;
+// A refusal after the entries: its line in the error foreground and a wait
+// for Enter, cg kept: the Z solve's (Tr 0.9194) and critical values of 0
+// (no Tr formed).
+TEST(GasCompressibilityScreen, RefusalsWaitForEnter) {
+  const struct {
+    const char *p, *pc, *t, *tc;
     const char* line;
+    bool noTr;
+  } cases[] = {
+      {"1000", "700", "0", "500", "ERROR: in zfac, tr=  .9194 , not between 1.05 & 3", false},
+      {"2000", "0", "150", "400", "ERROR: in gas compressibility, Crit. P must not be 0", true},
+      {"2000", "700", "150", "", "ERROR: in gas compressibility, Crit. T must not be 0", true},
   };
-  const Case cases[] = {
-      {"0", "400", "ERROR: in gas compressibility, Crit. P must not be 0"},
-      {"700", "", "ERROR: in gas compressibility, Crit. T must not be 0"},
-  };
-  for (const Case& c : cases) {
-    ScriptedSession t(form("2000", c.pc, "150", c.tc) + "\r" + "\r");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line);
+    ScriptedSession t(form(c.p, c.pc, c.t, c.tc) + "\r" + "\r");
     Session& s = t.session;
     s.scheme = ColourScheme::preset();
     s.showResults = 1;
+    s.work.gasCompressibility = 0.25f;
     s.work.reducedTemperature = 9;
     gasCompressibilityScreen(s);
     EXPECT_EQ(s.errorFlag, 1);
     EXPECT_EQ(rowText(t.screen(), 7), c.line);
     EXPECT_EQ(t.screen().at(7, 1).fg, 12);
     EXPECT_EQ(rowText(t.screen(), 8), " hit ENTER to continue.?");
-    EXPECT_EQ(s.work.reducedTemperature, 9);
+    EXPECT_EQ(rowText(t.screen(), 9), "");
+    EXPECT_EQ(s.work.gasCompressibility, 0.25f);
+    if (c.noTr) {
+      EXPECT_EQ(s.work.reducedTemperature, 9);
+    }
     EXPECT_EQ(s.showResults, 1);
     EXPECT_TRUE(t.terminal.finished());
   }
