@@ -21,31 +21,6 @@ namespace marola::python {
 
 namespace {
 
-constexpr Argument kPressure{Quantity::pressure};
-constexpr Argument kTemperature{Quantity::temperature};
-constexpr Argument kCriticalPressure{Quantity::criticalPressure};
-constexpr Argument kCriticalTemperature{Quantity::criticalTemperature};
-
-template <std::size_t N>
-using In = std::array<float, N>;
-using Out1 = Result<std::array<float, 1>>;
-
-template <typename T>
-Out1 one(const Result<T>& r, float T::*member) {
-  if (!r) return r.diagnostic();
-  return std::array<float, 1>{(*r).*member};
-}
-
-const std::string kDranchuk =
-    "Dranchuk, Purvis and Robinson (1974) fit of the Standing-Katz chart, Z = 1 + (A1 + A2/Tr + A3/Tr^3) rho + (A4 "
-    "+ A5/Tr) rho^2 + A5 A6 rho^5/Tr + A7 rho^2/Tr^3 (1 + A8 rho^2) exp(-A8 rho^2) with Z = 0.27 Pr / (rho Tr), "
-    "solved for the reduced density rho by Newton's method.";
-
-// The Z factor's ranges on Tr and Pr as this function forms them.
-std::vector<RangeNote> zRanges(std::string_view formed) {
-  return {{kZFactorRanges[0], formed}, {kZFactorRanges[1], "Pr = P / Pc"}, {kZFactorRanges[2], "Pr = P / Pc"}};
-}
-
 // ---- Option 1: the composition -------------------------------------------
 
 // The component constants of the property file the module carries, read
@@ -197,7 +172,7 @@ void defineGasFunctions(py::module_& m) {
 
   define<5, 1>(m, "gas_fvf",
                {kPressure, kTemperature, kCriticalPressure, kCriticalTemperature,
-                Argument{Quantity::standardPressure, 0.0}},
+                kStandardPressure},
                {Quantity::gasFvf},
                {2, "Gas formation volume factor Bg at a pressure and temperature",
                 "the real-gas law, Bg = Psc Z T / (Tsc P), T = T(deg F) + 459.7, Tsc = 520 deg R, with the Z factor "
@@ -249,10 +224,7 @@ void defineGasFunctions(py::module_& m) {
   constexpr std::array<Quantity, 4> kCriticals{Quantity::pseudoCriticalTemperature, Quantity::pseudoCriticalPressure,
                                                Quantity::correctedCriticalTemperature,
                                                Quantity::correctedCriticalPressure};
-  const std::array<Argument, 4> kGravityAndFractions{{{Quantity::gasGravity},
-                                                      {Quantity::co2Fraction, 0.0},
-                                                      {Quantity::h2sFraction, 0.0},
-                                                      {Quantity::n2Fraction, 0.0}}};
+  const std::array<Argument, 4> kGravityAndFractions{kGasGravity, kCo2, kH2s, kN2};
   const auto criticals = [](GasCorrelation correlation) {
     return [correlation](const In<4>& in) -> Result<std::array<float, 4>> {
       const auto r = pseudoCriticalStep({in[0], in[1], in[2], in[3], correlation, true});

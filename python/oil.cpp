@@ -18,45 +18,6 @@ namespace marola::python {
 
 namespace {
 
-constexpr Argument kPressure{Quantity::pressure};
-constexpr Argument kTemperature{Quantity::temperature};
-constexpr Argument kGasGravity{Quantity::gasGravity};
-constexpr Argument kOilGravity{Quantity::oilGravity};
-constexpr Argument kSeparatorPressure{Quantity::separatorPressure};
-constexpr Argument kSeparatorTemperature{Quantity::separatorTemperature};
-constexpr Argument kBubblePoint{Quantity::bubblePointPressure};
-constexpr Argument kInitialRatio{Quantity::initialGasOilRatio};
-
-template <std::size_t N>
-using In = std::array<float, N>;
-using Out1 = Result<std::array<float, 1>>;
-
-template <typename T>
-Out1 one(const Result<T>& r, float T::*member) {
-  if (!r) return r.diagnostic();
-  return std::array<float, 1>{(*r).*member};
-}
-
-constexpr std::string_view kLight = "oil above 30 API";
-constexpr std::string_view kHeavy = "oil of 30 API or less";
-
-// The Vazquez-Beggs ranges every oil correlation checks; with the pressure
-// ranges unless `withPressure` is false (the bubble point has no pressure).
-std::vector<RangeNote> vazquezBeggsRanges(bool withPressure = true) {
-  std::vector<RangeNote> r{kSeparatorTemperatureRange, kSeparatorPressureRange, kOilGravityRange,
-                           {kLightOilGasGravityRange, kLight}, {kHeavyOilGasGravityRange, kHeavy}};
-  if (withPressure) {
-    r.push_back({kLightOilPressureRange, kLight});
-    r.push_back({kHeavyOilPressureRange, kHeavy});
-  }
-  return r;
-}
-
-std::vector<RangeNote> plus(std::vector<RangeNote> a, const std::vector<RangeNote>& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 // Option 8: co at a pressure. The full range check (plain mode) and the
 // corrected gravity; at or above the bubble point the Vazquez-Beggs co;
 // below it the gas's pseudo-criticals from its gravity (the condensate
@@ -84,10 +45,6 @@ Out1 oilCompressibility(const In<11>& in) {
              &SaturatedCompressibilityResult::saturatedOilCompressibility);
 }
 
-const std::string kCorrection =
-    "The gas gravity is corrected to a 114.7 psia separator: ggs = gg (1 + 5.912e-5 API Tsep log10(Psep / "
-    "114.7)); C1, C2 and C3 are those of an oil of 30 API or less, or above 30.";
-
 }  // namespace
 
 void defineOilFunctions(py::module_& m) {
@@ -95,7 +52,7 @@ void defineOilFunctions(py::module_& m) {
                {kPressure, kTemperature, kGasGravity, kOilGravity, kSeparatorPressure, kSeparatorTemperature},
                {Quantity::solutionGasOilRatio},
                {12, "Solution gas/oil ratio Rs of a crude oil at a pressure",
-                "Vazquez and Beggs (1980), Rs = C1 ggs P^C2 exp(C3 API / (T + 459.7)). " + kCorrection,
+                "Vazquez and Beggs (1980), Rs = C1 ggs P^C2 exp(C3 API / (T + 459.7)). " + kSeparatorCorrection,
                 vazquezBeggsRanges(),
                 "Above the bubble point the correlation goes on rising with pressure; pass the smaller of the "
                 "pressure and the bubble point for the oil's Rs there."},
@@ -108,7 +65,7 @@ void defineOilFunctions(py::module_& m) {
                {kTemperature, kGasGravity, kOilGravity, kSeparatorPressure, kSeparatorTemperature, kInitialRatio},
                {Quantity::bubblePointPressure},
                {11, "Bubble-point pressure Pb of a crude oil from its solution gas/oil ratio at the bubble point",
-                "Vazquez and Beggs (1980), Pb = (Rsb / (C1 ggs exp(C3 API / (T + 459.7))))^(1/C2). " + kCorrection,
+                "Vazquez and Beggs (1980), Pb = (Rsb / (C1 ggs exp(C3 API / (T + 459.7))))^(1/C2). " + kSeparatorCorrection,
                 vazquezBeggsRanges(false), "The initial gas/oil ratio must be above 0."},
                [](const In<6>& in) {
                  return one(bubblePointStep({in[1], in[2], in[3], in[4], in[0], in[5]}),
@@ -123,7 +80,7 @@ void defineOilFunctions(py::module_& m) {
                 "Vazquez and Beggs (1980): at or below the bubble point Bo = 1 + C1 Rs + (T - 60) (API / ggs) (C2 + "
                 "C3 Rs) from the Vazquez-Beggs Rs; above it Bo = Bob exp(co (Pb - P)) with the Vazquez-Beggs "
                 "undersaturated compressibility co = (-1433 + 5 Rsb + 17.2 T - 1180 ggs + 12.61 API) / (1e5 P). " +
-                    kCorrection,
+                    kSeparatorCorrection,
                 plus(vazquezBeggsRanges(), {{kUndersaturatedPressureRange, "above the bubble point"}}),
                 "The saturated correlation is evaluated at the smaller of the pressure and the bubble point, so "
                 "its ranges apply there; the initial gas/oil ratio is read above the bubble point only."},
@@ -134,8 +91,7 @@ void defineOilFunctions(py::module_& m) {
 
   define<11, 1>(m, "oil_compressibility",
                 {kPressure, kTemperature, kGasGravity, kOilGravity, kSeparatorPressure, kSeparatorTemperature,
-                 kBubblePoint, kInitialRatio, Argument{Quantity::co2Fraction, 0.0},
-                 Argument{Quantity::h2sFraction, 0.0}, Argument{Quantity::n2Fraction, 0.0}},
+                 kBubblePoint, kInitialRatio, kCo2, kH2s, kN2},
                 {Quantity::oilCompressibility},
                 {8, "Isothermal compressibility co of oil at a pressure",
                  "at or above the bubble point Vazquez and Beggs (1980), co = (-1433 + 5 Rsb + 17.2 T - 1180 ggs + "
@@ -143,7 +99,7 @@ void defineOilFunctions(py::module_& m) {
                  "dRs/dP / Bo with the Vazquez-Beggs Rs and Bo, and Bg (bbl/scf, at a 14.65 psia base) from the "
                  "gas's pseudo-criticals by the gas-condensate correlation with the Wichert-Aziz correction and the "
                  "Dranchuk-Purvis-Robinson Z. " +
-                     kCorrection,
+                     kSeparatorCorrection,
                  plus(plus(vazquezBeggsRanges(), {{kUndersaturatedGasGravityRange, "above the bubble point"},
                                                   {kUndersaturatedPressureRange, "above the bubble point"},
                                                   {kPseudoCriticalRanges[0], "below the bubble point"},
@@ -169,7 +125,7 @@ void defineOilFunctions(py::module_& m) {
                {9, "Viscosity of live oil at or below its bubble point",
                 "Beggs and Robinson (1975), mu_o = A mu_od^B, A = 10.715 (Rs + 100)^-0.515, B = 5.44 (Rs + "
                 "150)^-0.338, with the Beggs-Robinson dead-oil viscosity and the Vazquez-Beggs Rs at the pressure. " +
-                    kCorrection,
+                    kSeparatorCorrection,
                 plus(plus({kDeadOilRangeTable}, vazquezBeggsRanges()), {kBeggsRobinsonRangeTable}),
                 "The pressure must be at most the bubble point."},
                [](const In<7>& in) {
@@ -185,7 +141,7 @@ void defineOilFunctions(py::module_& m) {
                 "Vazquez and Beggs (1980), mu_o = mu_ob (P / Pb)^m, m = 2.6 P^1.187 exp(-8.98e-5 P - 11.513), with "
                 "the bubble point from the initial gas/oil ratio (Vazquez-Beggs) and mu_ob the Beggs-Robinson "
                 "live-oil viscosity at Rs = Rsb. " +
-                    kCorrection,
+                    kSeparatorCorrection,
                 plus(vazquezBeggsRanges(),
                      {{kUndersaturatedViscosityOilGravityRange, "above the bubble point"},
                       {kUndersaturatedGasGravityRange, "above the bubble point"},

@@ -14,18 +14,6 @@ namespace marola::python {
 
 namespace {
 
-constexpr Argument kPressure{Quantity::pressure};
-constexpr Argument kTemperature{Quantity::temperature};
-constexpr Argument kSalt{Quantity::saltConcentration, 0.0};
-
-using Out1 = Result<std::array<float, 1>>;
-
-template <typename T>
-Out1 one(const Result<T>& r, float T::*member) {
-  if (!r) return r.diagnostic();
-  return std::array<float, 1>{(*r).*member};
-}
-
 Out1 waterFvfOf(WaterKind kind, const std::array<float, 3>& in) {
   return one(waterFvfStep({kind, in[0], in[1], in[2]}), &WaterFvfResult::brineWaterFvf);
 }
