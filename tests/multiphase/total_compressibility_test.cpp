@@ -1,17 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "multiphase/option_keys.hpp"
 #include "multiphase/total_compressibility.hpp"
 #include "shell/main_menu.hpp"
+#include "support/form_fields.hpp"
 #include "support/screen_text.hpp"
 
 namespace marola {
 namespace {
 
+using testing::expectRequestedFields;
 using testing::optionKeys;
 using testing::rowText;
 using testing::screenColours;
@@ -122,14 +123,10 @@ TEST(TotalCompressibilityScreen, AboveTheBubblePointWithTheWarning) {
   EXPECT_EQ(s.showResults, 1);
   EXPECT_TRUE(t.terminal.finished());
 
-  EXPECT_EQ(s.fieldCount, 15);
-  const std::array<int, 15> order = {
-      field::co2,           field::h2s,           field::n2,
-      field::gasGravity,    field::oilGravity,    field::pressure,
-      field::initialGasOilRatio, field::separatorPressure, field::separatorTemperature,
-      field::gasSaturation, field::oilSaturation, field::waterSaturation,
-      field::temperature,   field::porosity,      field::saltConcentration};
-  for (std::size_t k = 0; k < order.size(); ++k) EXPECT_EQ(s.requestedFields[k + 1], order[k]) << k;
+  expectRequestedFields(s, {field::co2, field::h2s, field::n2, field::gasGravity, field::oilGravity, field::pressure,
+                            field::initialGasOilRatio, field::separatorPressure, field::separatorTemperature,
+                            field::gasSaturation, field::oilSaturation, field::waterSaturation, field::temperature,
+                            field::porosity, field::saltConcentration});
 }
 
 // In the preset scheme the warning and its wait are in the warning
@@ -229,9 +226,7 @@ TEST(TotalCompressibilityScreen, BelowTheBubblePoint) {
   EXPECT_NEAR(w.criticalTemperature, 394.2813, 0.001);
   EXPECT_EQ(s.inputs.value(field::criticalPressure), 670);
   EXPECT_EQ(s.inputs.value(field::criticalTemperature), 400);
-  EXPECT_EQ(s.fieldCount, 2);
-  EXPECT_EQ(s.requestedFields[1], field::criticalPressure);
-  EXPECT_EQ(s.requestedFields[2], field::criticalTemperature);
+  expectRequestedFields(s, {field::criticalPressure, field::criticalTemperature});
   EXPECT_EQ(s.showResults, 1);
   EXPECT_TRUE(t.terminal.finished());
 }

@@ -1,18 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <string>
 
 #include "multiphase/option_keys.hpp"
 #include "multiphase/two_phase_fvf.hpp"
 #include "shell/main_menu.hpp"
+#include "support/form_fields.hpp"
 #include "support/screen_text.hpp"
 
 namespace marola {
 namespace {
 
+using testing::expectRequestedFields;
 using testing::optionKeys;
 using testing::screenColours;
 using testing::screenText;
@@ -105,12 +106,9 @@ TEST(TwoPhaseFvfScreen, BelowTheBubblePoint) {
   EXPECT_EQ(s.showResults, 1);
   EXPECT_TRUE(t.terminal.finished());
 
-  EXPECT_EQ(s.fieldCount, 10);
-  const std::array<int, 10> order = {field::gasGravity,           field::oilGravity,         field::pressure,
-                                     field::criticalPressure,     field::initialGasOilRatio, field::separatorPressure,
-                                     field::separatorTemperature, field::standardPressure,   field::temperature,
-                                     field::criticalTemperature};
-  for (std::size_t k = 0; k < order.size(); ++k) EXPECT_EQ(s.requestedFields[k + 1], order[k]) << k;
+  expectRequestedFields(s, {field::gasGravity, field::oilGravity, field::pressure, field::criticalPressure,
+                            field::initialGasOilRatio, field::separatorPressure, field::separatorTemperature,
+                            field::standardPressure, field::temperature, field::criticalTemperature});
 }
 
 TEST(TwoPhaseFvfScreen, StandardPressureAsEnteredScalesTheGasTerm) {

@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "console/scripted_terminal.hpp"
 #include "oil/oil_working_variables.hpp"
 #include "shell/main_menu.hpp"
+#include "support/form_fields.hpp"
 #include "support/screen_text.hpp"
 
 namespace marola {
@@ -52,13 +52,6 @@ TEST(SaturatedOilCompressibility, Cases) {
   EXPECT_FLOAT_EQ(gasFvfInBarrels(0.01f), 0.00178f);
 }
 
-void expectEightEntryForm(const Session& s) {
-  const std::array<int, 8> order = {field::gasGravity, field::separatorPressure, field::separatorTemperature,
-                                    field::oilGravity, field::temperature,       field::pressure,
-                                    field::initialGasOilRatio, field::bubblePointPressure};
-  for (std::size_t k = 0; k < order.size(); ++k) EXPECT_EQ(s.requestedFields[k + 1], order[k]) << k;
-}
-
 TEST(OilCompressibilityScreen, AboveTheBubblePoint) {
   ScriptedSession t("8\r.75\r110\r90\r35\r200\r3000\r500\r2000\r<Esc>|n");
   Session& s = t.session;
@@ -73,8 +66,9 @@ TEST(OilCompressibilityScreen, AboveTheBubblePoint) {
             "                                                                                |\n"
             " Hit x to Exit, any other key to try again!                                     |\n");
   EXPECT_TRUE(t.terminal.finished());
-  EXPECT_EQ(s.fieldCount, 8);
-  expectEightEntryForm(s);
+  expectRequestedFields(s, {field::gasGravity, field::separatorPressure, field::separatorTemperature,
+                            field::oilGravity, field::temperature, field::pressure, field::initialGasOilRatio,
+                            field::bubblePointPressure});
   const WorkingVariables& w = s.work;
   EXPECT_EQ(w.initialGasOilRatio, 500);
   EXPECT_EQ(w.bubblePointPressure, 2000);
@@ -147,10 +141,7 @@ TEST(OilCompressibilityScreen, BelowTheBubblePoint) {
             "                                                                                |\n"
             " Hit x to Exit, any other key to try again!                                     |\n");
   EXPECT_TRUE(t.terminal.finished());
-  EXPECT_EQ(s.fieldCount, 3);
-  EXPECT_EQ(s.requestedFields[1], field::co2);
-  EXPECT_EQ(s.requestedFields[2], field::h2s);
-  EXPECT_EQ(s.requestedFields[3], field::n2);
+  expectRequestedFields(s, {field::co2, field::h2s, field::n2});
 
   const WorkingVariables& w = s.work;
   EXPECT_EQ(w.co2Fraction, 0.02f);

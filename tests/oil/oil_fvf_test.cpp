@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <string>
 
 #include "oil/oil_working_variables.hpp"
 #include "shell/main_menu.hpp"
+#include "support/form_fields.hpp"
 #include "support/screen_text.hpp"
 
 namespace marola {
@@ -80,14 +80,6 @@ TEST(UndersaturatedOilFvf, CompressesFromTheBubblePoint) {
   EXPECT_FALSE(undersaturatedOilFvf(1.25f, -1e-2f, 2000, 102000).ok());
 }
 
-// The seven entries in the order the option asks for them.
-void expectSevenEntryForm(const Session& s) {
-  const std::array<int, 7> order = {field::separatorPressure, field::separatorTemperature, field::gasGravity,
-                                    field::oilGravity,        field::pressure,             field::temperature,
-                                    field::bubblePointPressure};
-  for (std::size_t k = 0; k < order.size(); ++k) EXPECT_EQ(s.requestedFields[k + 1], order[k]) << k;
-}
-
 // Option 7 below the bubble point: one result block, and the saturated
 // values at the pressure asked for.
 TEST(OilFvfScreen, BelowTheBubblePoint) {
@@ -103,8 +95,9 @@ TEST(OilFvfScreen, BelowTheBubblePoint) {
             "                                                                                |\n"
             " Hit x to Exit, any other key to try again!                                     |\n");
   EXPECT_TRUE(t.terminal.finished());
-  EXPECT_EQ(s.fieldCount, 7);
-  expectSevenEntryForm(s);
+  // The seven entries in the order the option asks for them.
+  expectRequestedFields(s, {field::separatorPressure, field::separatorTemperature, field::gasGravity,
+                            field::oilGravity, field::pressure, field::temperature, field::bubblePointPressure});
 
   const WorkingVariables& w = s.work;
   EXPECT_EQ(w.separatorPressure, 110);

@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 #include <utility>
 
 #include "oil/bubble_point_screen.hpp"
 #include "shell/main_menu.hpp"
+#include "support/form_fields.hpp"
 #include "support/screen_text.hpp"
 
 namespace marola {
 namespace {
 
+using testing::expectRequestedFields;
 using testing::rowText;
 using testing::screenText;
 using testing::ScriptedSession;
@@ -48,10 +49,8 @@ TEST(BubblePointScreen, FromTheMenu) {
   // The result is not written back into the table.
   EXPECT_EQ(s.inputs.value(field::bubblePointPressure), 0);
 
-  EXPECT_EQ(s.fieldCount, 6);
-  const std::array<int, 6> order = {field::gasGravity, field::separatorPressure, field::separatorTemperature,
-                                    field::oilGravity, field::temperature, field::initialGasOilRatio};
-  for (std::size_t k = 0; k < order.size(); ++k) EXPECT_EQ(s.requestedFields[k + 1], order[k]) << k;
+  expectRequestedFields(s, {field::gasGravity, field::separatorPressure, field::separatorTemperature,
+                            field::oilGravity, field::temperature, field::initialGasOilRatio});
 }
 
 TEST(BubblePointScreen, SecondRunOffersTheValuesAndNeverTestsThePressure) {
@@ -126,10 +125,8 @@ TEST(GasOilRatioScreen, FromTheMenu) {
   EXPECT_FLOAT_EQ(w.gasOilRatioSlope, 0.23289085924625397f);
   EXPECT_TRUE(t.terminal.finished());
 
-  const std::array<int, 6> order = {field::gasGravity, field::oilGravity, field::pressure,
-                                    field::separatorPressure, field::separatorTemperature, field::temperature};
-  EXPECT_EQ(s.fieldCount, 6);
-  for (std::size_t k = 0; k < order.size(); ++k) EXPECT_EQ(s.requestedFields[k + 1], order[k]) << k;
+  expectRequestedFields(s, {field::gasGravity, field::oilGravity, field::pressure, field::separatorPressure,
+                            field::separatorTemperature, field::temperature});
 }
 
 TEST(GasOilRatioScreen, RangeFailureShowsOnlyTheCheck) {

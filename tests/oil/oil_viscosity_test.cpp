@@ -6,6 +6,7 @@
 
 #include "console/scripted_terminal.hpp"
 #include "shell/main_menu.hpp"
+#include "support/form_fields.hpp"
 #include "support/screen_text.hpp"
 
 namespace marola {
@@ -128,9 +129,7 @@ TEST(OilViscosityScreen, DeadOil) {
             " Dead Oil Viscosity=5.09121E+00 cp                                              |\n"
             "                                                                                |\n"
             " Hit Enter to continue ?                                                        |\n");
-  EXPECT_EQ(wait.s().fieldCount, 2);
-  EXPECT_EQ(wait.s().requestedFields[1], field::oilGravity);
-  EXPECT_EQ(wait.s().requestedFields[2], field::temperature);
+  expectRequestedFields(wait.s(), {field::oilGravity, field::temperature});
   EXPECT_FLOAT_EQ(wait.w().deadOilViscosity, 5.091213703155518f);
 
   Viscosity back("230\r150\r<Esc>\r4");

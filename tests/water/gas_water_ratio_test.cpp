@@ -7,11 +7,13 @@
 
 #include "console/scripted_terminal.hpp"
 #include "shell/main_menu.hpp"
+#include "support/form_fields.hpp"
 #include "support/screen_text.hpp"
 
 namespace marola {
 namespace {
 
+using testing::expectRequestedFields;
 using testing::rowText;
 using testing::screenText;
 using testing::ScriptedSession;
@@ -87,10 +89,7 @@ TEST(GasWaterRatioScreen, FromTheMenu) {
   EXPECT_EQ(s.errorFlag, 0);
   EXPECT_EQ(s.showResults, 1);
 
-  EXPECT_EQ(s.fieldCount, 3);
-  EXPECT_EQ(s.requestedFields[1], field::pressure);
-  EXPECT_EQ(s.requestedFields[2], field::temperature);
-  EXPECT_EQ(s.requestedFields[3], field::saltConcentration);
+  expectRequestedFields(s, {field::pressure, field::temperature, field::saltConcentration});
 }
 
 TEST(GasWaterRatioScreen, FreshWaterGivesEqualLines) {

@@ -6,11 +6,13 @@
 #include <string>
 
 #include "shell/main_menu.hpp"
+#include "support/form_fields.hpp"
 #include "support/screen_text.hpp"
 
 namespace marola {
 namespace {
 
+using testing::expectRequestedFields;
 using testing::screenText;
 using testing::ScriptedSession;
 
@@ -136,10 +138,7 @@ TEST(WaterFvfScreen, GasFreeBrineFromTheMenu) {
   EXPECT_TRUE(mainMenuPass(s));
   EXPECT_TRUE(t.terminal.finished());
   EXPECT_EQ(screenText(t.screen(), 1, 8), kSubMenu);
-  EXPECT_EQ(s.fieldCount, 3);
-  EXPECT_EQ(s.requestedFields[1], field::pressure);
-  EXPECT_EQ(s.requestedFields[2], field::temperature);
-  EXPECT_EQ(s.requestedFields[3], field::saltConcentration);
+  expectRequestedFields(s, {field::pressure, field::temperature, field::saltConcentration});
   const WorkingVariables& w = s.work;
   EXPECT_EQ(w.pressure, 3000);
   EXPECT_EQ(w.temperatureF, 200);

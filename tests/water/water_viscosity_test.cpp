@@ -6,11 +6,13 @@
 #include <string>
 
 #include "shell/main_menu.hpp"
+#include "support/form_fields.hpp"
 #include "support/screen_text.hpp"
 
 namespace marola {
 namespace {
 
+using testing::expectRequestedFields;
 using testing::screenText;
 using testing::ScriptedSession;
 
@@ -268,9 +270,7 @@ TEST(WaterViscosityScreen, ViscosityFromAFreshTable) {
             "          (brine) =  0.3264, centipoise                                         |\n"
             "                                                                                |\n"
             " Hit Enter to proceed.?                                                         |\n");
-  EXPECT_EQ(s.fieldCount, 2);
-  EXPECT_EQ(s.requestedFields[1], field::pressure);
-  EXPECT_EQ(s.requestedFields[2], field::saltConcentration);
+  expectRequestedFields(s, {field::pressure, field::saltConcentration});
   const WorkingVariables& w = s.work;
   EXPECT_FLOAT_EQ(w.saturationPressure, 11.536751f);
   EXPECT_FLOAT_EQ(w.pressureBar, 206.83949f);
