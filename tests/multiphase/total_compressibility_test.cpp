@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "multiphase/option_keys.hpp"
@@ -17,6 +16,7 @@ using testing::optionKeys;
 using testing::rowText;
 using testing::screenColours;
 using testing::screenText;
+using testing::screenTextLike;
 using testing::ScriptedSession;
 
 TEST(TotalCompressibility, SaturationsAreNormalizedByTheirSum) {
@@ -389,9 +389,7 @@ TEST(TotalCompressibilityScreen, RefusalsEndTheOption) {
     ScriptedSession t(e.keys() + c.rest);
     Session& s = t.session;
     EXPECT_TRUE(mainMenuPass(s));
-    const std::string rows = c.rows;
-    const int last = c.first - 1 + static_cast<int>(std::count(rows.begin(), rows.end(), '\n'));
-    EXPECT_EQ(screenText(t.screen(), c.first, last), rows);
+    EXPECT_EQ(screenTextLike(t.screen(), c.first, c.rows), c.rows);
     EXPECT_EQ(s.errorFlag, 1);
     EXPECT_EQ(s.work.totalCompressibility, 0);
     EXPECT_EQ(s.showResults, 1);

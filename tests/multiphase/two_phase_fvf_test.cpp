@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -17,6 +16,7 @@ using testing::expectRequestedFields;
 using testing::optionKeys;
 using testing::screenColours;
 using testing::screenText;
+using testing::screenTextLike;
 using testing::ScriptedSession;
 
 // Option 14 on a fresh table: the form asks line by line for gas grav., oil
@@ -232,8 +232,7 @@ TEST(TwoPhaseFvfScreen, RefusalsEndTheOption) {
     c.change(e);
     ScriptedSession t(e.keys() + "\r|n");
     EXPECT_TRUE(mainMenuPass(t.session));
-    const int rows = static_cast<int>(std::count(c.rows.begin(), c.rows.end(), '\n'));
-    EXPECT_EQ(screenText(t.screen(), 1, rows), c.rows);
+    EXPECT_EQ(screenTextLike(t.screen(), 1, c.rows), c.rows);
     EXPECT_EQ(t.session.errorFlag, 1);
     EXPECT_EQ(t.session.showResults, 1);
     EXPECT_TRUE(t.terminal.finished());

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "oil/oil_working_variables.hpp"
@@ -221,8 +220,7 @@ TEST(OilFvfScreen, RefusalsEndTheOption) {
     Session& s = t.session;
     s.work.oilFvf = 7;
     EXPECT_TRUE(mainMenuPass(s));
-    const std::string rows = c.rows;
-    EXPECT_EQ(screenText(t.screen(), 1, static_cast<int>(std::count(rows.begin(), rows.end(), '\n'))), rows);
+    EXPECT_EQ(screenTextLike(t.screen(), 1, c.rows), c.rows);
     EXPECT_EQ(s.errorFlag, 1);
     EXPECT_EQ(s.work.oilFvf, 7);
     c.more(s);

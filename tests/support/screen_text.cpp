@@ -1,5 +1,6 @@
 #include "support/screen_text.hpp"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -12,6 +13,11 @@ std::string screenText(const Screen& screen, int first, int last) {
 }
 
 std::string screenText(const Screen& screen) { return screenText(screen, 1, Screen::kRows); }
+
+std::string screenTextLike(const Screen& screen, int first, std::string_view expected) {
+  const auto rows = std::count(expected.begin(), expected.end(), '\n');
+  return screenText(screen, first, first - 1 + static_cast<int>(rows));
+}
 
 std::string screenColours(const Screen& screen, int first, int last) {
   std::map<std::pair<int, int>, char> letters;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "console/scripted_terminal.hpp"
 #include "input/session.hpp"
@@ -13,6 +14,9 @@ namespace marola::testing {
 std::string screenText(const Screen& screen);
 // Rows first..last only.
 std::string screenText(const Screen& screen, int first, int last);
+// Rows from `first` down, as many as `expected` holds (rows as screenText
+// gives them), to be compared with it.
+std::string screenTextLike(const Screen& screen, int first, std::string_view expected);
 
 // The colours of the screen, one letter a cell, aligned with screenText.
 // The legend that precedes the rows names each letter's foreground and
