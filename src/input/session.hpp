@@ -38,17 +38,6 @@ struct Session {
   int oilCompSavedShowResults = 0;  // kept by the oil compressibility below Pb
   double waterOption = 0;
 
-  // The water calculations: the print flags of the pure-water and the
-  // gas-saturated compressibility lines, and the closed bounds that the water
-  // input loop checks, set by its caller (the low salt bound is always 0).
-  int showWaterLine = 0;
-  int showGasSaturatedLine = 0;
-  float rangeTemperatureLow = 0;   // deg F
-  float rangeTemperatureHigh = 0;  // deg F
-  float rangePressureLow = 0;      // psia
-  float rangePressureHigh = 0;     // psia
-  float rangeSaltHigh = 0;         // ppm NaCl
-
   // Request for the data-entry form: fieldCount entries, requestedFields
   // 1..fieldCount, table indices in display order.
   float fieldCount = 0;

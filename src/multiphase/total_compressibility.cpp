@@ -25,10 +25,6 @@ Diagnostic saturationsNotNormalized(Problem problem, float saturationSum) {
   return problemDiagnostic(problem, Quantity::saturationSum, saturationSum, std::move(text));
 }
 
-Diagnostic notComputable(Quantity quantity, float value, std::string_view routine, std::string_view result) {
-  return problemDiagnostic(Problem::notComputable, quantity, value, notComputableText(routine, result));
-}
-
 // cw of pure water at P and T, then the brine factor: the brine
 // compressibility without the water ranges.
 struct Brine {
@@ -38,13 +34,15 @@ struct Brine {
 };
 Result<Brine> brineWithoutRanges(float pressure, float temperatureF, float saltConcentration) {
   Brine b;
-  b.saltWeightPercent = saltWeightPercentFromPpm(saltConcentration);
-  const Computed<float> cw = pureWaterCompressibility(pressure, temperatureF);
-  if (!cw.ok()) return notComputable(Quantity::temperature, temperatureF, "water compressibility", "cw");
-  b.waterCompressibility = cw.value;
-  const Computed<float> cb = brineCompressibilityOf(b.waterCompressibility, b.saltWeightPercent, temperatureF);
-  if (!cb.ok()) return notComputable(Quantity::saltConcentration, saltConcentration, "brine compressibility", "cb");
-  b.brineCompressibility = cb.value;
+  const auto salt = brineSaltStep({saltConcentration});
+  if (!salt) return salt.diagnostic();
+  b.saltWeightPercent = salt->saltWeightPercent;
+  const auto cw = pureWaterCompressibilityStep({pressure, temperatureF});
+  if (!cw) return cw.diagnostic();
+  b.waterCompressibility = cw->waterCompressibility;
+  const auto cb = brineFactorStep({b.waterCompressibility, saltConcentration, b.saltWeightPercent, temperatureF});
+  if (!cb) return cb.diagnostic();
+  b.brineCompressibility = cb->brineCompressibility;
   return b;
 }
 
@@ -94,6 +92,11 @@ Result<SaturationResult> normalizedSaturationsStep(const SaturationInputs& in) {
                           f.saturationSum != kSaturationTotal};
 }
 
+Result<BrineSaltResult> brineSaltStep(const BrineSaltInputs& in) {
+  if (auto d = checkRange(kTotalCompressibilityRanges[0], in.saltConcentration)) return std::move(*d);
+  return BrineSaltResult{saltWeightPercentFromPpm(in.saltConcentration)};
+}
+
 Result<TotalCompressibilityTermsResult> totalCompressibilityOfTermsStep(const TotalCompressibilityTerms& in) {
   const Computed<float> ct =
       in.freeGas ? totalCompressibilityWithFreeGas(in.gasCompressibility, in.gasFraction, in.oilCompressibility,
@@ -127,7 +130,6 @@ Result<TotalCompressibilityResult> totalCompressibilityStep(const TotalCompressi
   if (!corrected) return corrected.diagnostic();
   r.correctedGasGravity = corrected->correctedGasGravity;
 
-  if (auto d = checkRange(kTotalCompressibilityRanges[0], in.saltConcentration)) return std::move(*d);
   const auto brine = brineWithoutRanges(in.pressure, in.temperature, in.saltConcentration);
   if (!brine) return brine.diagnostic();
   r.saltWeightPercent = brine->saltWeightPercent;

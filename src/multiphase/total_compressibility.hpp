@@ -102,6 +102,18 @@ struct TotalCompressibilityTermsResult {
 };
 Result<TotalCompressibilityTermsResult> totalCompressibilityOfTermsStep(const TotalCompressibilityTerms& in);
 
+// The brine's salt content on kTotalCompressibilityRanges, as weight % NaCl
+// (the brine factor's S). cw and the brine factor follow by the water
+// layer's parts (pureWaterCompressibilityStep, brineFactorStep), on no water
+// range.
+struct BrineSaltInputs {
+  float saltConcentration = 0;  // ppm NaCl
+};
+struct BrineSaltResult {
+  float saltWeightPercent = 0;  // weight % NaCl
+};
+Result<BrineSaltResult> brineSaltStep(const BrineSaltInputs& in);
+
 // Menu option 15: ct at `pressure`, refused at the first of
 //   1. the saturations (normalizedSaturationsStep);
 //   2. the porosity, 2 to 26 % (rockCompressibilityStep; the screen asks for
@@ -110,10 +122,10 @@ Result<TotalCompressibilityTermsResult> totalCompressibilityOfTermsStep(const To
 //      (heldBubblePointPressure: below the pressure, or 0 for none held,
 //      the undersaturated ranges apply) and the corrected gas gravity
 //      (separatorCorrectionStep);
-//   4. the salt content (kTotalCompressibilityRanges); then cw of pure
-//      water at P and T and the brine factor for the salt (no range of
-//      temperature or pressure; refused only when single precision cannot
-//      hold cw or cb, with the water layer's messages);
+//   4. the salt content (brineSaltStep); then cw of pure water at P and T
+//      and the brine factor for the salt (no range of temperature or
+//      pressure; refused only when single precision cannot hold cw or cb,
+//      with the water layer's messages);
 //   5. Pb from the corrected gravity (bubblePointFormulaStep);
 //   6. at or above the bubble point (Pb <= P): co there (undersaturated-
 //      CompressibilityStep); below it: the pseudo-criticals of the whole gas

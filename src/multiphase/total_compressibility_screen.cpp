@@ -8,9 +8,7 @@
 #include "multiphase/rock_compressibility_screen.hpp"
 #include "oil/bubble_point_screen.hpp"
 #include "oil/oil_compressibility_screen.hpp"
-#include "water/gas_water_ratio.hpp"
 #include "water/gas_water_ratio_screen.hpp"
-#include "water/water_compressibility_screen.hpp"
 
 namespace marola {
 
@@ -72,14 +70,27 @@ bool computeTotalCompressibility(Session& s) {
   // Brine: the salt content on this option's range, then cw and the brine
   // factor without the water ranges.
   s.waterOption = kBrineOption;
-  if (auto d = checkRange(kTotalCompressibilityRanges[0], w.saltConcentration)) {
-    showWaterRangeMessage(s, *d);
+  const auto salt = brineSaltStep({w.saltConcentration});
+  if (!salt) {
+    showWaterRangeMessage(s, salt.diagnostic());
     return false;
   }
-  w.saltWeightPercent = saltWeightPercentFromPpm(w.saltConcentration);
-  s.showWaterLine = 0;
+  w.saltWeightPercent = salt->saltWeightPercent;
   s.showResults = 0;
-  if (!brineCompressibilityCore(s)) return false;
+  const auto cw = pureWaterCompressibilityStep({w.pressure, w.temperatureF});
+  if (!cw) {
+    reportDiagnostic(s, cw.diagnostic());
+    return false;
+  }
+  w.waterCompressibility = cw->waterCompressibility;
+  w.brineBaseCompressibility = w.waterCompressibility;
+  const auto cb =
+      brineFactorStep({w.brineBaseCompressibility, w.saltConcentration, w.saltWeightPercent, w.temperatureF});
+  if (!cb) {
+    reportDiagnostic(s, cb.diagnostic());
+    return false;
+  }
+  w.brineCompressibility = cb->brineCompressibility;
 
   // Pb from the corrected gravity just formed.
   s.bubblePointShowResults = 0;

@@ -12,45 +12,6 @@ namespace {
 
 constexpr int kGasWaterRatioProperty = 13;
 
-// A range check on bounds held in the session: the diagnostic of checkRange
-// with the text the water ranges print, "ERROR in prop. " <property> on a
-// line of its own, then `label`, the value and the range (the salt content's
-// low bound printed as a bare 0).
-std::optional<Diagnostic> sessionRange(const Session& s, Quantity quantity, std::string_view label, float value,
-                                       float low, float high) {
-  std::optional<Diagnostic> d =
-      checkRange(Range{quantity, low, high, {}, {}, Next::showForm, kWaterTryAgain}, value);
-  if (d) {
-    std::string& text = d->screenText;
-    text = "ERROR in prop. " + numberText(static_cast<float>(s.propertyNumber)) + "\n";
-    text += label;
-    text += numberText(value);
-    text += " not in range ";
-    text += quantity == Quantity::saltConcentration ? std::string("0") : numberText(low);
-    text += " to ";
-    text += numberText(high);
-  }
-  return d;
-}
-
-std::optional<Diagnostic> sessionSalinity(const Session& s) {
-  // The pure-water compressibilities do not use the salt content.
-  if (s.waterOption == 1 || s.waterOption == 2) return std::nullopt;
-  return sessionRange(s, Quantity::saltConcentration, "ppm NaCl=", s.work.saltConcentration, 0, s.rangeSaltHigh);
-}
-
-std::optional<Diagnostic> sessionWaterRanges(const Session& s) {
-  const WorkingVariables& w = s.work;
-  if (auto d = sessionRange(s, Quantity::temperature, "  T=", w.temperatureF, s.rangeTemperatureLow,
-                            s.rangeTemperatureHigh)) {
-    return d;
-  }
-  if (auto d = sessionRange(s, Quantity::pressure, "  P=", w.pressure, s.rangePressureLow, s.rangePressureHigh)) {
-    return d;
-  }
-  return sessionSalinity(s);
-}
-
 void storeRatios(WorkingVariables& w, const GasWaterRatioResult& r) {
   w.gasWaterRatio = r.gasWaterRatio;
   w.salinityFactor = r.salinityFactor;
@@ -100,46 +61,6 @@ void readWaterInputs(Session& s, const std::function<std::optional<Diagnostic>()
     showWaterRangeMessage(s, *d);
     waitForEnter(s, d->prompt);
   }
-}
-
-void setWaterRanges(Session& s, const WaterRangeBounds& bounds) {
-  s.rangeTemperatureLow = bounds.temperatureLow;
-  s.rangeTemperatureHigh = bounds.temperatureHigh;
-  s.rangePressureLow = bounds.pressureLow;
-  s.rangePressureHigh = bounds.pressureHigh;
-  s.rangeSaltHigh = bounds.saltHigh;
-}
-
-bool waterRangeCheck(Session& s) {
-  s.errorFlag = 0;
-  const std::optional<Diagnostic> d = sessionWaterRanges(s);
-  if (d) showWaterRangeMessage(s, *d);
-  return !d;
-}
-
-bool salinityRangeCheck(Session& s) {
-  const std::optional<Diagnostic> d = sessionSalinity(s);
-  if (d) showWaterRangeMessage(s, *d);
-  return !d;
-}
-
-bool gasWaterRatioCore(Session& s) {
-  WorkingVariables& w = s.work;
-  s.errorFlag = 0;
-  const Result<GasWaterRatioResult> r = gasWaterRatiosOf(w.pressure, w.temperatureF, w.saltWeightPercent);
-  if (!r) {
-    reportDiagnostic(s, r.diagnostic());
-    return false;
-  }
-  storeRatios(w, *r);
-  if (s.showResults != 0) printRatios(s);
-  return true;
-}
-
-void gasWaterRatioInput(Session& s) {
-  readWaterInputs(s, [&s] { return sessionWaterRanges(s); });
-  if (s.showResults == 0) return;
-  gasWaterRatioCore(s);
 }
 
 void gasWaterRatioScreen(Session& s) {

@@ -39,6 +39,18 @@ Computed<float> brineCompressibilityOf(float baseCompressibility, float saltWeig
   return singlePrecision(factor * baseCompressibility);
 }
 
+Result<PureWaterCompressibilityResult> pureWaterCompressibilityStep(const PureWaterCompressibilityInputs& in) {
+  const Computed<float> cw = pureWaterCompressibility(in.pressure, in.temperatureF);
+  if (!cw.ok()) return notComputable(Quantity::temperature, in.temperatureF, "water compressibility", "cw");
+  return PureWaterCompressibilityResult{cw.value};
+}
+
+Result<BrineFactorResult> brineFactorStep(const BrineFactorInputs& in) {
+  const Computed<float> cb = brineCompressibilityOf(in.baseCompressibility, in.saltWeightPercent, in.temperatureF);
+  if (!cb.ok()) return notComputable(Quantity::saltConcentration, in.saltConcentration, "brine compressibility", "cb");
+  return BrineFactorResult{cb.value};
+}
+
 Result<WaterCompressibilityResult> waterCompressibilityStep(const WaterCompressibilityInputs& in) {
   const auto kind = static_cast<std::uint8_t>(in.kind);
   if (kind < static_cast<std::uint8_t>(kFirstKind) || kind > static_cast<std::uint8_t>(kLastKind)) {
@@ -56,10 +68,10 @@ Result<WaterCompressibilityResult> waterCompressibilityStep(const WaterCompressi
 
   WaterCompressibilityResult r;
   r.saltWeightPercent = saltWeightPercentFromPpm(in.saltConcentration);
-  const Computed<float> cw = pureWaterCompressibility(in.pressure, in.temperatureF);
-  if (!cw.ok()) return notComputable(Quantity::temperature, in.temperatureF, "water compressibility", "cw");
-  r.waterCompressibility = cw.value;
-  r.compressibility = cw.value;
+  const auto cw = pureWaterCompressibilityStep({in.pressure, in.temperatureF});
+  if (!cw) return cw.diagnostic();
+  r.waterCompressibility = cw->waterCompressibility;
+  r.compressibility = r.waterCompressibility;
 
   if (gasSaturated(in.kind)) {
     const Result<GasWaterRatioResult> ratios = gasWaterRatiosOf(in.pressure, in.temperatureF, r.saltWeightPercent);
@@ -75,12 +87,11 @@ Result<WaterCompressibilityResult> waterCompressibilityStep(const WaterCompressi
 
   if (usesSalt(in.kind)) {
     r.brineBaseCompressibility = gasSaturated(in.kind) ? r.gasSaturatedWaterCompressibility : r.waterCompressibility;
-    const Computed<float> cb = brineCompressibilityOf(r.brineBaseCompressibility, r.saltWeightPercent, in.temperatureF);
-    if (!cb.ok()) {
-      return notComputable(Quantity::saltConcentration, in.saltConcentration, "brine compressibility", "cb");
-    }
-    r.brineCompressibility = cb.value;
-    r.compressibility = cb.value;
+    const auto cb =
+        brineFactorStep({r.brineBaseCompressibility, in.saltConcentration, r.saltWeightPercent, in.temperatureF});
+    if (!cb) return cb.diagnostic();
+    r.brineCompressibility = cb->brineCompressibility;
+    r.compressibility = r.brineCompressibility;
   }
   return r;
 }

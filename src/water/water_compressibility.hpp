@@ -50,9 +50,6 @@ inline constexpr WaterRanges kWaterCompressibilityRanges = {{
 }};
 inline constexpr RangeTable kWaterCompressibilityRangeTable{"water compressibility", kWaterCompressibilityRanges};
 
-// Highest salt content of a brine, ppm NaCl.
-inline constexpr float kBrineSaltHigh = static_cast<float>(kWaterCompressibilityRanges[2].high);
-
 // ---- The step ---------------------------------------------------------------
 
 // The four compressibilities, numbered as menu option 17 lists them.
@@ -94,6 +91,33 @@ struct WaterCompressibilityResult {
   float brineBaseCompressibility = 0;
   float brineCompressibility = 0;
 };
+
+// The parts of the step, for callers that take the water inputs on ranges of
+// their own (the total compressibility): no range is checked. Refused only
+// when single precision cannot hold the result, with the diagnostic
+// "ERROR: in water compressibility, cw cannot be computed for these inputs"
+// or "ERROR: in brine compressibility, cb cannot be computed for these
+// inputs" (then " hit ENTER to continue.").
+struct PureWaterCompressibilityInputs {
+  float pressure = 0;      // psia
+  float temperatureF = 0;  // deg F
+};
+struct PureWaterCompressibilityResult {
+  float waterCompressibility = 0;  // cw, 1/psi
+};
+Result<PureWaterCompressibilityResult> pureWaterCompressibilityStep(const PureWaterCompressibilityInputs& in);
+
+// The salt factor on cw or cw,g.
+struct BrineFactorInputs {
+  float baseCompressibility = 0;  // cw or cw,g, 1/psi
+  float saltConcentration = 0;    // ppm NaCl, as given (named by a refusal)
+  float saltWeightPercent = 0;    // weight % NaCl, the factor's S
+  float temperatureF = 0;         // deg F
+};
+struct BrineFactorResult {
+  float brineCompressibility = 0;  // cb, 1/psi
+};
+Result<BrineFactorResult> brineFactorStep(const BrineFactorInputs& in);
 
 // Menu option 17: the ranges of kWaterCompressibilityRanges (the salt
 // content for the brine kinds only), then cw; for the gas-saturated kinds

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "input/messages.hpp"
+#include "water/gas_water_ratio_screen.hpp"
 
 namespace marola {
 
@@ -12,12 +13,6 @@ namespace {
 constexpr int kWaterCompressibilityProperty = 17;
 constexpr double kReturnToMainMenu = 5;
 constexpr const char* kMask = "#.#####^^^^";
-
-bool reportNotStored(Session& s, std::string_view routine, std::string_view result) {
-  reportNotComputable(s, routine, result);
-  waitForEnter(s);
-  return false;
-}
 
 // The sub-menu; the key pressed, as its digit's value (0 for any other key).
 double readSubOption(Session& s) {
@@ -74,15 +69,12 @@ void printBrineLine(Session& s, bool gasSaturatedBrine) {
 }
 
 // One sub-option after its inputs passed: the step, its values stored and
-// its lines, and the print flags left as each compressibility leaves them
-// (the pure-water line prints for water and brine, the gas-saturated line
-// for gas-saturated water; the brine line by showResults as it came).
+// its lines: the pure-water line for water and brine, the gas-saturated line
+// for gas-saturated water, the brine line by showResults as it came.
 void computeSubOption(Session& s, WaterCompressibilityKind kind, int showResults) {
   WorkingVariables& w = s.work;
   const bool withGas = gasSaturated(kind);
   const bool withSalt = usesSalt(kind);
-  if (withGas) s.showWaterLine = 0;
-  if (withSalt) s.showGasSaturatedLine = 0;
   s.errorFlag = 0;
 
   const Result<WaterCompressibilityResult> r =
@@ -103,56 +95,12 @@ void computeSubOption(Session& s, WaterCompressibilityKind kind, int showResults
     w.brineCompressibility = r->brineCompressibility;
   }
 
-  if (s.showWaterLine != 0) printWaterLine(s);
-  if (s.showGasSaturatedLine != 0 && withGas) printGasSaturatedLine(s);
+  if (!withGas) printWaterLine(s);
+  if (withGas && !withSalt) printGasSaturatedLine(s);
   if (withSalt && showResults != 0) printBrineLine(s, withGas);
 }
 
 }  // namespace
-
-bool waterCompressibilityCore(Session& s) {
-  WorkingVariables& w = s.work;
-  s.errorFlag = 0;
-  const Computed<float> cw = pureWaterCompressibility(w.pressure, w.temperatureF);
-  if (!cw.ok()) return reportNotStored(s, "water compressibility", "cw");
-  w.waterCompressibility = cw.value;
-  if (s.showWaterLine != 0) printWaterLine(s);
-  return true;
-}
-
-bool gasSaturatedWaterCompressibilityCore(Session& s) {
-  WorkingVariables& w = s.work;
-  s.showWaterLine = 0;
-  if (!waterCompressibilityCore(s)) return false;
-  {
-    SilentResults silent(s);
-    if (!gasWaterRatioCore(s)) return false;
-  }
-  const Computed<float> cwg = gasSaturatedCompressibility(w.waterCompressibility, w.gasWaterRatio);
-  if (!cwg.ok()) return reportNotStored(s, "water compressibility", "cw,g");
-  w.gasSaturatedWaterCompressibility = cwg.value;
-  if (s.showGasSaturatedLine != 0) printGasSaturatedLine(s);
-  return true;
-}
-
-bool brineCompressibilityCore(Session& s) {
-  WorkingVariables& w = s.work;
-  s.showGasSaturatedLine = 0;
-  if (!waterCompressibilityCore(s)) return false;
-  w.brineBaseCompressibility = w.waterCompressibility;
-  return applyBrineFactor(s);
-}
-
-bool applyBrineFactor(Session& s) {
-  WorkingVariables& w = s.work;
-  s.errorFlag = 0;
-  const Computed<float> cb = brineCompressibilityOf(w.brineBaseCompressibility, w.saltWeightPercent, w.temperatureF);
-  if (!cb.ok()) return reportNotStored(s, "brine compressibility", "cb");
-  w.brineCompressibility = cb.value;
-  const bool gasSaturatedBrine = s.waterOption == static_cast<double>(WaterCompressibilityKind::gasSaturatedBrine);
-  if (s.showResults != 0) printBrineLine(s, gasSaturatedBrine);
-  return true;
-}
 
 void waterCompressibilityScreen(Session& s) {
   Console& c = s.console;
@@ -165,8 +113,6 @@ void waterCompressibilityScreen(Session& s) {
       // The inputs are gathered silently; the brine line prints by the
       // value kept here.
       SilentResults silent(s);
-      s.showWaterLine = 1;
-      s.showGasSaturatedLine = 1;
       s.propertyNumber = kWaterCompressibilityProperty;
       // The salt content is checked unless the key chose pure or
       // gas-saturated water.

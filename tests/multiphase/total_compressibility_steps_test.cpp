@@ -100,6 +100,38 @@ TEST(SaturationStep, FractionsOfTheSumAndTheWarning) {
   }
 }
 
+// The brine's salt content: 0 to 250000 ppm as weight % NaCl, refused
+// outside (NaN too) with option 15's own text and no wait.
+TEST(BrineSaltStep, WeightPercentOrTheOptionsRefusal) {
+  const struct {
+    float ppm;
+    float weightPercent;
+  } passing[] = {{0, 0}, {10000, 1}, {250000, 25}};
+  for (const auto& c : passing) {
+    const auto r = brineSaltStep({c.ppm});
+    ASSERT_TRUE(r.ok()) << c.ppm;
+    EXPECT_FLOAT_EQ(r->saltWeightPercent, c.weightPercent) << c.ppm;
+  }
+  const struct {
+    float ppm;
+    const char* screenText;
+  } refused[] = {
+      {-1, "ERROR in prop.  15 \nppm NaCl=-1  not in range 0 to  250000 "},
+      {250001, "ERROR in prop.  15 \nppm NaCl= 250001  not in range 0 to  250000 "},
+      {NAN, "ERROR in prop.  15 \nppm NaCl=NaN not in range 0 to  250000 "},
+  };
+  for (const auto& c : refused) {
+    const auto r = brineSaltStep({c.ppm});
+    ASSERT_FALSE(r.ok()) << c.ppm;
+    EXPECT_EQ(r.diagnostic().quantity, Quantity::saltConcentration);
+    EXPECT_EQ(r.diagnostic().low, 0);
+    EXPECT_EQ(r.diagnostic().high, 250000);
+    EXPECT_EQ(r.diagnostic().screenText, c.screenText);
+    EXPECT_EQ(r.diagnostic().next, Next::endOption);
+    EXPECT_EQ(r.diagnostic().prompt, "");
+  }
+}
+
 TEST(TotalCompressibilityTermsStep, TheGasTermBelowTheBubblePointOnly) {
   TotalCompressibilityTerms t{false, 5e-04f, 0.2f, 1.7e-04f, 0.3f, 3e-06f, 0.5f, 4e-06f};
   auto r = totalCompressibilityOfTermsStep(t);

@@ -319,6 +319,26 @@ TEST(TotalCompressibilityScreen, NoBubblePointHeldSinceStartUp) {
   }
 }
 
+// No range holds the temperature here: at 1e20 deg F cw is formed and
+// stored, the brine factor's T^3 is not, and the option ends after the
+// water layer's message and its wait.
+TEST(TotalCompressibilityScreen, BrineFactorBeyondSinglePrecision) {
+  Entries e;
+  e.temperature = "1E20";
+  ScriptedSession t(e.keys() + "\r|n");
+  Session& s = t.session;
+  EXPECT_TRUE(mainMenuPass(s));
+  EXPECT_EQ(screenText(t.screen(), 3, 4),
+            "ERROR: in brine compressibility, cb cannot be computed for these inputs         |\n"
+            " hit ENTER to continue.?                                                        |\n");
+  EXPECT_FLOAT_EQ(s.work.waterCompressibility, 3.6627e29f);  // C T^2 1e-06
+  EXPECT_EQ(s.work.brineBaseCompressibility, s.work.waterCompressibility);
+  EXPECT_EQ(s.work.brineCompressibility, 0);
+  EXPECT_FLOAT_EQ(s.work.saltWeightPercent, 1);
+  EXPECT_EQ(s.errorFlag, 1);
+  EXPECT_TRUE(t.terminal.finished());
+}
+
 TEST(TotalCompressibilityScreen, PorosityOutOfRangeIsAskedAgainInside) {
   Entries e;
   e.porosity = "30";

@@ -201,16 +201,16 @@ TEST(GasWaterRatioScreen, RangeBounds) {
   }
 }
 
-// A silent caller of the input loop (the compressibility options) sees the
-// range messages but no result line; nothing is computed.
-TEST(GasWaterRatioInput, SilentCallerOnlyGathersTheInputs) {
+// The input loop as a silent caller runs it: the range messages show, but
+// no result line; nothing is computed.
+TEST(ReadWaterInputs, SilentCallerOnlyGathersTheInputs) {
   ScriptedSession t("2000\r300\r1000\r<Esc>\r<Down>200\r<Esc>");
   Session& s = t.session;
   s.showResults = 0;
-  s.waterOption = 0;
-  setWaterRanges(s, kGasWaterRatioBounds);
-  s.propertyNumber = 13;
-  gasWaterRatioInput(s);
+  WorkingVariables& w = s.work;
+  readWaterInputs(s, [&w] {
+    return checkWaterRanges(kGasWaterRatioRanges, w.pressure, w.temperatureF, w.saltConcentration);
+  });
   EXPECT_TRUE(t.terminal.finished());
   EXPECT_EQ(screenText(t.screen(), 1, 3),
             "                                                                                |\n"
@@ -218,75 +218,26 @@ TEST(GasWaterRatioInput, SilentCallerOnlyGathersTheInputs) {
             "                                                                                |\n");
   EXPECT_EQ(s.work.gasWaterRatio, 0);
   EXPECT_EQ(s.work.temperatureF, 200);
+  EXPECT_FLOAT_EQ(s.work.saltWeightPercent, 0.1f);
   EXPECT_EQ(s.errorFlag, 0);
   EXPECT_EQ(s.showResults, 0);
 }
 
-// The salinity test on its own, as the total compressibility runs it:
-// property 15, 0 to 250000 ppm, errorFlag left alone when it passes.
-TEST(SalinityRangeCheck, OnItsOwn) {
-  ScriptedSession t;
-  Session& s = t.session;
-  s.waterOption = 3;
-  s.rangeSaltHigh = kBrineSaltHigh;
-  s.propertyNumber = 15;
-  s.errorFlag = 1;
-  s.work.saltConcentration = 250000;
-  EXPECT_TRUE(salinityRangeCheck(s));
-  EXPECT_EQ(s.errorFlag, 1);
-
-  s.errorFlag = 0;
-  s.work.saltConcentration = 250001;
-  EXPECT_FALSE(salinityRangeCheck(s));
-  EXPECT_EQ(s.errorFlag, 1);
-  EXPECT_EQ(screenText(t.screen(), 1, 3),
-            "                                                                                |\n"
-            "ERROR in prop.  15                                                              |\n"
-            "ppm NaCl= 250001  not in range 0 to  250000                                     |\n");
-
-  // Sub-options 1 and 2 of the water compressibility take any salt content.
-  for (double option : {1.0, 2.0}) {
-    s.waterOption = option;
-    s.errorFlag = 0;
-    s.work.saltConcentration = -5;
-    EXPECT_TRUE(salinityRangeCheck(s)) << option;
-    EXPECT_EQ(s.errorFlag, 0) << option;
-  }
-}
-
-// A caller that skipped the range check with a pressure far outside it gets
-// a message, never inf; the stored ratios stay as they were.
-TEST(GasWaterRatioCore, ARatioBeyondSinglePrecisionIsReported) {
-  ScriptedSession t("\r");
-  Session& s = t.session;
-  s.showResults = 1;
-  s.work.pressure = 3e30f;
-  s.work.temperatureF = 200;
-  s.work.gasWaterRatio = 7;
-  EXPECT_FALSE(gasWaterRatioCore(s));
-  EXPECT_EQ(s.errorFlag, 1);
-  EXPECT_EQ(s.work.gasWaterRatio, 7);
-  EXPECT_EQ(screenText(t.screen(), 1, 2),
-            "ERROR: in gas/water ratio, Rsw cannot be computed for these inputs              |\n"
-            " hit ENTER to continue.?                                                        |\n");
-  EXPECT_TRUE(t.terminal.finished());
-}
-
-TEST(GasWaterRatioCore, SilentCoreStoresTheThreeValues) {
-  ScriptedSession t;
-  Session& s = t.session;
-  s.showResults = 0;
-  s.work.pressure = 500;
-  s.work.temperatureF = 90;
-  s.work.saltWeightPercent = 1;
-  EXPECT_TRUE(gasWaterRatioCore(s));
-  EXPECT_FLOAT_EQ(s.work.gasWaterRatio, 5.570455f);
+// The ratios without the range checks, as the gas-saturated water
+// compressibility forms them: a pressure far outside the ranges gets a
+// refusal, never inf.
+TEST(GasWaterRatiosOf, ThreeValuesOrARefusal) {
+  const Result<GasWaterRatioResult> r = gasWaterRatiosOf(500, 90, 1);
+  ASSERT_TRUE(r.ok());
+  EXPECT_FLOAT_EQ(r->gasWaterRatio, 5.570455f);
   // F = 1 - (.0753 - .01557) = .94027
-  EXPECT_FLOAT_EQ(s.work.salinityFactor, 0.94027f);
-  EXPECT_FLOAT_EQ(s.work.brineGasWaterRatio, 5.2377317f);
-  EXPECT_EQ(screenText(t.screen(), 1, 2),
-            "                                                                                |\n"
-            "                                                                                |\n");
+  EXPECT_FLOAT_EQ(r->salinityFactor, 0.94027f);
+  EXPECT_FLOAT_EQ(r->brineGasWaterRatio, 5.2377317f);
+
+  const Result<GasWaterRatioResult> beyond = gasWaterRatiosOf(3e30f, 200, 0);
+  ASSERT_FALSE(beyond.ok());
+  EXPECT_EQ(beyond.diagnostic().screenText, "ERROR: in gas/water ratio, Rsw cannot be computed for these inputs");
+  EXPECT_EQ(beyond.diagnostic().prompt, " hit ENTER to continue.");
 }
 
 }  // namespace

@@ -302,73 +302,41 @@ TEST(WaterCompressibilityScreen, RangeBounds) {
   }
 }
 
-// The total compressibility runs the brine core silently: showResults and
-// showWaterLine 0, waterOption 3, pressure, temperature and weight % set.
-// Nothing prints, whatever the last pass of option 17 left.
-TEST(BrineCompressibilityCore, SilentCallAfterAnOptionPass) {
-  ScriptedSession t("1" + kInputs + "x\r");
-  Session& s = t.session;
-  s.showResults = 1;
-  waterCompressibilityScreen(s);  // leaves showWaterLine 1
-  s.console.clear();
+// The parts of the step that the total compressibility takes on its own
+// ranges: cw at 2000 psia and 200 deg F, then the brine factor of 30000 ppm
+// on it; a negative salt content or a temperature far beyond any reservoir
+// gets a refusal with the water layer's text, never NaN or inf.
+TEST(WaterCompressibilityParts, CasesAndRefusals) {
+  const auto cw = pureWaterCompressibilityStep({2000, 200});
+  ASSERT_TRUE(cw.ok());
+  EXPECT_FLOAT_EQ(cw->waterCompressibility, 3.17368e-06f);
+  const auto cb = brineFactorStep({cw->waterCompressibility, 30000, 3, 200});
+  ASSERT_TRUE(cb.ok());
+  EXPECT_FLOAT_EQ(cb->brineCompressibility, 2.9365287e-06f);
+  // No salt: the factor is 1.
+  EXPECT_EQ(brineFactorStep({cw->waterCompressibility, 0, 0, 200})->brineCompressibility, cw->waterCompressibility);
 
-  s.showResults = 0;
-  s.waterOption = 3;
-  s.showWaterLine = 0;
-  s.work.pressure = 2000;
-  s.work.temperatureF = 200;
-  s.work.saltConcentration = 30000;
-  s.work.saltWeightPercent = saltWeightPercentFromPpm(s.work.saltConcentration);
-  EXPECT_TRUE(brineCompressibilityCore(s));
-  EXPECT_EQ(s.errorFlag, 0);
-  EXPECT_FLOAT_EQ(s.work.brineCompressibility, 2.9365287e-06f);
-  EXPECT_FLOAT_EQ(s.work.brineBaseCompressibility, 3.17368e-06f);
-  EXPECT_EQ(s.showGasSaturatedLine, 0);
-  EXPECT_EQ(screenText(t.screen(), 1, 3),
-            "                                                                                |\n"
-            "                                                                                |\n"
-            "                                                                                |\n");
-  EXPECT_EQ(s.console.row(), 1);
-}
-
-// A caller that skipped the salinity check with a negative salt content
-// gets a message, never NaN; the stored value is left alone.
-TEST(BrineCompressibilityCore, NegativeSaltIsReported) {
-  ScriptedSession t("\r");
-  Session& s = t.session;
-  s.showResults = 1;
-  s.waterOption = 3;
-  s.work.pressure = 2000;
-  s.work.temperatureF = 200;
-  s.work.saltWeightPercent = -1;
-  s.work.brineCompressibility = 1e-06f;
-  EXPECT_FALSE(brineCompressibilityCore(s));
-  EXPECT_EQ(s.errorFlag, 1);
-  EXPECT_EQ(s.work.brineCompressibility, 1e-06f);
-  EXPECT_EQ(screenText(t.screen(), 1, 2),
-            "ERROR: in brine compressibility, cb cannot be computed for these inputs         |\n"
-            " hit ENTER to continue.?                                                        |\n");
-  EXPECT_TRUE(t.terminal.finished());
-}
-
-TEST(GasSaturatedWaterCompressibilityCore, SilentStepsThenItsLine) {
-  ScriptedSession t;
-  Session& s = t.session;
-  s.showResults = 1;
-  s.showWaterLine = 1;
-  s.showGasSaturatedLine = 1;
-  s.work.pressure = 2000;
-  s.work.temperatureF = 200;
-  EXPECT_TRUE(gasSaturatedWaterCompressibilityCore(s));
-  // Neither the water line nor the gas/water ratio lines; showResults kept.
-  EXPECT_EQ(screenText(t.screen(), 1, 4),
-            "                                                                                |\n"
-            " Isothermal Compressibility of Water =3.50026E-06 (1/psi)                       |\n"
-            "                                       (gas saturated)                          |\n"
-            "                                                                                |\n");
-  EXPECT_EQ(s.showWaterLine, 0);
-  EXPECT_EQ(s.showResults, 1);
-  EXPECT_FLOAT_EQ(s.work.gasWaterRatio, 11.562f);
+  const struct {
+    Result<PureWaterCompressibilityResult> cw;
+    Result<BrineFactorResult> cb;
+  } refused[] = {
+      {pureWaterCompressibilityStep({2000, 1e30f}), brineFactorStep({3.17368e-06f, -10000, -1, 200})},
+  };
+  for (const auto& r : refused) {
+    ASSERT_FALSE(r.cw.ok());
+    EXPECT_EQ(r.cw.diagnostic().problem, Problem::notComputable);
+    EXPECT_EQ(r.cw.diagnostic().quantity, Quantity::temperature);
+    EXPECT_EQ(r.cw.diagnostic().screenText, "ERROR: in water compressibility, cw cannot be computed for these inputs");
+    ASSERT_FALSE(r.cb.ok());
+    EXPECT_EQ(r.cb.diagnostic().quantity, Quantity::saltConcentration);
+    EXPECT_EQ(r.cb.diagnostic().value, -10000);
+    EXPECT_EQ(r.cb.diagnostic().screenText, "ERROR: in brine compressibility, cb cannot be computed for these inputs");
+    EXPECT_EQ(r.cb.diagnostic().prompt, " hit ENTER to continue.");
+    EXPECT_EQ(r.cb.diagnostic().plain(), "no result can be computed for salt concentration -10000 ppm");
+  }
+  // cw holds at 1e20 deg F, the factor's T^3 does not.
+  EXPECT_TRUE(pureWaterCompressibilityStep({2000, 1e20f}).ok());
+  EXPECT_FALSE(brineFactorStep({1, 30000, 3, 1e20f}).ok());
 }
 
 }  // namespace
