@@ -61,4 +61,19 @@ void BM_PvtTablesBuild(benchmark::State& state) {
 }
 BENCHMARK(BM_PvtTablesBuild)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// The text alone, from tables built once.
+void BM_PvtTablesWrite(benchmark::State& state) {
+  const marola::PvtTableInputs in = lightOil(static_cast<int>(state.range(0)));
+  const marola::PvtTablesOutcome outcome = marola::buildPvtTables(in);
+  if (!outcome.tables) {
+    state.SkipWithError("the tables were refused");
+    return;
+  }
+  for (auto _ : state) {
+    const std::string text = marola::includeText(*outcome.tables, in, "marola benchmark");
+    benchmark::DoNotOptimize(text.data());
+  }
+}
+BENCHMARK(BM_PvtTablesWrite)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

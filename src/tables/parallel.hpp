@@ -13,8 +13,11 @@ namespace marola {
 // The body may not throw; each chunk writes only its own items.
 template <typename Body>
 void forChunks(std::size_t count, std::size_t grain, const Body& body) {
-  const std::size_t hardware = std::max(1u, std::thread::hardware_concurrency());
-  const std::size_t threads = std::min<std::size_t>({hardware, 8, count / std::max<std::size_t>(grain, 1)});
+  // Asking for the machine's threads reads the system's files: not for work
+  // that one thread does anyway.
+  const std::size_t most = count / std::max<std::size_t>(grain, 1);
+  const std::size_t threads =
+      most <= 1 ? 1 : std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 8, most});
   if (threads <= 1) {
     body(std::size_t{0}, count);
     return;

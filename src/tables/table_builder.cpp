@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <span>
 
 #include "input/diagnostic.hpp"
 #include "input/units.hpp"
@@ -159,16 +160,20 @@ struct Record {
 class Builder {
  public:
   Builder(const PvtTableInputs& in, const TableFluid& fluid, const OilOfFluid& oil, const GasCriticals& criticals)
-      : in_(in), fluid_(fluid), oil_(oil), criticals_(criticals) {}
+      : fluid_(fluid), oil_(oil), criticals_(criticals), scales_(in.units) {}
 
   // The record of the oil whose bubble point is `p` in a table that ends at
   // `highest`.
   std::optional<RowFault> record(float p, float highest, Record& out) const {
+    return record(p, highest, out.row, out.branch);
+  }
+  std::optional<RowFault> record(float p, float highest, SaturatedOilRow& row,
+                                 std::span<UndersaturatedOilRow, kBranchRows> branch) const {
     const Result<SaturatedOilFvf> bo = saturatedOilFvfAt(fluid_, oil_, p);
     if (!bo) return RowFault{"oil formation volume factor", p, bo.diagnostic(), {}};
     const Result<float> mu = saturatedOilViscosityAt(oil_, p, bo->solutionGasOilRatio);
     if (!mu) return RowFault{"oil viscosity", p, mu.diagnostic(), {}};
-    out.row = SaturatedOilRow{bo->solutionGasOilRatio, p, bo->oilFvf, *mu};
+    row = SaturatedOilRow{bo->solutionGasOilRatio, p, bo->oilFvf, *mu};
     const BubblePoint own{p, bo->solutionGasOilRatio};
     const Result<float> exponent = compressibilityExponent(fluid_, oil_, own);
     if (!exponent) return RowFault{"oil compressibility", p, exponent.diagnostic(), {}};
@@ -179,11 +184,11 @@ class Builder {
       if (!bu) return RowFault{"oil formation volume factor", pk, bu.diagnostic(), {}};
       const Result<float> mu_u = undersaturatedOilViscosityAt(fluid_, own, *mu, pk);
       if (!mu_u) return RowFault{"oil viscosity", pk, mu_u.diagnostic(), {}};
-      out.branch[k] = UndersaturatedOilRow{pk, *bu, *mu_u};
+      branch[k] = UndersaturatedOilRow{pk, *bu, *mu_u};
     }
     // The branch as printed: pressures rising, Bo falling, the viscosity
     // rising from the record on.
-    if (std::optional<std::string> fault = branchOrderFault(out.row, out.branch, in_.units)) {
+    if (std::optional<std::string> fault = branchOrderFault(row, branch, scales_)) {
       return RowFault{{}, p, {}, *fault};
     }
     return std::nullopt;
@@ -207,10 +212,10 @@ class Builder {
   }
 
  private:
-  const PvtTableInputs& in_;
   const TableFluid& fluid_;
   const OilOfFluid& oil_;
   const GasCriticals& criticals_;
+  ColumnScales scales_;
 };
 
 // `value` rounded to `digits` significant digits, up or down.
@@ -522,33 +527,32 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
   PvtTables tables;
   tables.bubblePointPressure = pb;
   tables.bubblePointGasOilRatio = bubble->solutionGasOilRatio;
-  tables.saturated.reserve(recordPressures.size());
-  tables.branchEnd.reserve(recordPressures.size());
-  tables.undersaturated.reserve(recordPressures.size() * kBranchRows);
-  // Every record and gas row (on several threads for large tables); at a
-  // fault, the faults are looked at whole.
+  // Every record, with its branch, and gas row, each written in place (on
+  // several threads for large tables); at a fault, the faults are looked at
+  // whole.
   const std::size_t bubbleIndex =
       static_cast<std::size_t>(std::find(recordPressures.begin(), recordPressures.end(), pb) - recordPressures.begin());
-  std::vector<Record> records(recordPressures.size());
-  std::vector<char> good(recordPressures.size());
+  const std::size_t records = recordPressures.size();
+  tables.saturated.resize(records);
+  tables.undersaturated.resize(records * kBranchRows);
+  tables.branchEnd.resize(records);
   tables.gas.resize(pressures.size());
+  std::vector<char> good(records);
   std::vector<char> goodGas(pressures.size());
   constexpr std::size_t kRowsPerThread = 1000;
-  forChunks(recordPressures.size(), kRowsPerThread, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) good[i] = !builder.record(recordPressures[i], highest, records[i]);
+  forChunks(records, kRowsPerThread, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      const std::span<UndersaturatedOilRow, kBranchRows> branch(tables.undersaturated.data() + i * kBranchRows,
+                                                                kBranchRows);
+      good[i] = !builder.record(recordPressures[i], highest, tables.saturated[i], branch);
+      tables.branchEnd[i] = static_cast<std::uint32_t>((i + 1) * kBranchRows);
+    }
   });
   forChunks(pressures.size(), kRowsPerThread, [&](std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end; ++i) goodGas[i] = !builder.gasRow(pressures[i], tables.gas[i]);
   });
   const bool faulty = std::find(good.begin(), good.end(), 0) != good.end() ||
                       std::find(goodGas.begin(), goodGas.end(), 0) != goodGas.end();
-  if (!faulty) {
-    for (const Record& r : records) {
-      tables.saturated.push_back(r.row);
-      tables.undersaturated.insert(tables.undersaturated.end(), r.branch.begin(), r.branch.end());
-      tables.branchEnd.push_back(static_cast<std::uint32_t>(tables.undersaturated.size()));
-    }
-  }
   if (faulty) {
     Record r;
     DryGasRow g;
@@ -633,7 +637,8 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
   tables.gasDensity = surfaceGasDensity(in.gasGravity, in.standardPressure);
   tables.waterDensity = surfaceBrineDensity(saltWeightPercentFromPpm(in.saltConcentration));
 
-  if (const std::optional<std::string> fault = tableOrderFault(tables, in.units)) {
+  // Each branch was checked with its record.
+  if (const std::optional<std::string> fault = tableOrderFault(tables, in.units, BranchOrder::alreadyChecked)) {
     std::string line = *fault + "; a simulator cannot use such a table";
     if (searchRows && in.rows > 2) {
       if (const std::optional<int> rows = rowsThatWork(in)) {

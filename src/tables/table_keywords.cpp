@@ -38,44 +38,38 @@ constexpr ColumnUnits columnUnits(TableColumn c) {
   return {Measure::none, 1, ""};
 }
 
-// The factor of each column from the program's field units to the file's
-// (a product: none of the table's measures has an offset).
-struct Scales {
-  double of[7];
-  explicit Scales(UnitSystem system) {
-    for (int c = 0; c < 7; ++c) of[c] = tableValue(static_cast<TableColumn>(c), 1, system);
-  }
-  double operator()(TableColumn c, double fieldValue) const { return fieldValue * of[static_cast<int>(c)]; }
-};
-
-// One line of a table, built in place and appended whole.
-class Line {
+// One line of a table after another, written straight into the spare room
+// of the file's text: `most` characters a line at most, numbers right-aligned
+// in their columns.
+class Lines {
  public:
+  Lines(std::string& out, std::size_t lines, std::size_t most) : out_(out), start_(out.size()) {
+    out.resize(start_ + lines * most + kTableNumberRoom);
+    at_ = out.data() + start_;
+  }
+  Lines(const Lines&) = delete;
+  Lines& operator=(const Lines&) = delete;
+  ~Lines() { out_.resize(static_cast<std::size_t>(at_ - out_.data())); }
+
   void spaces(std::size_t n) {
-    std::memset(text_ + size_, ' ', n);
-    size_ += n;
+    std::memset(at_, ' ', n);
+    at_ += n;
   }
   void append(std::string_view s) {
-    std::memcpy(text_ + size_, s.data(), s.size());
-    size_ += s.size();
+    std::memcpy(at_, s.data(), s.size());
+    at_ += s.size();
   }
-  // `value` right-aligned in `width` characters.
+  // `value` right-aligned in `width` characters (at most 16).
   void number(double value, std::size_t width) {
-    char digits[32];
-    const std::size_t n = formatTableNumber(digits, value);
-    if (n < width) spaces(width - n);
-    std::memcpy(text_ + size_, digits, n);
-    size_ += n;
+    std::memset(at_, ' ', 16);
+    at_ = writeTableNumber(at_, value, width);
   }
-  void endInto(std::string& out) {
-    text_[size_++] = '\n';
-    out.append(text_, size_);
-    size_ = 0;
-  }
+  void end() { *at_++ = '\n'; }
 
  private:
-  char text_[160];
-  std::size_t size_ = 0;
+  std::string& out_;
+  std::size_t start_;
+  char* at_ = nullptr;
 };
 
 // write(text, begin, end) for the rows [0, count), appended to `out` in
@@ -91,33 +85,18 @@ void inChunks(std::string& out, std::size_t count, const Write& write) {
   std::vector<std::string> texts(parts);
   forChunks(parts, 1, [&](std::size_t begin, std::size_t end) {
     for (std::size_t p = begin; p < end; ++p) {
-      texts[p].reserve(kRowsPerThread * 340);
       write(texts[p], p * kRowsPerThread, std::min(count, (p + 1) * kRowsPerThread));
     }
   });
   for (const std::string& text : texts) out += text;
 }
 
-// `value` printed right-aligned in `width` characters.
-void appendNumber(std::string& out, double value, std::size_t width) {
-  char buffer[32];
-  const std::size_t n = formatTableNumber(buffer, value);
-  if (n < width) out.append(width - n, ' ');
-  out.append(buffer, n);
-}
-
-void appendColumn(std::string& out, TableColumn column, double fieldValue, UnitSystem system, std::size_t width) {
-  appendNumber(out, tableValue(column, fieldValue, system), width);
-}
-
-// A number for the words of the header and the messages.
-std::string numberText(double value) {
-  char buffer[32];
-  return std::string(buffer, formatTableNumber(buffer, value));
-}
+// The most characters of one line of a table: its numbers (13 at most)
+// may be wider than their columns.
+constexpr std::size_t kMostPerLine = 100;
 
 std::string columnText(TableColumn column, double fieldValue, UnitSystem system) {
-  return numberText(tableValue(column, fieldValue, system)) + " " + std::string(tableUnit(column, system));
+  return tableNumberText(tableValue(column, fieldValue, system)) + " " + std::string(tableUnit(column, system));
 }
 
 std::string_view systemName(UnitSystem system) { return system == UnitSystem::field ? "FIELD" : "METRIC"; }
@@ -139,12 +118,39 @@ std::string head(std::string_view name, TableColumn column, UnitSystem system) {
   return std::string(name) + " " + std::string(tableUnit(column, system));
 }
 
+// A keyword of one record: its name, the column heads, the values one space
+// apart after two, then `tail`.
+struct Cell {
+  TableColumn column;
+  double fieldValue;
+  std::size_t width;
+};
+void appendRecord(std::string& out, std::string_view keyword,
+                  std::initializer_list<std::pair<std::string, std::size_t>> heads, std::initializer_list<Cell> cells,
+                  UnitSystem system, std::string_view tail) {
+  out += keyword;
+  out += '\n';
+  appendHeads(out, heads);
+  Lines line(out, 1, kMostPerLine);
+  line.spaces(1);
+  for (const Cell& c : cells) {
+    line.spaces(1);
+    line.number(tableValue(c.column, c.fieldValue, system), c.width);
+  }
+  line.append(tail);
+  line.end();
+}
+
 }  // namespace
 
 double tableValue(TableColumn column, double fieldValue, UnitSystem system) {
   const ColumnUnits u = columnUnits(column);
   if (system == UnitSystem::field) return fieldValue * u.fieldScale;
   return fromField(u.measure, fieldValue, system);
+}
+
+ColumnScales::ColumnScales(UnitSystem system) : system_(system) {
+  for (std::size_t c = 0; c < of_.size(); ++c) of_[c] = tableValue(static_cast<TableColumn>(c), 1, system);
 }
 
 std::string_view tableUnit(TableColumn column, UnitSystem system) {
@@ -172,91 +178,105 @@ constexpr std::array<double, 45> kPowersOfTen = [] {
   return p;
 }();
 
-constexpr char kDigitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-    "8081828384858687888990919293949596979899";
+static_assert(std::endian::native == std::endian::little, "the digits are laid out in words, first character lowest");
 
-// The seven digits of `value` > 0 and its decimal exponent, when one
-// multiplication by a power of ten finds them beyond doubt: no half-way case
-// within the rounding of the product (printf rounds the exact value; such
-// rare values go to the standard library).
-bool sevenDigits(double value, std::uint32_t& digits, int& exponent) {
-  // 10^e <= value < 10^(e + 2) from the binary exponent (value is finite and
-  // above 0); the product tells which.
-  const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(value) >> 52) & 0x7FF) - 1023;
-  int e = (binary * 78913) >> 18;  // floor(binary log10(2)) for |binary| < 1000
-  if (e < -15 || e > 15) return false;
-  double scaled = value * kPowersOfTen[static_cast<std::size_t>(22 + 6 - e)];
-  if (scaled >= 1e7) {
-    ++e;
-    scaled = value * kPowersOfTen[static_cast<std::size_t>(22 + 6 - e)];
+void store8(char* at, std::uint64_t word) { std::memcpy(at, &word, 8); }
+
+// The eight decimal digits of n < 10^8, one a byte, the first in the lowest:
+// split in halves, quarters and eighths on all lanes at once.
+std::uint64_t eightDigits(std::uint32_t n) {
+  const std::uint64_t halves = n / 10000 | std::uint64_t{n % 10000} << 32;
+  const std::uint64_t hundreds = (halves * 10486 >> 20) & 0x0000007F0000007Fu;  // x / 100 for x < 10^4
+  const std::uint64_t quarters = hundreds | (halves - hundreds * 100) << 16;
+  const std::uint64_t tens = (quarters * 103 >> 10) & 0x000F000F000F000Fu;  // x / 10 for x < 100
+  return tens | (quarters - tens * 10) << 8;
+}
+
+// `value` as printf's %.7g prints it, written at `at` right-aligned in
+// `width` characters, in words of eight characters (the kTableNumberRoom
+// characters from `at` on may be overwritten); the end of the number. The
+// seven digits come from one multiplication by a power of ten, rounded as
+// printf rounds the exact value (half-way to even); the rare value whose
+// product falls outside the seven digits' range, and every value that is 0,
+// not finite or beyond 10^+-15, the standard library prints.
+[[gnu::always_inline]] inline char* writeNumber(char* at, double value, std::size_t width) {
+  const double magnitude = std::fabs(value);
+  // 10^e <= magnitude < 10^(e + 1): e from the binary exponent, less one
+  // at most (floor(binary log10(2)) for |binary| < 1000).
+  const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
+  int e = (binary * 78913) >> 18;
+  if (e >= -15 && e <= 15 && magnitude > 0) {
+    e += magnitude >= kPowersOfTen[static_cast<std::size_t>(22 + e + 1)];
+    const double scaled = magnitude * kPowersOfTen[static_cast<std::size_t>(22 + 6 - e)];
+    std::uint32_t n = static_cast<std::uint32_t>(scaled);
+    const double fraction = scaled - n;
+    if (scaled >= 1e6 && scaled < 1e7) {
+      if (fraction > 0.5 - 1e-6 && fraction < 0.5 + 1e-6) {
+        // Within the product's rounding of half-way (single-precision
+        // values often lie on it exactly): the exact value's side of it, from
+        // one rounding of the exact difference; on it, to the even digit.
+        const double half = n + 0.5;
+        const double side = e <= 6 ? std::fma(magnitude, kPowersOfTen[static_cast<std::size_t>(22 + 6 - e)], -half)
+                                   : std::fma(-half, kPowersOfTen[static_cast<std::size_t>(22 + e - 6)], magnitude);
+        n += side > 0 || (side == 0 && (n & 1) != 0);
+      } else {
+        n += fraction > 0.5;
+      }
+      if (n == 10000000) {
+        n = 1000000;
+        ++e;
+      }
+      // The seven digits' values (the eight's first is 0), then characters.
+      const std::uint64_t values = eightDigits(n) >> 8;
+      const std::uint64_t digits = values | 0x0030303030303030u;
+      const int last = (63 - std::countl_zero(values)) / 8;  // the last digit that is no trailing zero
+      const bool negative = value < 0;
+      // Fixed for exponents -4 to 6, scientific otherwise, trailing zeros
+      // dropped.
+      const bool scientific = e < -4 || e >= 7;
+      const int size = (scientific ? (last > 0 ? last + 2 : 1) + 4
+                        : e >= 0   ? (last > e ? last + 2 : e + 1)
+                                   : 2 + (-e - 1) + last + 1) +
+                       negative;
+      if (static_cast<std::size_t>(size) < width) at += width - static_cast<std::size_t>(size);
+      char* const end = at + size;
+      if (negative) *at++ = '-';
+      if (scientific) {
+        store8(at, (digits & 0xFF) | std::uint64_t{'.'} << 8 | (digits >> 8) << 16);
+        const std::uint32_t a = static_cast<std::uint32_t>(e < 0 ? -e : e);
+        const std::uint32_t exponent =
+            'e' | static_cast<std::uint32_t>(e < 0 ? '-' : '+') << 8 | ('0' + a / 10) << 16 | ('0' + a % 10) << 24;
+        std::memcpy(at + (last > 0 ? last + 2 : 1), &exponent, 4);
+      } else if (e >= 0) {
+        // The whole digits, the point after them, the rest.
+        const std::uint64_t whole = (std::uint64_t{1} << (8 * (e + 1))) - 1;
+        store8(at, (digits & whole) | std::uint64_t{'.'} << (8 * (e + 1)) | (digits & ~whole) << 8);
+      } else {
+        store8(at, 0x3030303030302E30u);  // "0.000000"
+        store8(at + 2 + (-e - 1), digits);
+      }
+      return end;
+    }
   }
-  if (!(scaled >= 1e6 && scaled < 1e7)) return false;
-  std::uint32_t n = static_cast<std::uint32_t>(scaled);
-  const double fraction = scaled - n;
-  if (fraction > 0.5 - 1e-6 && fraction < 0.5 + 1e-6) return false;
-  if (fraction > 0.5 && ++n == 10000000) {
-    n = 1000000;
-    ++e;
-  }
-  digits = n;
-  exponent = e;
-  return true;
+  char text[32];
+  const std::size_t n = static_cast<std::size_t>(
+      std::to_chars(text, text + 16, value, std::chars_format::general, 7).ptr - text);
+  if (n < width) at += width - n;
+  std::memcpy(at, text, n);
+  return at + n;
 }
 
 }  // namespace
 
+char* writeTableNumber(char* at, double value, std::size_t width) { return writeNumber(at, value, width); }
+
 std::size_t formatTableNumber(char* buffer, double value) {
-  std::uint32_t digits = 0;
-  int e = 0;
-  const bool negative = value < 0;
-  if (!std::isfinite(value) || value == 0 || !sevenDigits(negative ? -value : value, digits, e)) {
-    const std::to_chars_result r = std::to_chars(buffer, buffer + 16, value, std::chars_format::general, 7);
-    return static_cast<std::size_t>(r.ptr - buffer);
-  }
-  // printf's %.7g from the seven digits: fixed for exponents -4 to 6,
-  // scientific otherwise, trailing zeros dropped.
-  // Digits copied eight at a time, the length counted apart.
-  char d[16] = {};
-  const std::uint32_t rest = digits % 1000000;
-  d[0] = static_cast<char>('0' + digits / 1000000);
-  std::memcpy(d + 1, kDigitPairs + 2 * (rest / 10000), 2);
-  std::memcpy(d + 3, kDigitPairs + 2 * (rest / 100 % 100), 2);
-  std::memcpy(d + 5, kDigitPairs + 2 * (rest % 100), 2);
-  int last = 6;
-  while (last > 0 && d[last] == '0') --last;
-  char* out = buffer;
-  if (negative) *out++ = '-';
-  if (e < -4 || e >= 7) {
-    *out++ = d[0];
-    if (last > 0) {
-      *out++ = '.';
-      std::memcpy(out, d + 1, 8);
-      out += last;
-    }
-    *out++ = 'e';
-    *out++ = e < 0 ? '-' : '+';
-    const int a = e < 0 ? -e : e;
-    *out++ = static_cast<char>('0' + a / 10);
-    *out++ = static_cast<char>('0' + a % 10);
-  } else if (e >= 0) {
-    std::memcpy(out, d, 8);
-    out += e + 1;
-    if (last > e) {
-      *out++ = '.';
-      std::memcpy(out, d + e + 1, 8);
-      out += last - e;
-    }
-  } else {
-    *out++ = '0';
-    *out++ = '.';
-    std::memcpy(out, "0000", 4);
-    out += -e - 1;
-    std::memcpy(out, d, 8);
-    out += last + 1;
-  }
-  return static_cast<std::size_t>(out - buffer);
+  return static_cast<std::size_t>(writeNumber(buffer, value, 0) - buffer);
+}
+
+std::string tableNumberText(double value) {
+  char buffer[32];
+  return std::string(buffer, formatTableNumber(buffer, value));
 }
 
 double printedValue(double value) {
@@ -275,11 +295,12 @@ void writePvto(std::string& out, const PvtTables& t, UnitSystem system) {
                     {head("P", TableColumn::pressure, system), 28},
                     {head("Bo", TableColumn::liquidFvf, system), 42},
                     {head("mu_o", TableColumn::viscosity, system), 56}});
-  const Scales scale(system);
+  const ColumnScales scale(system);
   // The records from `begin` to `end`, with their branches.
   auto records = [&](std::string& text, std::size_t begin, std::size_t end) {
-    Line line;
     std::uint32_t branch = begin == 0 ? 0 : t.branchEnd[begin - 1];
+    const std::uint32_t lastBranch = end == 0 ? 0 : end <= t.branchEnd.size() ? t.branchEnd[end - 1] : branch;
+    Lines line(text, end - begin + (lastBranch - branch), kMostPerLine);
     for (std::size_t i = begin; i < end; ++i) {
       const SaturatedOilRow& r = t.saturated[i];
       const std::uint32_t last = i < t.branchEnd.size() ? t.branchEnd[i] : branch;
@@ -293,7 +314,7 @@ void writePvto(std::string& out, const PvtTables& t, UnitSystem system) {
       line.number(scale(TableColumn::viscosity, r.viscosity), 13);
       for (; branch < last; ++branch) {
         const UndersaturatedOilRow& u = t.undersaturated[branch];
-        line.endInto(text);
+        line.end();
         line.spaces(17);
         line.number(scale(TableColumn::pressure, u.pressure), 12);
         line.spaces(1);
@@ -302,7 +323,7 @@ void writePvto(std::string& out, const PvtTables& t, UnitSystem system) {
         line.number(scale(TableColumn::viscosity, u.viscosity), 13);
       }
       line.append(" /");
-      line.endInto(text);
+      line.end();
     }
   };
   inChunks(out, t.saturated.size(), records);
@@ -314,9 +335,9 @@ void writePvdg(std::string& out, const PvtTables& t, UnitSystem system) {
   appendHeads(out, {{head("P", TableColumn::pressure, system), 14},
                     {head("Bg", TableColumn::gasFvf, system), 27},
                     {head("mu_g", TableColumn::viscosity, system), 41}});
-  const Scales scale(system);
+  const ColumnScales scale(system);
   auto rows = [&](std::string& text, std::size_t begin, std::size_t end) {
-    Line line;
+    Lines line(text, end - begin, kMostPerLine);
     for (std::size_t i = begin; i < end; ++i) {
       const DryGasRow& r = t.gas[i];
       line.spaces(2);
@@ -326,52 +347,41 @@ void writePvdg(std::string& out, const PvtTables& t, UnitSystem system) {
       line.spaces(1);
       line.number(scale(TableColumn::viscosity, r.viscosity), 13);
       if (i + 1 == t.gas.size()) line.append(" /");
-      line.endInto(text);
+      line.end();
     }
   };
   inChunks(out, t.gas.size(), rows);
 }
 
 void writePvtw(std::string& out, const PvtTables& t, UnitSystem system) {
-  out += "PVTW\n";
-  appendHeads(out, {{head("Pref", TableColumn::pressure, system), 14},
-                    {head("Bw", TableColumn::liquidFvf, system), 27},
-                    {head("cw", TableColumn::compressibility, system), 40},
-                    {head("mu_w", TableColumn::viscosity, system), 52},
-                    {"viscosibility", 68}});
-  out += "  ";
-  appendColumn(out, TableColumn::pressure, t.referencePressure, system, 12);
-  out += ' ';
-  appendColumn(out, TableColumn::liquidFvf, t.waterFvf, system, 12);
-  out += ' ';
-  appendColumn(out, TableColumn::compressibility, t.waterCompressibility, system, 12);
-  out += ' ';
-  appendColumn(out, TableColumn::viscosity, t.waterViscosity, system, 12);
-  out += "   0 /\n";
+  appendRecord(out, "PVTW",
+               {{head("Pref", TableColumn::pressure, system), 14},
+                {head("Bw", TableColumn::liquidFvf, system), 27},
+                {head("cw", TableColumn::compressibility, system), 40},
+                {head("mu_w", TableColumn::viscosity, system), 52},
+                {"viscosibility", 68}},
+               {{TableColumn::pressure, t.referencePressure, 12},
+                {TableColumn::liquidFvf, t.waterFvf, 12},
+                {TableColumn::compressibility, t.waterCompressibility, 12},
+                {TableColumn::viscosity, t.waterViscosity, 12}},
+               system, "   0 /");
 }
 
 void writeRock(std::string& out, const PvtTables& t, UnitSystem system) {
-  out += "ROCK\n";
-  appendHeads(out, {{head("Pref", TableColumn::pressure, system), 14},
-                    {head("cf", TableColumn::compressibility, system), 27}});
-  out += "  ";
-  appendColumn(out, TableColumn::pressure, t.referencePressure, system, 12);
-  out += ' ';
-  appendColumn(out, TableColumn::compressibility, t.rockCompressibility, system, 12);
-  out += " /\n";
+  appendRecord(out, "ROCK",
+               {{head("Pref", TableColumn::pressure, system), 14}, {head("cf", TableColumn::compressibility, system), 27}},
+               {{TableColumn::pressure, t.referencePressure, 12},
+                {TableColumn::compressibility, t.rockCompressibility, 12}},
+               system, " /");
 }
 
 void writeDensity(std::string& out, const PvtTables& t, UnitSystem system) {
-  out += "DENSITY\n";
   const std::string unit(tableUnit(TableColumn::density, system));
-  appendHeads(out, {{"oil " + unit, 16}, {"water " + unit, 32}, {"gas " + unit, 46}});
-  out += "  ";
-  appendColumn(out, TableColumn::density, t.oilDensity, system, 12);
-  out += ' ';
-  appendColumn(out, TableColumn::density, t.waterDensity, system, 15);
-  out += ' ';
-  appendColumn(out, TableColumn::density, t.gasDensity, system, 13);
-  out += " /\n";
+  appendRecord(out, "DENSITY", {{"oil " + unit, 16}, {"water " + unit, 32}, {"gas " + unit, 46}},
+               {{TableColumn::density, t.oilDensity, 12},
+                {TableColumn::density, t.waterDensity, 15},
+                {TableColumn::density, t.gasDensity, 13}},
+               system, " /");
 }
 
 TableDimensions tableDimensions(const PvtTables& t) {
@@ -399,7 +409,7 @@ void writeHeader(std::string& out, const PvtTables& t, const PvtTableInputs& in,
     const QuantityInfo& info = quantityInfo(q);
     std::string text = "--   " + std::string(info.name);
     text.append(text.size() < 34 ? 34 - text.size() : 1, ' ');
-    text += numberText(fromField(info.measure, fieldValue, system));
+    text += tableNumberText(fromField(info.measure, fieldValue, system));
     const std::string_view unit = unitName(info.measure, system);
     if (!unit.empty()) text += " " + std::string(unit);
     line(text);
@@ -423,8 +433,8 @@ void writeHeader(std::string& out, const PvtTables& t, const PvtTableInputs& in,
   {
     std::string text = "--   table pressures";
     text.append(34 - text.size(), ' ');
-    text += numberText(fromField(Measure::pressure, in.pressureMin, system)) + " to " +
-            numberText(fromField(Measure::pressure, in.pressureMax, system)) + " " + pressureUnit + ", " +
+    text += tableNumberText(fromField(Measure::pressure, in.pressureMin, system)) + " to " +
+            tableNumberText(fromField(Measure::pressure, in.pressureMax, system)) + " " + pressureUnit + ", " +
             std::to_string(in.rows) + " rows";
     line(text);
   }
@@ -435,7 +445,7 @@ void writeHeader(std::string& out, const PvtTables& t, const PvtTableInputs& in,
   line("-- PVTO: a record at each table pressure and at the bubble point, the oil saturated");
   line("-- there, each with an undersaturated branch of " + std::to_string(kBranchRows) +
        " pressures up to the highest table");
-  line("-- pressure (and at least " + numberText(kShortestBranch * 100) + " % above its own). Above a record's bubble point");
+  line("-- pressure (and at least " + tableNumberText(kShortestBranch * 100) + " % above its own). Above a record's bubble point");
   line("-- Bo = Bob (Pb/P)^A, the integral of the Vazquez-Beggs compressibility co = A/P");
   line("-- (the interactive option 7 gives Bob exp(co (Pb - P)) with co at P instead).");
   for (float p : t.leftOut) {
@@ -463,7 +473,7 @@ void writeHeader(std::string& out, const PvtTables& t, const PvtTableInputs& in,
        std::to_string(dims.records) + " /");
   line("-- Standard conditions for Bg and every surface density: " +
        columnText(TableColumn::pressure, in.standardPressure, system) + " and " +
-       numberText(fromField(Measure::temperature, 60, system)) + " " +
+       tableNumberText(fromField(Measure::temperature, 60, system)) + " " +
        std::string(unitName(Measure::temperature, system)) + ".");
   line("-- Oil: Vazquez-Beggs Pb, Rs, Bo and undersaturated co and viscosity; Beggs-Robinson");
   line("-- dead and live oil viscosity. Gas: gas-condensate pseudo-criticals with Wichert-Aziz,");
@@ -491,9 +501,9 @@ std::string includeText(const PvtTables& t, const PvtTableInputs& in, std::strin
 }
 
 std::optional<std::string> branchOrderFault(const SaturatedOilRow& record, std::span<const UndersaturatedOilRow> branch,
-                                            UnitSystem system) {
+                                            const ColumnScales& scale) {
   using C = TableColumn;
-  const Scales scale(system);
+  const UnitSystem system = scale.system();
   auto rises = [&scale](C column, double a, double b) { return risesAsPrinted(scale(column, a), scale(column, b)); };
   auto text = [system](C column, double v) { return columnText(column, v, system); };
   auto between = [&](float a, float b) {
@@ -518,9 +528,9 @@ std::optional<std::string> branchOrderFault(const SaturatedOilRow& record, std::
   return std::nullopt;
 }
 
-std::optional<std::string> tableOrderFault(const PvtTables& t, UnitSystem system) {
+std::optional<std::string> tableOrderFault(const PvtTables& t, UnitSystem system, BranchOrder branches) {
   using C = TableColumn;
-  const Scales scale(system);
+  const ColumnScales scale(system);
   auto text = [system](C column, double v) { return columnText(column, v, system); };
   auto rises = [&scale](C column, double a, double b) { return risesAsPrinted(scale(column, a), scale(column, b)); };
   // The words are made only for the fault.
@@ -550,7 +560,9 @@ std::optional<std::string> tableOrderFault(const PvtTables& t, UnitSystem system
     }
     const std::uint32_t end = i < t.branchEnd.size() ? t.branchEnd[i] : start;
     const std::span<const UndersaturatedOilRow> branch(t.undersaturated.data() + start, end - start);
-    if (std::optional<std::string> fault = branchOrderFault(b, branch, system)) return fault;
+    if (branches == BranchOrder::check) {
+      if (std::optional<std::string> fault = branchOrderFault(b, branch, scale)) return fault;
+    }
     start = end;
   }
   for (std::size_t i = 1; i < t.gas.size(); ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -35,10 +36,31 @@ enum class TableColumn : std::uint8_t {
 double tableValue(TableColumn column, double fieldValue, UnitSystem system);
 std::string_view tableUnit(TableColumn column, UnitSystem system);
 
+// The factor of each column from the program's field units to those of
+// `system` (none of the table's measures has an offset), found once.
+class ColumnScales {
+ public:
+  explicit ColumnScales(UnitSystem system);
+  double operator()(TableColumn column, double fieldValue) const {
+    return fieldValue * of_[static_cast<std::size_t>(column)];
+  }
+  UnitSystem system() const { return system_; }
+
+ private:
+  std::array<double, 7> of_{};
+  UnitSystem system_;
+};
+
 // A number as the file prints it: 7 significant digits, as printf's "%.7g"
 // (single precision holds no more). `buffer` holds 32 characters at least;
 // returns how many make the number.
 std::size_t formatTableNumber(char* buffer, double value);
+std::string tableNumberText(double value);
+// The number right-aligned in `width` characters from `at` (spaces before
+// it left as they are); the kTableNumberRoom characters from `at` on may
+// be overwritten. Returns the end of the number.
+inline constexpr std::size_t kTableNumberRoom = 32;
+char* writeTableNumber(char* at, double value, std::size_t width);
 // The value that formatTableNumber's text reads back as.
 double printedValue(double value);
 // True when `b` prints as a larger number than `a`.
@@ -80,9 +102,12 @@ TableDimensions tableDimensions(const PvtTables& tables);
 // record, along each branch (from its record on) Bo falling and the oil
 // viscosity rising, Bg falling with pressure. The first row that breaks it,
 // in words naming the table and the rows, or nothing.
-std::optional<std::string> tableOrderFault(const PvtTables& tables, UnitSystem system);
+// `alreadyChecked`: each branch was checked on its own (branchOrderFault).
+enum class BranchOrder : std::uint8_t { check, alreadyChecked };
+std::optional<std::string> tableOrderFault(const PvtTables& tables, UnitSystem system,
+                                           BranchOrder branches = BranchOrder::check);
 // The same for one record's branch.
 std::optional<std::string> branchOrderFault(const SaturatedOilRow& record, std::span<const UndersaturatedOilRow> branch,
-                                            UnitSystem system);
+                                            const ColumnScales& scales);
 
 }  // namespace marola

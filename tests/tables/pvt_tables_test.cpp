@@ -8,11 +8,13 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -103,6 +105,33 @@ TEST(PvtTableUnits, NumbersPrintToSevenDigits) {
   for (const auto& c : cases) {
     char buffer[32];
     EXPECT_EQ(std::string(buffer, formatTableNumber(buffer, c.value)), c.text);
+  }
+  // Against printf over every magnitude the tables hold and beyond, values
+  // near a half-way case of the seventh digit, and right-aligned in a
+  // column over text already there.
+  std::mt19937_64 rng(7);
+  std::vector<double> values = {0, -0.0, 9999999.5, 0.5, 1e-5, 99999.995, 1e16, 1e-16, -2.5e-7, 123456.75};
+  for (int i = 0; i < 200000; ++i) {
+    const double mantissa = std::uniform_real_distribution<double>(1, 10)(rng);
+    const int exponent = std::uniform_int_distribution<int>(-18, 18)(rng);
+    double v = mantissa * std::pow(10.0, exponent);
+    if (i % 4 == 1) v = (std::floor(v * 1e6 / std::pow(10.0, exponent)) + 0.5) * std::pow(10.0, exponent) / 1e6;
+    if (i % 4 == 2) v = static_cast<float>(v);
+    values.push_back(i % 8 == 3 ? -v : v);
+  }
+  for (const double v : values) {
+    char expected[40];
+    std::snprintf(expected, sizeof expected, "%.7g", v);
+    char buffer[32];
+    ASSERT_EQ(std::string(buffer, formatTableNumber(buffer, v)), expected) << std::hexfloat << v;
+    char line[48];
+    std::memset(line, 'x', sizeof line);
+    const char* end = writeTableNumber(line + 2, v, 14);
+    const std::string printed(expected);
+    const std::string shown(static_cast<const char*>(line + 2), end);
+    ASSERT_EQ(shown.substr(shown.size() - printed.size()), printed);
+    ASSERT_EQ(shown.size(), std::max<std::size_t>(14, printed.size()));
+    ASSERT_EQ(line[0], 'x');
   }
   EXPECT_TRUE(risesAsPrinted(3000, 3000.001));
   EXPECT_FALSE(risesAsPrinted(3000, 3000.0004));  // both print as 3000
