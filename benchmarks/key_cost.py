@@ -22,7 +22,7 @@ import tempfile
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pty_run import PtyProgram  # noqa: E402
+from pty_run import PtyProgram, compared_programs  # noqa: E402
 
 # The arrows as xterm sends them in keypad mode, which both programs turn on.
 UP, DOWN, BACKSPACE = b"\x1bOA", b"\x1bOB", b"\x7f"
@@ -75,18 +75,11 @@ def bare_session(path, keys, quiet, figures):
 
 
 def main():
-    here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--build", default=os.environ.get("MAROLA_BUILD_DIR", os.path.join(here, "build")))
     parser.add_argument("--rounds", type=int, default=6)
     parser.add_argument("--keys", type=int, default=40, help="keys of each kind per round")
     parser.add_argument("--quiet", type=float, default=0.02, help="seconds of silence that end an answer")
-    args = parser.parse_args()
-    marola = os.path.abspath(os.path.join(args.build, "marola"))
-    bare = os.path.abspath(os.path.join(args.build, "benchmarks", "bare_curses"))
-    for path in (marola, bare):
-        if not os.access(path, os.X_OK):
-            sys.exit(f"key_cost: {path} is not built (scripts/build.sh)")
+    args, marola, bare = compared_programs(parser, "key_cost")
 
     a = {kind: [] for kind in KINDS}
     b = {kind: [] for kind in KINDS}

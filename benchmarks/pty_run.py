@@ -86,3 +86,18 @@ class PtyProgram:
         if not data:
             raise EOFError("the program ended")
         self.output += data
+
+
+def compared_programs(parser, name):
+    """The parsed arguments (with --build added to `parser`) and the absolute
+    paths of marola and the bare curses program in that build folder; exits
+    naming `name` when one is not built."""
+    here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    parser.add_argument("--build", default=os.environ.get("MAROLA_BUILD_DIR", os.path.join(here, "build")))
+    args = parser.parse_args()
+    paths = [os.path.abspath(os.path.join(args.build, "marola")),
+             os.path.abspath(os.path.join(args.build, "benchmarks", "bare_curses"))]
+    for path in paths:
+        if not os.access(path, os.X_OK):
+            raise SystemExit(f"{name}: {path} is not built (scripts/build.sh)")
+    return args, paths[0], paths[1]

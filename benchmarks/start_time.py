@@ -20,7 +20,7 @@ import tempfile
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from pty_run import PtyProgram  # noqa: E402
+from pty_run import PtyProgram, compared_programs  # noqa: E402
 
 MARKER = b"continue"
 
@@ -36,17 +36,9 @@ def start_once(argv):
 
 
 def main():
-    here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--build", default=os.environ.get("MAROLA_BUILD_DIR", os.path.join(here, "build")))
     parser.add_argument("--pairs", type=int, default=200)
-    args = parser.parse_args()
-    marola = os.path.join(args.build, "marola")
-    bare = os.path.join(args.build, "benchmarks", "bare_curses")
-    for path in (marola, bare):
-        if not os.access(path, os.X_OK):
-            sys.exit(f"start_time: {path} is not built (scripts/build.sh)")
-    marola, bare = os.path.abspath(marola), os.path.abspath(bare)
+    args, marola, bare = compared_programs(parser, "start_time")
 
     # Run from an empty folder, as a user would from a project folder.
     with tempfile.TemporaryDirectory() as work:
