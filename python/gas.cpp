@@ -241,20 +241,29 @@ void defineGasFunctions(py::module_& m) {
       "co2, h2s and n2 are mole fractions (0 when not given): each below 1, none below 0, N2 + CO2 + H2S below 1 "
       "and CO2 + H2S at most 0.8. Returns (Tpc, Ppc, Tc', Pc'): the pseudo-critical constants of the whole gas, "
       "then those corrected for CO2 and H2S, which the Z factor of a sour gas takes.";
-  define<4, 4>(m, "pseudo_critical", kGravityAndFractions, kCriticals,
-               {4, "Pseudo-critical temperature and pressure of a natural gas from its gravity",
-                "Standing's correlation for miscellaneous natural gases on the hydrocarbon part, Tpch = 168 + 325 gh "
-                "- 12.5 gh^2, Ppch = 677 + 15 gh - 37.5 gh^2." +
-                    wichertAziz,
-                {kPseudoCriticalRanges[0], kPseudoCriticalRanges[1]}, fractions},
-               criticals(GasCorrelation::miscellaneous));
-  define<4, 4>(m, "pseudo_critical_condensate", kGravityAndFractions, kCriticals,
-               {4, "Pseudo-critical temperature and pressure of a gas-condensate gas from its gravity",
-                "the gas-condensate correlation on the hydrocarbon part, Tpch = 187 + 330 gh - 71.5 gh^2, Ppch = 706 "
-                "- 57.7 gh - 11.1 gh^2." +
-                    wichertAziz,
-                {kPseudoCriticalRanges[0], kPseudoCriticalRanges[2]}, fractions},
-               criticals(GasCorrelation::condensate));
+  const struct {
+    const char* name;
+    GasCorrelation correlation;
+    const char* summary;
+    const char* hydrocarbons;
+    const Range* gravityRange;
+  } correlations[] = {
+      {"pseudo_critical", GasCorrelation::miscellaneous,
+       "Pseudo-critical temperature and pressure of a natural gas from its gravity",
+       "Standing's correlation for miscellaneous natural gases on the hydrocarbon part, Tpch = 168 + 325 gh - 12.5 "
+       "gh^2, Ppch = 677 + 15 gh - 37.5 gh^2.",
+       &kPseudoCriticalRanges[1]},
+      {"pseudo_critical_condensate", GasCorrelation::condensate,
+       "Pseudo-critical temperature and pressure of a gas-condensate gas from its gravity",
+       "the gas-condensate correlation on the hydrocarbon part, Tpch = 187 + 330 gh - 71.5 gh^2, Ppch = 706 - 57.7 "
+       "gh - 11.1 gh^2.",
+       &kPseudoCriticalRanges[2]},
+  };
+  for (const auto& k : correlations) {
+    define<4, 4>(m, k.name, kGravityAndFractions, kCriticals,
+                 {4, k.summary, k.hydrocarbons + wichertAziz, {kPseudoCriticalRanges[0], *k.gravityRange}, fractions},
+                 criticals(k.correlation));
+  }
 
   // Option 1: the properties of a gas of a given composition.
   defineComposition<1>(m, "composition_gas_gravity", false, {Quantity::gasGravity},

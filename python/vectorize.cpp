@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
 
 namespace marola::python {
 
@@ -93,10 +94,39 @@ bool isPlainNumber(const py::handle& value) {
   return (PyFloat_Check(value.ptr()) || PyLong_Check(value.ptr())) && !PyBool_Check(value.ptr());
 }
 
+double plainValue(const char* function, const char* argument, const py::handle& value) {
+  if (PyFloat_CheckExact(value.ptr())) return PyFloat_AS_DOUBLE(value.ptr());
+  const double v = PyFloat_AsDouble(value.ptr());
+  if (v == -1.0 && PyErr_Occurred()) {
+    PyErr_Clear();
+    throw py::value_error(std::string(function) + ": argument '" + argument + "' is too large to be read as a number");
+  }
+  return v;
+}
+
+int threadsOption(const char* function, const py::handle& value) {
+  // Integers of Python and NumPy; not booleans, not fractions.
+  if (PyBool_Check(value.ptr()) || !PyIndex_Check(value.ptr())) {
+    throw py::type_error(std::string(function) + ": threads must be a whole number, not " +
+                         std::string(py::str(py::type::handle_of(value).attr("__name__"))));
+  }
+  const auto index = py::reinterpret_steal<py::object>(PyNumber_Index(value.ptr()));
+  const long long n = index ? PyLong_AsLongLong(index.ptr()) : -1;
+  if (PyErr_Occurred() || n > std::numeric_limits<int>::max()) {
+    PyErr_Clear();
+    throw py::value_error(std::string(function) + ": threads must be 0 (all cores) or a number of threads, not " +
+                          std::string(py::str(value)));
+  }
+  return static_cast<int>(n);
+}
+
 unsigned threadCount(std::size_t n, int requested) {
   // Below this many elements a thread costs more than it saves.
   constexpr std::size_t kElementsPerThread = 16384;
   unsigned want = requested > 0 ? static_cast<unsigned>(requested) : std::max(1u, std::thread::hardware_concurrency());
+  // More threads than this never pay, whatever the machine.
+  constexpr unsigned kMostThreads = 1024;
+  want = std::min(want, kMostThreads);
   const std::size_t useful = std::max<std::size_t>(1, n / kElementsPerThread);
   return static_cast<unsigned>(std::min<std::size_t>(want, useful));
 }

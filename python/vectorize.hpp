@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <exception>
 #include <limits>
 #include <optional>
 #include <span>
@@ -64,6 +65,14 @@ py::array_t<double> asNumbers(const char* function, const char* argument, const 
 // True when the value is a plain Python number (a scalar call).
 bool isPlainNumber(const py::handle& value);
 
+// A plain number's value; ValueError naming the argument for an integer
+// beyond double precision.
+double plainValue(const char* function, const char* argument, const py::handle& value);
+
+// The keyword threads=: a whole number, 0 or more; TypeError or ValueError
+// naming it otherwise.
+int threadsOption(const char* function, const py::handle& value);
+
 // Number of threads for n elements.
 unsigned threadCount(std::size_t n, int requested);
 
@@ -110,7 +119,7 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
   for (const auto& v : values) plain = plain && isPlainNumber(v);
   if (plain) {
     std::array<double, N> v{};
-    for (std::size_t k = 0; k < N; ++k) v[k] = values[k].template cast<double>();
+    for (std::size_t k = 0; k < N; ++k) v[k] = plainValue(function, args[k].name(), values[k]);
     std::array<float, N> in{};
     std::array<double, M> out{};
     if (!toInputs(v, in)) {
@@ -227,14 +236,16 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
   };
   {
     py::gil_scoped_release release;
-    if (workers == 1) {
-      run(0);
-    } else {
-      std::vector<std::thread> pool;
-      pool.reserve(workers);
-      for (unsigned w = 0; w < workers; ++w) pool.emplace_back(run, w);
-      for (auto& t : pool) t.join();
+    // The calling thread is one of the workers. Should the system refuse a
+    // thread, those already running (the caller at least) take its chunks.
+    std::vector<std::thread> pool;
+    try {
+      pool.reserve(workers - 1);
+      for (unsigned w = 1; w < workers; ++w) pool.emplace_back(run, w);
+    } catch (const std::exception&) {  // std::system_error, std::bad_alloc
     }
+    run(0);
+    for (auto& t : pool) t.join();
   }
   if (!options.nanOnError) {
     const Failure* first = nullptr;
@@ -284,7 +295,7 @@ std::array<py::object, N> readArguments(const char* function, const std::array<A
       continue;
     }
     if (key == "threads") {
-      threads = item.second.cast<int>();
+      threads = threadsOption(function, item.second);
       continue;
     }
     bool known = false;

@@ -12,18 +12,6 @@
 
 namespace marola::python {
 
-namespace {
-
-Out1 waterFvfOf(WaterKind kind, const std::array<float, 3>& in) {
-  return one(waterFvfStep({kind, in[0], in[1], in[2]}), &WaterFvfResult::brineWaterFvf);
-}
-
-Out1 waterCompressibilityOf(WaterCompressibilityKind kind, const std::array<float, 3>& in) {
-  return one(waterCompressibilityStep({kind, in[0], in[1], in[2]}), &WaterCompressibilityResult::compressibility);
-}
-
-}  // namespace
-
 void defineWaterFunctions(py::module_& m) {
   define<3, 1>(m, "gas_water_ratio", {kPressure, kTemperature, kSalt}, {Quantity::gasWaterRatio},
                {13, "Solubility of natural gas in formation water, Rsw, corrected for salt",
@@ -32,41 +20,58 @@ void defineWaterFunctions(py::module_& m) {
                 "NaCl (ppm x 0.0001).",
                 {kGasWaterRatioRangeTable},
                 "With salt=0 the value for pure water. Unit: scf/bbl of water (sm3/sm3)."},
-               [](const std::array<float, 3>& in) {
+               [](const In<3>& in) {
                  return one(gasWaterRatioStep({in[0], in[1], in[2]}), &GasWaterRatioResult::brineGasWaterRatio);
                });
 
+  // Options 16 and 17: each kind of water a function of its own, on one step.
   const std::string fvfSource =
       "Meehan (1980), Bw = A + B P + C P^2 with A, B and C quadratics in T, with the salt correction of Numbere, "
       "Brigham and Standing (1977).";
-  define<3, 1>(m, "water_fvf", {kPressure, kTemperature, kSalt}, {Quantity::waterFvf},
-               {16, "Formation volume factor of gas-free water, corrected for salt", fvfSource,
-                {kWaterFvfRangeTable}, "With salt=0 the value for fresh water. Unit: bbl/bbl (rm3/sm3)."},
-               [](const std::array<float, 3>& in) { return waterFvfOf(WaterKind::gasFree, in); });
-  define<3, 1>(m, "water_fvf_gas_saturated", {kPressure, kTemperature, kSalt}, {Quantity::waterFvf},
-               {16, "Formation volume factor of water saturated with gas, corrected for salt", fvfSource,
-                {kWaterFvfRangeTable}, "With salt=0 the value for fresh water. Unit: bbl/bbl (rm3/sm3)."},
-               [](const std::array<float, 3>& in) { return waterFvfOf(WaterKind::gasSaturated, in); });
+  const struct {
+    const char* name;
+    WaterKind kind;
+    const char* summary;
+  } fvfKinds[] = {
+      {"water_fvf", WaterKind::gasFree, "Formation volume factor of gas-free water, corrected for salt"},
+      {"water_fvf_gas_saturated", WaterKind::gasSaturated,
+       "Formation volume factor of water saturated with gas, corrected for salt"},
+  };
+  for (const auto& k : fvfKinds) {
+    define<3, 1>(m, k.name, {kPressure, kTemperature, kSalt}, {Quantity::waterFvf},
+                 {16, k.summary, fvfSource, {kWaterFvfRangeTable},
+                  "With salt=0 the value for fresh water. Unit: bbl/bbl (rm3/sm3)."},
+                 [kind = k.kind](const In<3>& in) {
+                   return one(waterFvfStep({kind, in[0], in[1], in[2]}), &WaterFvfResult::brineWaterFvf);
+                 });
+  }
 
-  define<3, 1>(m, "water_compressibility", {kPressure, kTemperature, kSalt}, {Quantity::waterCompressibility},
-               {17, "Isothermal compressibility of gas-free water or brine",
-                "cw = (A + B T + C T^2) 1e-6 with A, B and C linear in P, a fit of the Dodson and Standing (1944) "
-                "charts; for brine times 1 + S^0.7 (-0.052 + 0.00027 T - 1.14e-6 T^2 + 1.121e-9 T^3), Numbere, "
-                "Brigham and Standing (1977), S in weight % NaCl.",
-                {kWaterCompressibilityRangeTable}, "With salt=0 the value for pure water."},
-               [](const std::array<float, 3>& in) {
-                 return waterCompressibilityOf(WaterCompressibilityKind::brine, in);
-               });
-  define<3, 1>(m, "water_compressibility_gas_saturated", {kPressure, kTemperature, kSalt},
-               {Quantity::waterCompressibility},
-               {17, "Isothermal compressibility of water or brine saturated with gas",
-                "cw,g = (1 + 0.0089 Rsw) cw (Dodson and Standing, 1944), Rsw the gas/water ratio of pure water at P "
-                "and T; for brine times the salt factor of Numbere, Brigham and Standing (1977), as in "
-                "water_compressibility.",
-                {kWaterCompressibilityRangeTable}, "With salt=0 the value for water without salt."},
-               [](const std::array<float, 3>& in) {
-                 return waterCompressibilityOf(WaterCompressibilityKind::gasSaturatedBrine, in);
-               });
+  const struct {
+    const char* name;
+    WaterCompressibilityKind kind;
+    const char* summary;
+    const char* correlation;
+    const char* notes;
+  } compressibilityKinds[] = {
+      {"water_compressibility", WaterCompressibilityKind::brine, "Isothermal compressibility of gas-free water or brine",
+       "cw = (A + B T + C T^2) 1e-6 with A, B and C linear in P, a fit of the Dodson and Standing (1944) charts; for "
+       "brine times 1 + S^0.7 (-0.052 + 0.00027 T - 1.14e-6 T^2 + 1.121e-9 T^3), Numbere, Brigham and Standing "
+       "(1977), S in weight % NaCl.",
+       "With salt=0 the value for pure water."},
+      {"water_compressibility_gas_saturated", WaterCompressibilityKind::gasSaturatedBrine,
+       "Isothermal compressibility of water or brine saturated with gas",
+       "cw,g = (1 + 0.0089 Rsw) cw (Dodson and Standing, 1944), Rsw the gas/water ratio of pure water at P and T; for "
+       "brine times the salt factor of Numbere, Brigham and Standing (1977), as in water_compressibility.",
+       "With salt=0 the value for water without salt."},
+  };
+  for (const auto& k : compressibilityKinds) {
+    define<3, 1>(m, k.name, {kPressure, kTemperature, kSalt}, {Quantity::waterCompressibility},
+                 {17, k.summary, k.correlation, {kWaterCompressibilityRangeTable}, k.notes},
+                 [kind = k.kind](const In<3>& in) {
+                   return one(waterCompressibilityStep({kind, in[0], in[1], in[2]}),
+                              &WaterCompressibilityResult::compressibility);
+                 });
+  }
 
   define<3, 1>(m, "water_viscosity", {kPressure, kTemperature, kSalt}, {Quantity::waterViscosity},
                {18, "Viscosity of water or brine",
@@ -77,7 +82,7 @@ void defineWaterFunctions(py::module_& m) {
                  RangeNote(kWaterViscosityRanges[2], "from the saturation pressure at the temperature, not 0"),
                  RangeNote(kWaterViscosityRanges[3])},
                 "With salt=0 the value for pure water."},
-               [](const std::array<float, 3>& in) {
+               [](const In<3>& in) {
                  return one(waterViscosityStep({in[1], in[0], in[2]}), &WaterViscosityResult::brineViscosity);
                });
   define<1, 1>(m, "water_saturation_pressure", {kTemperature}, {Quantity::saturationPressure},
@@ -85,7 +90,7 @@ void defineWaterFunctions(py::module_& m) {
                 "the saturation-pressure equation of the Keenan-Keyes steam tables (Keenan, Keyes, Hill and Moore, "
                 "1969), in SI units then psia.",
                 {kSaturationPressureRangeTable}, ""},
-               [](const std::array<float, 1>& in) {
+               [](const In<1>& in) {
                  return one(saturationPressureStep({in[0]}), &SaturationPressureResult::saturationPressure);
                });
 }

@@ -60,6 +60,10 @@ def test_threads_give_the_same_results_as_one_thread():
     many = marola.rock_compressibility(phi, threads=8)
     assert np.array_equal(one, many)
     assert np.array_equal(one, marola.rock_compressibility(phi))
+    # NumPy's integers count too; more threads than the machine's cores (or
+    # than the array's share) give the same.
+    assert np.array_equal(one, marola.rock_compressibility(phi, threads=np.int64(3)))
+    assert np.array_equal(one, marola.rock_compressibility(phi, threads=5000))
 
 
 def test_metric_units_convert_results():
@@ -141,6 +145,12 @@ def test_several_arguments_and_results_over_threads_nan_and_empty_arrays():
         (lambda: marola.gas_fvf(2000, 180, 670, 380, standard_pressure=[1j]), TypeError, "'standard_pressure'"),
         (lambda: marola.z_factor(1.5), TypeError, "missing argument 'pr'"),
         (lambda: marola.z_factor(1.5, 2, pr=2), TypeError, "'pr' twice"),
+        (lambda: marola.z_factor(1.5, 10**400), ValueError, "'pr' is too large"),
+        (lambda: marola.z_factor(1.5, [10**400]), TypeError, "'pr'"),
+        (lambda: marola.z_factor(1.5, 2, threads="4"), TypeError, "threads must be a whole number, not str"),
+        (lambda: marola.z_factor(1.5, 2, threads=1.5), TypeError, "threads must be a whole number, not float"),
+        (lambda: marola.z_factor(1.5, 2, threads=10**30), ValueError, "threads must be"),
+        (lambda: marola.z_factor(1.5, 2, threads=-1), ValueError, "threads must be"),
     ],
 )
 def test_mistakes_name_the_argument(call, error, words):
