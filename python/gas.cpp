@@ -114,8 +114,16 @@ py::object compositionCall(const char* function, bool withTemperature, const std
   for (std::size_t k = count; k < kEntries; ++k) values[k] = py::float_(0.0);
   values[kEntries] = temperature;
 
+  // Messages name an entry by its component, as the call wrote it.
+  std::array<std::string, kEntries> labels;
   std::array<Argument, kCompositionArgs> args;
-  for (std::size_t k = 0; k < kEntries; ++k) args[k] = Argument{Quantity::molPercent};
+  for (std::size_t k = 0; k < kEntries; ++k) {
+    args[k] = Argument{Quantity::molPercent};
+    if (k < count) {
+      labels[k] = "mol_percent[\"" + std::string(builtInComponentName(numbers[k])) + "\"]";
+      args[k].label = labels[k].c_str();
+    }
+  }
   args[kEntries] = Argument{Quantity::temperature};
   const ComponentTable& constants = *componentConstants();
   return vectorize(function, args, results, values, options,

@@ -37,7 +37,11 @@ namespace py = pybind11;
 struct Argument {
   Quantity quantity;
   std::optional<double> byDefault{};
+  // What messages call it, when not its keyword (an entry of a mapping:
+  // "mol_percent['C1']").
+  const char* label = nullptr;
   const char* name() const { return quantityInfo(quantity).keyword.data(); }
+  const char* shown() const { return label ? label : name(); }
   Measure measure() const { return quantityInfo(quantity).measure; }
 };
 
@@ -119,7 +123,7 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
   for (const auto& v : values) plain = plain && isPlainNumber(v);
   if (plain) {
     std::array<double, N> v{};
-    for (std::size_t k = 0; k < N; ++k) v[k] = plainValue(function, args[k].name(), values[k]);
+    for (std::size_t k = 0; k < N; ++k) v[k] = plainValue(function, args[k].shown(), values[k]);
     std::array<float, N> in{};
     std::array<double, M> out{};
     if (!toInputs(v, in)) {
@@ -148,16 +152,21 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
   std::array<py::array_t<double>, N> arrays;
   py::list shapes;
   for (std::size_t k = 0; k < N; ++k) {
-    arrays[k] = asNumbers(function, args[k].name(), values[k]);
+    arrays[k] = asNumbers(function, args[k].shown(), values[k]);
     shapes.append(arrays[k].attr("shape"));
   }
   py::object shapeObject;
   try {
     shapeObject = np.attr("broadcast_shapes")(*shapes);
   } catch (py::error_already_set&) {
+    // The arguments of more than one element: a single value broadcasts
+    // against any shape.
     std::string text = std::string(function) + ": the shapes of ";
+    bool first = true;
     for (std::size_t k = 0; k < N; ++k) {
-      text += std::string(k ? ", " : "") + args[k].name() + " " + py::str(shapes[k]).cast<std::string>();
+      if (arrays[k].size() == 1) continue;
+      text += std::string(first ? "" : ", ") + args[k].shown() + " " + py::str(shapes[k]).cast<std::string>();
+      first = false;
     }
     text += " do not broadcast together";
     throw py::value_error(text);

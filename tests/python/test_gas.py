@@ -196,3 +196,9 @@ def test_composition_mistakes_are_named():
         marola.composition_gas_gravity([("C1", 100)])
     with pytest.raises(marola.RangeError, match="temperature 301 deg F is outside 0 to 300 deg F"):
         marola.composition_specific_heats({"C1": 100}, temperature=301)
+    # An entry that is not numbers, or entries that do not broadcast, are
+    # named by their component.
+    with pytest.raises(TypeError, match=r"""argument 'mol_percent\["C2"\]' must be real numbers"""):
+        marola.composition_gas_gravity({"C1": 90, "C2": "ten"})
+    with pytest.raises(ValueError, match=r"""shapes of mol_percent\["C1"\] \(2,\), mol_percent\["nC4"\] \(3,\) do not"""):
+        marola.composition_gas_gravity({"C1": [90, 80], "C2": 5, "nC4": [5, 10, 15]})
