@@ -63,15 +63,8 @@ std::optional<Diagnostic> moleFractionRefusal(const PseudoCriticalInputs& in) {
                    " ERROR: in Prop. 4, N2 + CO2 + H2S = 1 leaves no hydrocarbon, please reenter. ",
                    "must be below 1: it leaves no hydrocarbon");
   }
-  const double acidGas = static_cast<double>(in.h2sFraction) + in.co2Fraction;
-  if (acidGas > kMaxAcidGasFraction) {
-    Diagnostic d = refusal(Problem::outOfRange, Quantity::acidGasFraction, static_cast<float>(acidGas),
-                           "ERROR in prop. 4; CO2 + H2S outside range 0 to 0.8.  Please reenter. ", {});
-    d.low = 0;
-    d.high = kMaxAcidGasFraction;
-    return d;
-  }
-  return std::nullopt;
+  // Each fraction is at least 0 here, so the sum is too.
+  return checkRange(kPseudoCriticalRanges[3], static_cast<double>(in.h2sFraction) + in.co2Fraction);
 }
 
 std::optional<Diagnostic> hydrocarbonGravityRefusal(const PseudoCriticalInputs& in) {

@@ -30,20 +30,21 @@ inline constexpr std::string_view kPseudoCriticalPrompt = " hit ENTER to try aga
 // The gravity ranges: the lower bound of the full entry, then the upper
 // bound of the chosen correlation (Standing's for miscellaneous gases to
 // 1.71, the gas-condensate one to 1.3). Both test the gravity of the whole
-// gas.
+// gas. Then CO2 + H2S, 0 to 0.8 (summed in double precision; the message
+// prints no value), the Wichert-Aziz correction's data.
 inline constexpr double kMinGasGravity = 0.56;
-inline constexpr std::array<Range, 3> kPseudoCriticalRanges = {{
+inline constexpr std::array<Range, 4> kPseudoCriticalRanges = {{
     {Quantity::gasGravity, kMinGasGravity, kNoBound, "ERROR: in Sub 9, gas gravity must be > 0.56, = ", "",
      Next::showForm, kPseudoCriticalPrompt},
     {Quantity::gasGravity, kMinGasGravity, 1.71, "ERROR: in Prop. 4, gas gravity =", " not in range 0.56 to 1.71",
      Next::showForm, kPseudoCriticalPrompt},
     {Quantity::gasGravity, kMinGasGravity, 1.3, "ERROR in Prop. 4; gas grav. =", "  not in range 0.56 to 1.3",
      Next::showForm, kPseudoCriticalPrompt},
+    {Quantity::acidGasFraction, 0, 0.8, "ERROR in prop. 4; CO2 + H2S outside range 0 to 0.8.  Please reenter. ", "",
+     Next::showForm, kPseudoCriticalPrompt, true, true, false},
 }};
 inline constexpr RangeTable kPseudoCriticalRangeTable{"pseudo-critical constants from gas gravity",
                                                       kPseudoCriticalRanges};
-// CO2 + H2S at most 0.8 (summed in double precision).
-inline constexpr double kMaxAcidGasFraction = 0.8;
 
 // ---- The step ---------------------------------------------------------------
 

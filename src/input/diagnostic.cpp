@@ -80,19 +80,19 @@ std::string Diagnostic::plain(UnitSystem system) const {
   return screenText.empty() ? name + " " + valueText + " cannot be used" : screenText;
 }
 
-std::optional<Diagnostic> checkRange(const Range& range, float value) {
+std::optional<Diagnostic> checkRange(const Range& range, double value) {
   if (inRange(range, value)) return std::nullopt;
   Diagnostic d;
   d.problem = Problem::outOfRange;
   d.quantity = range.quantity;
-  d.value = value;
+  d.value = static_cast<float>(value);
   d.low = range.low;
   d.high = range.high;
   d.screenText.reserve(range.head.size() + 16 + range.tail.size());
   d.screenText += range.head;
   // A value that is no number (a library caller's NaN or infinity) is
   // written as such; the default format takes finite values only.
-  d.screenText += messageNumber(value);
+  if (range.printsValue) d.screenText += messageNumber(d.value);
   d.screenText += range.tail;
   d.prompt = range.prompt;
   d.next = range.next;

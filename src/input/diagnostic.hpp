@@ -74,6 +74,7 @@ struct Range {
   std::string_view prompt = kHitEnterToContinue;
   bool highIncluded = true;  // false: value < high
   bool lowIncluded = true;   // false: low < value
+  bool printsValue = true;   // false: the message is `head` alone, no value
 };
 
 // A bound a range does not have (a range with one side).
@@ -91,14 +92,17 @@ struct RangeTable {
 // NaN.
 constexpr bool inClosedRange(float value, double low, double high) { return low <= value && value <= high; }
 // Whether `value` lies in `range` (its bounds included or not as it says).
-constexpr bool inRange(const Range& range, float value) {
+// A single-precision value is compared as it stands; a double one (a sum
+// formed in double precision) as well, never rounded first.
+constexpr bool inRange(const Range& range, double value) {
   return (range.lowIncluded ? range.low <= value : range.low < value) &&
          (range.highIncluded ? value <= range.high : value < range.high);
 }
 
 // The one range check: nothing when `value` lies in `range`, otherwise its
-// diagnostic (screen text head + messageNumber(value) + tail).
-std::optional<Diagnostic> checkRange(const Range& range, float value);
+// diagnostic (screen text head + messageNumber(value) + tail, or the head
+// alone for a range that prints no value), its value in single precision.
+std::optional<Diagnostic> checkRange(const Range& range, double value);
 
 // The screens' text for a result that single precision cannot hold:
 // "ERROR: in <routine>, <result> cannot be computed for these inputs".

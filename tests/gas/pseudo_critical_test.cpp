@@ -371,6 +371,8 @@ TEST(PseudoCriticalStep, RefusalsSendTheUserToOptionFourForm) {
   // correlation's range refuses.
   EXPECT_FALSE(checkPseudoCriticalGas(stepInputs({1.5f, 0, 0, 0}, cond)).has_value());
   EXPECT_TRUE(checkPseudoCriticalGas(stepInputs({0.8f, 0.7f, 0.1f, 0.02f}, cond)).has_value());
+  // 0.1 + 0.7 in double lies below 0.8 (its single-precision sum above it).
+  EXPECT_FALSE(checkPseudoCriticalGas(stepInputs({1.3f, 0.1f, 0.7f, 0}, cond)).has_value());
 }
 
 }  // namespace

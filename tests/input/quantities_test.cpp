@@ -94,6 +94,25 @@ TEST(Diagnostic, RangeWithoutItsHighBound) {
   EXPECT_TRUE(checkRange(range, -1).has_value());
 }
 
+// A sum formed in double precision is checked as it stands, never rounded
+// to single precision first; a range whose message prints no value is its
+// head alone.
+TEST(Diagnostic, DoubleValueAndAMessageWithoutTheValue) {
+  const Range range{Quantity::acidGasFraction, 0, 0.8, "CO2 + H2S outside range 0 to 0.8. ", "", Next::showForm, "",
+                    true, true, false};
+  // 0.1f + 0.7f lies below 0.8, its float above it.
+  const double sum = static_cast<double>(0.1f) + static_cast<double>(0.7f);
+  ASSERT_LE(sum, 0.8);
+  ASSERT_GT(static_cast<float>(sum), 0.8);
+  EXPECT_FALSE(checkRange(range, sum).has_value());
+  const auto d = checkRange(range, static_cast<double>(0.5f) + static_cast<double>(0.30000001f));
+  ASSERT_TRUE(d.has_value());
+  EXPECT_EQ(d->screenText, "CO2 + H2S outside range 0 to 0.8. ");
+  EXPECT_EQ(d->next, Next::showForm);
+  EXPECT_FLOAT_EQ(d->value, 0.8f);
+  EXPECT_EQ(d->plain(), "CO2 + H2S mole fraction 0.8 is outside 0 to 0.8");
+}
+
 TEST(Diagnostic, OpenAndOneSidedRangesAndReasons) {
   // An open range refuses its bounds; a range with one bound names only it.
   const Range open{Quantity::reducedPressure, 0, 30, " Pr= ", ", not bewteen 0 & 30 ", Next::endOption, "", false, false};
