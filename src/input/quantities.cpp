@@ -14,7 +14,7 @@ struct MeasureUnits {
 };
 
 // OPM's METRIC units: barsa, deg C, sm3/sm3, rm3/sm3, kg/m3, cP, 1/bar.
-constexpr MeasureUnits units(Measure m) {
+constexpr MeasureUnits unitsOf(Measure m) {
   switch (m) {
     case Measure::none: return {"", "", 1, 0, 0};
     case Measure::pressure: return {"psia", "barsa", si::psi / si::bar, 0, 0};
@@ -38,19 +38,19 @@ constexpr MeasureUnits units(Measure m) {
 }  // namespace
 
 std::string_view unitName(Measure measure, UnitSystem system) {
-  const MeasureUnits u = units(measure);
+  const MeasureUnits u = unitsOf(measure);
   return system == UnitSystem::field ? u.field : u.metric;
 }
 
 double fromField(Measure measure, double value, UnitSystem system) {
   if (system == UnitSystem::field) return value;
-  const MeasureUnits u = units(measure);
+  const MeasureUnits u = unitsOf(measure);
   return (value + u.fieldOffset) * u.scale - u.metricOffset;
 }
 
 double toField(Measure measure, double value, UnitSystem system) {
   if (system == UnitSystem::field) return value;
-  const MeasureUnits u = units(measure);
+  const MeasureUnits u = unitsOf(measure);
   return (value + u.metricOffset) / u.scale - u.fieldOffset;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "input/units.hpp"
 #include "input/working_variables.hpp"
 
 namespace marola {
@@ -16,39 +17,8 @@ namespace marola {
 // keyword). The form bindings, the data file, the table command and the
 // library read this table; no front end declares a quantity of its own.
 
-// ---- Units, derived once --------------------------------------------------
-// SI base values of the units the program uses. Oilfield units come from
-// their definitions (the pound, the foot, the gallon), so 5.614583 cu ft per
-// barrel and 14.5038 psi per bar are derived, never typed.
-namespace si {
-inline constexpr double meter = 1;
-inline constexpr double kilogram = 1;
-inline constexpr double pascal = 1;
-inline constexpr double inch = 0.0254 * meter;
-inline constexpr double foot = 12 * inch;
-inline constexpr double cubicFoot = foot * foot * foot;
-inline constexpr double gallon = 231 * inch * inch * inch;
-inline constexpr double barrel = 42 * gallon;  // the stock-tank barrel
-inline constexpr double pound = 0.45359237 * kilogram;
-inline constexpr double gravity = 9.80665;      // m/s2, standard
-inline constexpr double poundForce = pound * gravity;
-inline constexpr double psi = poundForce / (inch * inch);
-inline constexpr double bar = 100000 * pascal;
-inline constexpr double atmosphere = 101325 * pascal;
-inline constexpr double rankinePerKelvin = 1.8;
-inline constexpr double kelvinAtZeroCelsius = 273.15;
-inline constexpr double rankineAtZeroFahrenheit = 459.67;
-// Density of fresh water at 60 deg F, lb/cu ft (the API gravity's reference).
-inline constexpr double waterDensityAtStandard = 62.366;
-// The ideal gas: the molar gas constant, 8.314462618 J/(mol K), and the
-// pound-mole, so R = 10.7316 psia cu ft/(lb-mol deg R) is derived too.
-inline constexpr double kelvin = 1;
-inline constexpr double rankine = kelvin / rankinePerKelvin;
-inline constexpr double mole = 1;
-inline constexpr double gram = 0.001 * kilogram;
-inline constexpr double poundMole = pound / gram * mole;
-inline constexpr double molarGasConstant = 8.314462618 * pascal * meter * meter * meter / (mole * kelvin);
-}  // namespace si
+// ---- Units ----------------------------------------------------------------
+// The SI base values of the units (si::) are in input/units.hpp.
 
 // What a quantity measures; each measure converts between the unit systems
 // in one way.

@@ -28,7 +28,7 @@ WaterTemperatures waterTemperatures(float temperatureF) {
   WaterTemperatures t;
   // Divided by 1.8 as the formula is written (see units::kelvin).
   t.kelvin = toSingle(units::kelvin(temperatureF));
-  t.celsius = toSingle(static_cast<double>(t.kelvin) - units::kKelvinAtZeroCelsius);
+  t.celsius = toSingle(static_cast<double>(t.kelvin) - si::kelvinAtZeroCelsius);
   return t;
 }
 
