@@ -56,18 +56,11 @@ Result<GasCompressibilityOutputs> gasCompressibilityStep(const GasCompressibilit
     return compressibilityRefusal(Problem::zeroDivisor, Quantity::criticalTemperature, 0,
                                   "ERROR: in gas compressibility, Crit. T must not be 0");
   }
-  out.reduced = true;
-  out.reducedTemperature = toSingle(units::rankine(in.temperatureF) / in.criticalTemperature);
-  out.reducedPressure = toSingle(static_cast<double>(in.pressure) / in.criticalPressure);
-
-  Result<ZSolve> z = zFactorStep({out.reducedTemperature, out.reducedPressure});
-  out.solved = z.ok() || z.diagnostic().problem == Problem::notConverged;
-  out.z = z.value();
-  if (!z) {
+  if (auto d = solveZInto(out, in.pressure, units::rankine(in.temperatureF), in.criticalPressure,
+                          in.criticalTemperature)) {
     // The option waits after the solve's message.
-    Diagnostic d = z.diagnostic();
-    d.prompt = kHitEnterToContinue;
-    return {std::move(d), out};
+    d->prompt = kHitEnterToContinue;
+    return {std::move(*d), out};
   }
 
   const GasCompressibilityResult r =

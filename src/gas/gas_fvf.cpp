@@ -9,8 +9,7 @@ namespace marola {
 namespace {
 
 Diagnostic zeroEntry(Quantity quantity, const char* entry) {
-  return problemDiagnostic(Problem::zeroDivisor, quantity, 0,
-                           std::string("ERROR: in gas formation vol. factor, ") + entry + " must not be 0", "",
+  return problemDiagnostic(Problem::zeroDivisor, quantity, 0, zeroDivisorText("gas formation vol. factor", entry), "",
                            Next::endOption);
 }
 
@@ -35,14 +34,9 @@ Result<GasFvfOutputs> gasFvfStep(const GasFvfInputs& in) {
   if (in.criticalTemperature == 0) return {zeroEntry(Quantity::criticalTemperature, "Crit. T"), out};
   if (!inRange(kGasFvfRanges[0], out.standardPressure)) return {*checkRange(kGasFvfRanges[0], out.standardPressure), out};
 
-  out.reduced = true;
-  out.reducedPressure = toSingle(static_cast<double>(in.pressure) / in.criticalPressure);
-  out.reducedTemperature = toSingle(static_cast<double>(out.temperatureR) / in.criticalTemperature);
-
-  Result<ZSolve> z = zFactorStep({out.reducedTemperature, out.reducedPressure});
-  out.solved = z.ok() || z.diagnostic().problem == Problem::notConverged;
-  out.z = z.value();
-  if (!z) return {z.diagnostic(), out};
+  if (auto d = solveZInto(out, in.pressure, out.temperatureR, in.criticalPressure, in.criticalTemperature)) {
+    return {std::move(*d), out};
+  }
 
   const Computed<float> bg =
       gasFvf(out.temperatureR, out.z.zFactor, out.standardPressure, out.standardTemperature, in.pressure);

@@ -10,8 +10,8 @@ namespace marola {
 namespace {
 
 Diagnostic zeroEntry(Quantity quantity, const char* entry) {
-  return problemDiagnostic(Problem::zeroDivisor, quantity, 0,
-                           std::string("ERROR: in gas viscosity, ") + entry + " must not be 0", "", Next::endOption);
+  return problemDiagnostic(Problem::zeroDivisor, quantity, 0, zeroDivisorText("gas viscosity", entry), "",
+                           Next::endOption);
 }
 
 }  // namespace
@@ -49,14 +49,9 @@ Result<GasViscosityOutputs> gasViscosityStep(const GasViscosityInputs& in) {
   // Pr and Tr divide by these.
   if (in.criticalPressure == 0) return {zeroEntry(Quantity::criticalPressure, "Crit. P"), out};
   if (in.criticalTemperature == 0) return {zeroEntry(Quantity::criticalTemperature, "Crit. T"), out};
-  out.reduced = true;
-  out.reducedPressure = toSingle(static_cast<double>(in.pressure) / in.criticalPressure);
-  out.reducedTemperature = toSingle(static_cast<double>(out.temperatureR) / in.criticalTemperature);
-
-  Result<ZSolve> z = zFactorStep({out.reducedTemperature, out.reducedPressure});
-  out.solved = z.ok() || z.diagnostic().problem == Problem::notConverged;
-  out.z = z.value();
-  if (!z) return {z.diagnostic(), out};
+  if (auto d = solveZInto(out, in.pressure, out.temperatureR, in.criticalPressure, in.criticalTemperature)) {
+    return {std::move(*d), out};
+  }
 
   // The molecular weight is checked only once Z is known.
   if (auto r = refusedBy(kLeeGonzalezEakinRanges[2], in.molecularWeight)) return std::move(*r);

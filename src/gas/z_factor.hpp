@@ -82,6 +82,25 @@ Diagnostic zNotConvergedDiagnostic(float reducedPressure);
 // and print). Allocates nothing unless it refuses.
 Result<ZSolve> zFactorStep(const ZFactorInputs& in);
 
+// The Z solve of a property built on Z (gas FVF, compressibility,
+// viscosity), which has checked Pc and Tc for 0 and formed T in deg R its
+// own way: Tr = temperatureR / Tc and Pr = P / Pc, each rounded once, then
+// zFactorStep, into the members reduced, reducedTemperature,
+// reducedPressure, solved and z of its outputs. The Z step's refusal, or
+// nothing.
+template <typename Outputs>
+std::optional<Diagnostic> solveZInto(Outputs& out, float pressure, double temperatureR, float criticalPressure,
+                                     float criticalTemperature) {
+  out.reduced = true;
+  out.reducedTemperature = toSingle(temperatureR / criticalTemperature);
+  out.reducedPressure = toSingle(static_cast<double>(pressure) / criticalPressure);
+  Result<ZSolve> z = zFactorStep({out.reducedTemperature, out.reducedPressure});
+  out.solved = z.ok() || z.diagnostic().problem == Problem::notConverged;
+  out.z = z.value();
+  if (!z) return z.diagnostic();
+  return std::nullopt;
+}
+
 // Option 6 from its form: P, Pc, T and Tc, then Tr = (T + 459.7) / Tc and
 // Pr = P / Pc, then the solve.
 struct ZFactorConditionsInputs {

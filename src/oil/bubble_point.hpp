@@ -126,4 +126,19 @@ struct GasOilRatioStepResult {
 };
 Result<GasOilRatioStepResult> gasOilRatioStep(const GasOilRatioInputs& in);
 
+// gasOilRatioStep for a step that goes on from Rs (the oil compressibility
+// and viscosities below the bubble point): its values into the members
+// temperatureR, correctedGasGravity, solutionGasOilRatio and
+// gasOilRatioSlope of that step's result. Its refusal, or nothing.
+template <typename StepResult>
+std::optional<Diagnostic> gasOilRatioInto(StepResult& r, const GasOilRatioInputs& in) {
+  const Result<GasOilRatioStepResult> rs = gasOilRatioStep(in);
+  if (!rs) return rs.diagnostic();
+  r.temperatureR = rs->temperatureR;
+  r.correctedGasGravity = rs->correctedGasGravity;
+  r.solutionGasOilRatio = rs->solutionGasOilRatio;
+  r.gasOilRatioSlope = rs->gasOilRatioSlope;
+  return std::nullopt;
+}
+
 }  // namespace marola

@@ -9,7 +9,6 @@ namespace marola {
 namespace {
 
 constexpr int kBubblePointProperty = 11;
-constexpr int kGasOilRatioProperty = 12;
 
 void printBubblePoint(Session& s) {
   Console& c = s.console;

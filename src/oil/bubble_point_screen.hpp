@@ -5,6 +5,9 @@
 
 namespace marola {
 
+// The menu number that the gas/oil ratio's messages name, wherever it runs.
+inline constexpr int kGasOilRatioProperty = 12;
+
 // The bubble-point and gas/oil-ratio routines on the session's working
 // variables, and options 11 and 12. Each returns true when errorFlag is left
 // 0.

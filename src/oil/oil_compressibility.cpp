@@ -66,13 +66,10 @@ Result<SaturatedCompressibilityResult> saturatedCompressibilityStep(const Satura
   SaturatedCompressibilityResult r;
   r.gasFvfBbl = gasFvfInBarrels(in.gasFvf);
 
-  const auto rs = gasOilRatioStep(
-      {in.gasGravity, in.oilGravity, in.pressure, in.separatorPressure, in.separatorTemperature, in.temperature});
-  if (!rs) return rs.diagnostic();
-  r.temperatureR = rs->temperatureR;
-  r.correctedGasGravity = rs->correctedGasGravity;
-  r.solutionGasOilRatio = rs->solutionGasOilRatio;
-  r.gasOilRatioSlope = rs->gasOilRatioSlope;
+  if (auto d = gasOilRatioInto(r, {in.gasGravity, in.oilGravity, in.pressure, in.separatorPressure,
+                                   in.separatorTemperature, in.temperature})) {
+    return std::move(*d);
+  }
 
   const OilFvfRsSlopeResult slope = saturatedOilFvfRsSlope(in.temperature, in.oilGravity, r.correctedGasGravity);
   if (!slope.ok()) return coNotComputable();

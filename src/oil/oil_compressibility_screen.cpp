@@ -11,7 +11,6 @@ namespace marola {
 namespace {
 
 constexpr int kOilCompressibilityProperty = 8;
-constexpr int kGasOilRatioProperty = 12;
 
 void printUndersaturated(Session& s) {
   Console& c = s.console;

@@ -89,13 +89,10 @@ Result<OilFvfStepResult> oilFvfStep(const OilFvfInputs& in) {
   // At most at the bubble point the full check in plain mode picks the
   // ranges of the gas/oil-ratio mode (never the undersaturated ones), so the
   // gas/oil-ratio step's check is the option's check.
-  const auto rs = gasOilRatioStep(
-      {in.gasGravity, in.oilGravity, pressure, in.separatorPressure, in.separatorTemperature, in.temperature});
-  if (!rs) return rs.diagnostic();
-  r.correctedGasGravity = rs->correctedGasGravity;
-  r.temperatureR = rs->temperatureR;
-  r.solutionGasOilRatio = rs->solutionGasOilRatio;
-  r.gasOilRatioSlope = rs->gasOilRatioSlope;
+  if (auto d = gasOilRatioInto(r, {in.gasGravity, in.oilGravity, pressure, in.separatorPressure,
+                                   in.separatorTemperature, in.temperature})) {
+    return std::move(*d);
+  }
 
   const auto bo = saturatedOilFvfStep({r.solutionGasOilRatio, in.temperature, in.oilGravity, r.correctedGasGravity});
   if (!bo) return bo.diagnostic();

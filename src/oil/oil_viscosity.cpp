@@ -112,13 +112,10 @@ Result<SaturatedOilViscosityResult> saturatedOilViscosityStep(const SaturatedOil
   if (!dead) return dead.diagnostic();
   r.deadOilViscosity = dead->deadOilViscosity;
 
-  const auto rs = gasOilRatioStep(
-      {in.gasGravity, in.oilGravity, in.pressure, in.separatorPressure, in.separatorTemperature, in.temperature});
-  if (!rs) return rs.diagnostic();
-  r.temperatureR = rs->temperatureR;
-  r.correctedGasGravity = rs->correctedGasGravity;
-  r.solutionGasOilRatio = rs->solutionGasOilRatio;
-  r.gasOilRatioSlope = rs->gasOilRatioSlope;
+  if (auto d = gasOilRatioInto(r, {in.gasGravity, in.oilGravity, in.pressure, in.separatorPressure,
+                                   in.separatorTemperature, in.temperature})) {
+    return std::move(*d);
+  }
 
   if (auto d = saturatedViscosityRangeCheck({in.separatorTemperature, in.separatorPressure, in.pressure,
                                              in.bubblePointPressure, in.oilGravity, r.solutionGasOilRatio,
@@ -167,13 +164,10 @@ Result<UndersaturatedOilViscosityResult> undersaturatedOilViscosityStep(const Un
 Result<OilViscosityAboveBubblePointResult> oilViscosityAboveBubblePointStep(
     const OilViscosityAboveBubblePointInputs& in) {
   OilViscosityAboveBubblePointResult r;
-  const auto rs = gasOilRatioStep(
-      {in.gasGravity, in.oilGravity, in.pressure, in.separatorPressure, in.separatorTemperature, in.temperature});
-  if (!rs) return rs.diagnostic();
-  r.temperatureR = rs->temperatureR;
-  r.correctedGasGravity = rs->correctedGasGravity;
-  r.solutionGasOilRatio = rs->solutionGasOilRatio;
-  r.gasOilRatioSlope = rs->gasOilRatioSlope;
+  if (auto d = gasOilRatioInto(r, {in.gasGravity, in.oilGravity, in.pressure, in.separatorPressure,
+                                   in.separatorTemperature, in.temperature})) {
+    return std::move(*d);
+  }
 
   const auto pb = bubblePointStep({in.gasGravity, in.oilGravity, in.separatorPressure, in.separatorTemperature,
                                    in.temperature, in.initialGasOilRatio});

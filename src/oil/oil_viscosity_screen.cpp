@@ -11,8 +11,6 @@ namespace marola {
 
 namespace {
 
-constexpr int kViscosityProperty = 9;
-
 // The sub-menu's error line has colours of its own, not the scheme's.
 constexpr int kOptionErrorColour = 12;
 constexpr int kAfterOptionErrorColour = 15;

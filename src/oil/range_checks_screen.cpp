@@ -9,8 +9,6 @@ namespace marola {
 
 namespace {
 
-constexpr int kViscosityProperty = 9;
-
 // A refusal's report, true when there was none.
 bool passed(Session& s, const std::optional<Diagnostic>& refusal) {
   if (!refusal) return true;

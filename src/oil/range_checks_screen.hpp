@@ -17,6 +17,9 @@ namespace marola {
 // sets errorFlag to 1. A check that passes prints nothing. Each returns true
 // when its own ranges passed.
 
+// The menu number that the oil viscosity's range messages name.
+inline constexpr int kViscosityProperty = 9;
+
 // Values of s.rangeCheckMode.
 namespace range_mode {
 constexpr int plain = 0;
