@@ -7,32 +7,14 @@
 #include <string>
 
 #include "tables/table_builder.hpp"
+#include "tables/table_fluids.hpp"
 #include "tables/table_keywords.hpp"
 
 namespace {
 
-marola::PvtTableInputs lightOil(int rows) {
-  marola::PvtTableInputs in;
-  in.gasGravity = 0.75f;
-  in.oilGravity = 35;
-  in.separatorPressure = 100;
-  in.separatorTemperature = 80;
-  in.temperatureF = 180;
-  in.initialGasOilRatio = 500;
-  in.co2Fraction = 0.01f;
-  in.h2sFraction = 0.005f;
-  in.n2Fraction = 0.005f;
-  in.saltConcentration = 30000;
-  in.porosity = 20;
-  in.pressureMin = 500;
-  in.pressureMax = 4000;
-  in.rows = rows;
-  return in;
-}
-
 // Built and written, as the command does.
 void BM_PvtTables(benchmark::State& state) {
-  const marola::PvtTableInputs in = lightOil(static_cast<int>(state.range(0)));
+  const marola::PvtTableInputs in = marola::testing::lightOilInputs(static_cast<int>(state.range(0)));
   std::size_t bytes = 0;
   std::size_t pvtoRows = 0;
   for (auto _ : state) {
@@ -53,7 +35,7 @@ BENCHMARK(BM_PvtTables)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The tables alone, without the text.
 void BM_PvtTablesBuild(benchmark::State& state) {
-  const marola::PvtTableInputs in = lightOil(static_cast<int>(state.range(0)));
+  const marola::PvtTableInputs in = marola::testing::lightOilInputs(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     marola::PvtTablesOutcome outcome = marola::buildPvtTables(in);
     benchmark::DoNotOptimize(outcome);
@@ -63,7 +45,7 @@ BENCHMARK(BM_PvtTablesBuild)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond
 
 // The text alone, from tables built once.
 void BM_PvtTablesWrite(benchmark::State& state) {
-  const marola::PvtTableInputs in = lightOil(static_cast<int>(state.range(0)));
+  const marola::PvtTableInputs in = marola::testing::lightOilInputs(static_cast<int>(state.range(0)));
   const marola::PvtTablesOutcome outcome = marola::buildPvtTables(in);
   if (!outcome.tables) {
     state.SkipWithError("the tables were refused");

@@ -43,6 +43,42 @@ struct PvtTableInputs {
   UnitSystem units = UnitSystem::field;
 };
 
+// The inputs, each a quantity of the catalogue (its name, option and unit),
+// in the order of the command's options and of the file's header, with
+// where PvtTableInputs holds it: a value always given, one that may be left
+// out, or the count of rows.
+struct TableInput {
+  Quantity quantity = Quantity::none;
+  float PvtTableInputs::*value = nullptr;
+  std::optional<float> PvtTableInputs::*optional = nullptr;
+  int PvtTableInputs::*count = nullptr;
+};
+inline constexpr TableInput kTableInputs[] = {
+    {Quantity::gasGravity, &PvtTableInputs::gasGravity},
+    {Quantity::oilGravity, &PvtTableInputs::oilGravity},
+    {Quantity::separatorPressure, &PvtTableInputs::separatorPressure},
+    {Quantity::separatorTemperature, &PvtTableInputs::separatorTemperature},
+    {Quantity::temperature, &PvtTableInputs::temperatureF},
+    {Quantity::initialGasOilRatio, nullptr, &PvtTableInputs::initialGasOilRatio},
+    {Quantity::bubblePointPressure, nullptr, &PvtTableInputs::bubblePointPressure},
+    {Quantity::co2Fraction, &PvtTableInputs::co2Fraction},
+    {Quantity::h2sFraction, &PvtTableInputs::h2sFraction},
+    {Quantity::n2Fraction, &PvtTableInputs::n2Fraction},
+    {Quantity::saltConcentration, &PvtTableInputs::saltConcentration},
+    {Quantity::porosity, &PvtTableInputs::porosity},
+    {Quantity::tablePressureMin, &PvtTableInputs::pressureMin},
+    {Quantity::tablePressureMax, &PvtTableInputs::pressureMax},
+    {Quantity::tableRows, nullptr, nullptr, &PvtTableInputs::rows},
+    {Quantity::standardPressure, &PvtTableInputs::standardPressure},
+    {Quantity::referencePressure, nullptr, &PvtTableInputs::referencePressure},
+};
+constexpr bool isTableInput(Quantity q) {
+  for (const TableInput& t : kTableInputs) {
+    if (t.quantity == q) return true;
+  }
+  return false;
+}
+
 // ---- Tables -------------------------------------------------------------------
 
 // One saturated PVTO record: the oil whose bubble point is `pressure`. The

@@ -17,6 +17,8 @@
 #include <optional>
 
 #include "input/atomic_file.hpp"
+#include "input/units.hpp"
+#include "oil/range_checks.hpp"
 #include "tables/table_keywords.hpp"
 
 extern char** environ;
@@ -48,10 +50,10 @@ constexpr CommandOption kOptions[] = {
     {Quantity::n2Fraction, "", "X", true, "in the gas (0 allowed)"},
     {Quantity::saltConcentration, "", "PPM", true, "NaCl in the water"},
     {Quantity::porosity, "", "PHI", true, "for ROCK"},
-    {Quantity::tablePressureMin, "", "P", true, "14.7 psia (1.01353 barsa) or more"},
+    {Quantity::tablePressureMin, "", "P", true, ""},  // and the lowest the correlations take
     {Quantity::tablePressureMax, "", "P", true, ""},
-    {Quantity::tableRows, "", "N", true, "evenly spaced, both ends included, 2 to 10000"},
-    {Quantity::standardPressure, "", "P", false, "of Bg and the surface densities, at 60 deg F; 14.65 psia when not given"},
+    {Quantity::tableRows, "", "N", true, "evenly spaced, both ends included,"},  // and how many at most
+    {Quantity::standardPressure, "", "P", false, "of Bg and the surface densities, at 60 deg F;"},  // and the default
     {Quantity::referencePressure, "", "P", false,
      "of PVTW and ROCK, the deck's initial pressure as a rule; when not given the highest table pressure, or the "
      "nearest the water correlations take"},
@@ -87,24 +89,24 @@ std::optional<double> parseNumber(std::string_view text) {
   return value;
 }
 
-float* numberField(PvtTableInputs& in, Quantity q) {
-  switch (q) {
-    case Quantity::gasGravity: return &in.gasGravity;
-    case Quantity::oilGravity: return &in.oilGravity;
-    case Quantity::separatorPressure: return &in.separatorPressure;
-    case Quantity::separatorTemperature: return &in.separatorTemperature;
-    case Quantity::temperature: return &in.temperatureF;
-    case Quantity::co2Fraction: return &in.co2Fraction;
-    case Quantity::h2sFraction: return &in.h2sFraction;
-    case Quantity::n2Fraction: return &in.n2Fraction;
-    case Quantity::saltConcentration: return &in.saltConcentration;
-    case Quantity::porosity: return &in.porosity;
-    case Quantity::tablePressureMin: return &in.pressureMin;
-    case Quantity::tablePressureMax: return &in.pressureMax;
-    case Quantity::standardPressure: return &in.standardPressure;
-    default: return nullptr;
+const TableInput& tableInput(Quantity q) {
+  for (const TableInput& t : kTableInputs) {
+    if (t.quantity == q) return t;
   }
+  return kTableInputs[0];  // not reached: every quantity option is one of them (checked below)
 }
+
+// The options of the quantities, in the order of the tables' inputs.
+constexpr bool optionsFollowTheInputs() {
+  std::size_t next = 0;
+  for (const CommandOption& o : kOptions) {
+    if (o.quantity == Quantity::none) continue;
+    if (next >= std::size(kTableInputs) || kTableInputs[next].quantity != o.quantity) return false;
+    ++next;
+  }
+  return next == std::size(kTableInputs);
+}
+static_assert(optionsFollowTheInputs(), "one option for each of the tables' inputs, in their order");
 
 const char* kPrefix = "marola pvt-tables: ";
 
@@ -128,6 +130,19 @@ std::string wrapped(std::string_view words, std::size_t first, std::size_t inden
     words = space == std::string_view::npos ? std::string_view() : words.substr(space + 1);
   }
   return out;
+}
+
+// A bound or a default as it stands, and a pressure in a unit system to six
+// digits, with its unit.
+std::string rangeNumber(double value) {
+  char buffer[32];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
+}
+std::string pressureText(double psia, UnitSystem system) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.6g", fromField(Measure::pressure, psia, system));
+  return std::string(buffer) + " " + std::string(unitName(Measure::pressure, system));
 }
 
 }  // namespace
@@ -228,7 +243,7 @@ PvtTablesCommand parsePvtTablesArguments(std::span<const std::string_view> argum
         return fail("option '--rows' takes a whole number from 2 to " + std::to_string(kMaxTableRows) + ", not '" +
                     text + "'");
       }
-      in.rows = static_cast<int>(*number);
+      in.*tableInput(o.quantity).count = static_cast<int>(*number);
       continue;
     }
     const double field = toField(quantityInfo(o.quantity).measure, *number, in.units);
@@ -236,14 +251,11 @@ PvtTablesCommand parsePvtTablesArguments(std::span<const std::string_view> argum
       return fail("option '" + option + "': '" + text + "' is too large for the calculations");
     }
     const float value = static_cast<float>(field);
-    if (o.quantity == Quantity::initialGasOilRatio) {
-      in.initialGasOilRatio = value;
-    } else if (o.quantity == Quantity::bubblePointPressure) {
-      in.bubblePointPressure = value;
-    } else if (o.quantity == Quantity::referencePressure) {
-      in.referencePressure = value;
+    const TableInput& input = tableInput(o.quantity);
+    if (input.optional) {
+      in.*input.optional = value;
     } else {
-      *numberField(in, o.quantity) = value;
+      in.*input.value = value;
     }
   }
   if (!(in.pressureMax > in.pressureMin)) return fail("--pressure-max must be above --pressure-min");
@@ -269,8 +281,19 @@ std::string pvtTablesUsageText() {
       if (!o.help.empty()) words += field.empty() ? ", " : "; ";
     }
     words += o.help;
+    // The numbers the help states, from where they are kept.
+    if (o.quantity == Quantity::tablePressureMin) {
+      words += "; " + pressureText(units::kAtmosphericPressure, UnitSystem::field) + " (" +
+               pressureText(units::kAtmosphericPressure, UnitSystem::metric) + ") or more";
+    } else if (o.quantity == Quantity::tableRows) {
+      words += " 2 to " + std::to_string(kMaxTableRows);
+    } else if (o.quantity == Quantity::standardPressure) {
+      words += " " + pressureText(PvtTableInputs{}.standardPressure, UnitSystem::field) + " when not given";
+    }
     options += line + wrapped(words, line.size(), kIndent, kWidth) + "\n";
   }
+  const Range& viscosityRatio = kBeggsRobinsonRanges[1];
+  const std::string ratioUnit(unitName(Measure::gasOilRatio, UnitSystem::field));
   return "Usage: marola pvt-tables [options]\n"
          "\n"
          "Writes black-oil PVT tables (PVTO, PVDG, PVTW, ROCK, DENSITY), an include file\n"
@@ -284,11 +307,16 @@ std::string pvtTablesUsageText() {
          "  -h, --help                   print this help and exit\n"
          "\n"
          "The tables run from --pressure-min to --pressure-max. The correlations' ranges\n"
-         "may refuse the lowest or highest rows (the live-oil viscosity takes Rs from 20\n"
-         "to 2070 scf/STB only, which sets a lowest pressure of about 100 to 300 psia;\n"
-         "the oil correlations end at 6025 psia, 4542 psia for oils of 30 API or less):\n"
+         "may refuse the lowest or highest rows (the live-oil viscosity takes Rs from " +
+         rangeNumber(viscosityRatio.low) + "\nto " + rangeNumber(viscosityRatio.high) + " " + ratioUnit +
+         " only, which sets a lowest pressure of about 100 to 300 psia;\nthe oil correlations end at " +
+         pressureText(kLightOilPressureRange.high, UnitSystem::field) + ", " +
+         pressureText(kHeavyOilPressureRange.high, UnitSystem::field) + " for oils of " +
+         rangeNumber(kHeavyOilGravityLimit) +
+         " API or less):\n"
          "the message then names the lowest or highest table pressure that works.\n"
-         "Above 1000 rows a warning says how OPM Flow's memory grows with the records.\n"
+         "Above " + std::to_string(kRowsWithoutWarning) +
+         " rows a warning says how OPM Flow's memory grows with the records.\n"
          "\n"
          "Exit status: 0 written, 1 refused (a range or a table order), 2 bad usage.\n"
          "\n"

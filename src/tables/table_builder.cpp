@@ -35,30 +35,6 @@ std::string sixDigits(double value) {
   return buffer;
 }
 
-// The quantities the command's options set.
-bool isCommandInput(Quantity q) {
-  switch (q) {
-    case Quantity::gasGravity:
-    case Quantity::oilGravity:
-    case Quantity::separatorPressure:
-    case Quantity::separatorTemperature:
-    case Quantity::temperature:
-    case Quantity::initialGasOilRatio:
-    case Quantity::bubblePointPressure:
-    case Quantity::co2Fraction:
-    case Quantity::h2sFraction:
-    case Quantity::n2Fraction:
-    case Quantity::saltConcentration:
-    case Quantity::porosity:
-    case Quantity::standardPressure:
-    case Quantity::tablePressureMin:
-    case Quantity::tablePressureMax:
-    case Quantity::tableRows:
-    case Quantity::referencePressure: return true;
-    default: return false;
-  }
-}
-
 // The option behind a quantity the calculations derive from the inputs
 // alone (not from a table pressure).
 std::optional<Quantity> inputBehind(Quantity q) {
@@ -77,7 +53,7 @@ std::optional<Quantity> inputBehind(Quantity q) {
 // A diagnostic the fluid's inputs give whatever the pressure: it names the
 // option to change.
 bool aboutTheInputs(const Diagnostic& d) {
-  return isCommandInput(d.quantity) || inputBehind(d.quantity) || d.problem == Problem::invalid;
+  return isTableInput(d.quantity) || inputBehind(d.quantity) || d.problem == Problem::invalid;
 }
 
 std::string optionName(Quantity q) { return "--" + std::string(quantityInfo(q).option); }
@@ -116,7 +92,7 @@ class Wording {
   // diagnostic's quantity stands for it.
   std::string describe(const Diagnostic& d, Quantity as = Quantity::none) const {
     const Quantity q = as != Quantity::none ? as : d.quantity;
-    const bool input = isCommandInput(q);
+    const bool input = isTableInput(q);
     std::string text = d.plain(system_);
     const std::string name(quantityInfo(d.quantity).name);
     if (input && !name.empty() && text.rfind(name, 0) == 0) {

@@ -65,6 +65,15 @@ class Lines {
     at_ = writeTableNumber(at_, value, width);
   }
   void end() { *at_++ = '\n'; }
+  // `lead` spaces, then the numbers one space apart, each right-aligned in
+  // its width.
+  void row(std::size_t lead, std::initializer_list<std::pair<double, std::size_t>> numbers) {
+    spaces(lead - 1);
+    for (const auto& [value, width] : numbers) {
+      spaces(1);
+      number(value, width);
+    }
+  }
 
  private:
   std::string& out_;
@@ -133,10 +142,7 @@ void appendRecord(std::string& out, std::string_view keyword,
   appendHeads(out, heads);
   Lines line(out, 1, kMostPerLine);
   line.spaces(1);
-  for (const Cell& c : cells) {
-    line.spaces(1);
-    line.number(tableValue(c.column, c.fieldValue, system), c.width);
-  }
+  for (const Cell& c : cells) line.row(1, {{tableValue(c.column, c.fieldValue, system), c.width}});
   line.append(tail);
   line.end();
 }
@@ -304,23 +310,16 @@ void writePvto(std::string& out, const PvtTables& t, UnitSystem system) {
     for (std::size_t i = begin; i < end; ++i) {
       const SaturatedOilRow& r = t.saturated[i];
       const std::uint32_t last = i < t.branchEnd.size() ? t.branchEnd[i] : branch;
-      line.spaces(2);
-      line.number(scale(TableColumn::gasOilRatio, r.solutionGasOilRatio), 14);
-      line.spaces(1);
-      line.number(scale(TableColumn::pressure, r.pressure), 12);
-      line.spaces(1);
-      line.number(scale(TableColumn::liquidFvf, r.oilFvf), 13);
-      line.spaces(1);
-      line.number(scale(TableColumn::viscosity, r.viscosity), 13);
+      line.row(2, {{scale(TableColumn::gasOilRatio, r.solutionGasOilRatio), 14},
+                   {scale(TableColumn::pressure, r.pressure), 12},
+                   {scale(TableColumn::liquidFvf, r.oilFvf), 13},
+                   {scale(TableColumn::viscosity, r.viscosity), 13}});
       for (; branch < last; ++branch) {
         const UndersaturatedOilRow& u = t.undersaturated[branch];
         line.end();
-        line.spaces(17);
-        line.number(scale(TableColumn::pressure, u.pressure), 12);
-        line.spaces(1);
-        line.number(scale(TableColumn::liquidFvf, u.oilFvf), 13);
-        line.spaces(1);
-        line.number(scale(TableColumn::viscosity, u.viscosity), 13);
+        line.row(17, {{scale(TableColumn::pressure, u.pressure), 12},
+                      {scale(TableColumn::liquidFvf, u.oilFvf), 13},
+                      {scale(TableColumn::viscosity, u.viscosity), 13}});
       }
       line.append(" /");
       line.end();
@@ -340,12 +339,9 @@ void writePvdg(std::string& out, const PvtTables& t, UnitSystem system) {
     Lines line(text, end - begin, kMostPerLine);
     for (std::size_t i = begin; i < end; ++i) {
       const DryGasRow& r = t.gas[i];
-      line.spaces(2);
-      line.number(scale(TableColumn::pressure, r.pressure), 12);
-      line.spaces(1);
-      line.number(scale(TableColumn::gasFvf, r.gasFvf), 12);
-      line.spaces(1);
-      line.number(scale(TableColumn::viscosity, r.viscosity), 13);
+      line.row(2, {{scale(TableColumn::pressure, r.pressure), 12},
+                   {scale(TableColumn::gasFvf, r.gasFvf), 12},
+                   {scale(TableColumn::viscosity, r.viscosity), 13}});
       if (i + 1 == t.gas.size()) line.append(" /");
       line.end();
     }
@@ -418,28 +414,21 @@ void writeHeader(std::string& out, const PvtTables& t, const PvtTableInputs& in,
 
   line("-- Black-oil PVT tables, " + std::string(systemName(system)) + " units, written by " + v + ".");
   line("-- Inputs:");
-  input(Quantity::gasGravity, in.gasGravity);
-  input(Quantity::oilGravity, in.oilGravity);
-  input(Quantity::separatorPressure, in.separatorPressure);
-  input(Quantity::separatorTemperature, in.separatorTemperature);
-  input(Quantity::temperature, in.temperatureF);
-  if (in.initialGasOilRatio) input(Quantity::initialGasOilRatio, *in.initialGasOilRatio);
-  if (in.bubblePointPressure) input(Quantity::bubblePointPressure, *in.bubblePointPressure);
-  input(Quantity::co2Fraction, in.co2Fraction);
-  input(Quantity::h2sFraction, in.h2sFraction);
-  input(Quantity::n2Fraction, in.n2Fraction);
-  input(Quantity::saltConcentration, in.saltConcentration);
-  input(Quantity::porosity, in.porosity);
-  {
-    std::string text = "--   table pressures";
-    text.append(34 - text.size(), ' ');
-    text += tableNumberText(fromField(Measure::pressure, in.pressureMin, system)) + " to " +
-            tableNumberText(fromField(Measure::pressure, in.pressureMax, system)) + " " + pressureUnit + ", " +
-            std::to_string(in.rows) + " rows";
-    line(text);
+  for (const TableInput& entry : kTableInputs) {
+    if (entry.quantity == Quantity::tablePressureMin) {
+      // The lowest and highest table pressures and the rows on one line.
+      std::string text = "--   " + std::string(quantityInfo(Quantity::tableRows).name);
+      text.append(34 - text.size(), ' ');
+      text += tableNumberText(fromField(Measure::pressure, in.pressureMin, system)) + " to " +
+              tableNumberText(fromField(Measure::pressure, in.pressureMax, system)) + " " + pressureUnit + ", " +
+              std::to_string(in.rows) + " rows";
+      line(text);
+    } else if (entry.value && entry.quantity != Quantity::tablePressureMax) {
+      input(entry.quantity, in.*entry.value);
+    } else if (entry.optional && in.*entry.optional) {
+      input(entry.quantity, *(in.*entry.optional));
+    }
   }
-  input(Quantity::standardPressure, in.standardPressure);
-  if (in.referencePressure) input(Quantity::referencePressure, *in.referencePressure);
   line("-- Bubble point: " + columnText(TableColumn::pressure, t.bubblePointPressure, system) + ", Rs " +
        columnText(TableColumn::gasOilRatio, t.bubblePointGasOilRatio, system) + ".");
   line("-- PVTO: a record at each table pressure and at the bubble point, the oil saturated");

@@ -30,6 +30,7 @@
 #include "support/screen_text.hpp"
 #include "support/temp_folder.hpp"
 #include "tables/pvt_table_file.hpp"
+#include "tables/table_fluids.hpp"
 #include "tables/pvt_tables_command.hpp"
 #include "tables/table_keywords.hpp"
 #include "water/water_compressibility_screen.hpp"
@@ -207,24 +208,7 @@ std::string readFile(const std::filesystem::path& path) {
 
 // The two fluids of the golden files: a light oil with its gas/oil ratio
 // given, a heavy one (25 API) with its bubble point given.
-PvtTableInputs lightOil() {
-  PvtTableInputs in;
-  in.gasGravity = 0.75f;
-  in.oilGravity = 35;
-  in.separatorPressure = 100;
-  in.separatorTemperature = 80;
-  in.temperatureF = 180;
-  in.initialGasOilRatio = 500;
-  in.co2Fraction = 0.01f;
-  in.h2sFraction = 0.005f;
-  in.n2Fraction = 0.005f;
-  in.saltConcentration = 30000;
-  in.porosity = 20;
-  in.pressureMin = 500;
-  in.pressureMax = 4000;
-  in.rows = 15;
-  return in;
-}
+PvtTableInputs lightOil() { return testing::lightOilInputs(15); }
 
 PvtTableInputs heavyOil() {
   PvtTableInputs in;
