@@ -132,13 +132,7 @@ std::string wrapped(std::string_view words, std::size_t first, std::size_t inden
   return out;
 }
 
-// A bound or a default as it stands, and a pressure in a unit system to six
-// digits, with its unit.
-std::string rangeNumber(double value) {
-  char buffer[32];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  return std::string(buffer, end);
-}
+// A pressure in a unit system to six digits, with its unit.
 std::string pressureText(double psia, UnitSystem system) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.6g", fromField(Measure::pressure, psia, system));
@@ -250,6 +244,14 @@ PvtTablesCommand parsePvtTablesArguments(std::span<const std::string_view> argum
     if (!(std::fabs(field) <= std::numeric_limits<float>::max())) {
       return fail("option '" + option + "': '" + text + "' is too large for the calculations");
     }
+    // Closer to 0 than single precision holds (or than double precision
+    // reads, which comes back as infinity's opposite: 0 for a digit typed).
+    const bool typedZero = text.find_first_of("123456789") == std::string::npos ||
+                           text.find_first_of("123456789") > text.find_first_of("eE");
+    if ((field != 0 && std::fabs(field) < std::numeric_limits<float>::min()) || (field == 0 && !typedZero)) {
+      return fail("option '" + option + "': '" + text + "' is too close to 0 for the calculations: give 0 or " +
+                  shortestText(std::numeric_limits<float>::min()) + " at least");
+    }
     const float value = static_cast<float>(field);
     const TableInput& input = tableInput(o.quantity);
     if (input.optional) {
@@ -308,11 +310,11 @@ std::string pvtTablesUsageText() {
          "\n"
          "The tables run from --pressure-min to --pressure-max. The correlations' ranges\n"
          "may refuse the lowest or highest rows (the live-oil viscosity takes Rs from " +
-         rangeNumber(viscosityRatio.low) + "\nto " + rangeNumber(viscosityRatio.high) + " " + ratioUnit +
+         shortestText(viscosityRatio.low) + "\nto " + shortestText(viscosityRatio.high) + " " + ratioUnit +
          " only, which sets a lowest pressure of about 100 to 300 psia;\nthe oil correlations end at " +
          pressureText(kLightOilPressureRange.high, UnitSystem::field) + ", " +
          pressureText(kHeavyOilPressureRange.high, UnitSystem::field) + " for oils of " +
-         rangeNumber(kHeavyOilGravityLimit) +
+         shortestText(kHeavyOilGravityLimit) +
          " API or less):\n"
          "the message then names the lowest or highest table pressure that works.\n"
          "Above " + std::to_string(kRowsWithoutWarning) +
@@ -341,10 +343,7 @@ std::optional<std::string> drawTables(const PvtTables& t, UnitSystem system, con
     fs::remove(picture, ignored);
   };
 
-  auto number = [](double v) {
-    char buffer[32];
-    return std::string(buffer, formatTableNumber(buffer, v));
-  };
+  const auto number = tableNumberText;
   auto unit = [system](TableColumn c) { return std::string(tableUnit(c, system)); };
   auto quoted = [](const std::string& s) {
     std::string q = "'";

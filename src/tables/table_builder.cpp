@@ -21,13 +21,6 @@ namespace {
 
 // ---- Messages, in the units of the file -------------------------------------
 
-// The shortest text that reads back as the same number.
-template <typename T>
-std::string shortest(T value) {
-  char buffer[64];
-  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  return std::string(buffer, end);
-}
 
 std::string sixDigits(double value) {
   char buffer[32];
@@ -71,8 +64,8 @@ class Wording {
   std::string value(Quantity q, double fieldValue, Style style) const {
     const QuantityInfo& info = quantityInfo(q);
     std::string text = system_ != UnitSystem::field ? sixDigits(fromField(info.measure, fieldValue, system_))
-                       : style == Style::input      ? shortest(static_cast<float>(fieldValue))
-                       : style == Style::bound      ? shortest(fieldValue)
+                       : style == Style::input      ? shortestText(static_cast<float>(fieldValue))
+                       : style == Style::bound      ? shortestText(fieldValue)
                                                     : sixDigits(fieldValue);
     const std::string_view unit = unitName(info.measure, system_);
     if (!unit.empty()) text += " " + std::string(unit);
@@ -81,7 +74,7 @@ class Wording {
 
   // A table pressure as the file prints it.
   std::string pressure(double p) const {
-    return numberText(tableValue(TableColumn::pressure, p, system_)) + " " +
+    return tableNumberText(tableValue(TableColumn::pressure, p, system_)) + " " +
            std::string(tableUnit(TableColumn::pressure, system_));
   }
 
@@ -104,11 +97,6 @@ class Wording {
       if (const std::optional<Quantity> behind = inputBehind(d.quantity)) text += ": change " + optionName(*behind);
     }
     return text;
-  }
-
-  static std::string numberText(double v) {
-    char buffer[32];
-    return std::string(buffer, formatTableNumber(buffer, v));
   }
 
   UnitSystem system() const { return system_; }
@@ -229,7 +217,7 @@ std::optional<Boundary> boundary(float bad, float good, UnitSystem system, const
     // towards `good`.
     for (const double typed : {roundNearest(shown, digits), roundTo(shown, digits, up)}) {
       const float p = toSingle(toField(Measure::pressure, typed, system));
-      if (works(p)) return Boundary{p, Wording::numberText(typed)};
+      if (works(p)) return Boundary{p, tableNumberText(typed)};
     }
   }
   return std::nullopt;
@@ -324,7 +312,7 @@ std::vector<std::string> rowFaults(const PvtTableInputs& in, const TableFluid& f
     const std::optional<Boundary> b = boundary(pressures[above], *good, in.units, works);
     top = b ? b->pressure : *good;
     line += "; the highest table pressure that works is " + words.pressure(top) + ": lower " +
-            optionName(Quantity::tablePressureMax) + " to " + (b ? b->text : Wording::numberText(tableValue(TableColumn::pressure, top, in.units)));
+            optionName(Quantity::tablePressureMax) + " to " + (b ? b->text : tableNumberText(tableValue(TableColumn::pressure, top, in.units)));
     lines.push_back(std::move(line));
     if (pb > top) {
       lines.push_back("the oil's bubble point " + words.pressure(pb) + " lies above it: change " +
@@ -364,7 +352,7 @@ std::vector<std::string> rowFaults(const PvtTableInputs& in, const TableFluid& f
       const double shown = fromField(measure, ok, in.units);
       for (int digits = 4; digits <= 7 && !value; ++digits) {
         for (const double typed : {roundNearest(shown, digits), roundTo(shown, digits, ok > given)}) {
-          if (!value && works(toSingle(toField(measure, typed, in.units)))) value = Wording::numberText(typed);
+          if (!value && works(toSingle(toField(measure, typed, in.units)))) value = tableNumberText(typed);
         }
       }
     }

@@ -529,6 +529,8 @@ std::optional<std::string> tableOrderFault(const PvtTables& t, UnitSystem system
   };
   auto values = [&](C column, double a, double b) { return " (" + text(column, a) + " to " + text(column, b) + ")"; };
 
+  // The saturated table needs two rows at least.
+  if (t.saturated.size() < 2) return std::string("PVTO: fewer than two records");
   std::uint32_t start = 0;
   for (std::size_t i = 0; i < t.saturated.size(); ++i) {
     const SaturatedOilRow& b = t.saturated[i];

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <optional>
@@ -56,6 +57,14 @@ class ColumnScales {
 // returns how many make the number.
 std::size_t formatTableNumber(char* buffer, double value);
 std::string tableNumberText(double value);
+// The shortest text that reads back as the same number (float or double),
+// for inputs as typed and bounds as they stand.
+template <typename T>
+std::string shortestText(T value) {
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return std::string(buffer, end);
+}
 // The number right-aligned in `width` characters from `at` (spaces before
 // it left as they are); the kTableNumberRoom characters from `at` on may
 // be overwritten. Returns the end of the number.

@@ -186,6 +186,12 @@ TEST(PvtTableOrder, NamesTheFirstRowThatASimulatorRefuses) {
       {[](PvtTables& t) { t.gas[2].gasFvf = 0.006f; },
        "PVDG: Bg does not fall from the row at 2000 psia to the one at 3000 psia (0.890538 rb/Mscf to 1.068646 "
        "rb/Mscf)"},
+      // A simulator needs two saturated records at least.
+      {[](PvtTables& t) {
+         t.saturated.resize(1);
+         t.branchEnd = {0};
+       },
+       "PVTO: fewer than two records"},
       {[](PvtTables& t) { t.gas[1].gasFvf = NAN; },
        "PVDG: Bg does not fall from the row at 1000 psia to the one at 2000 psia (1.781076 rb/Mscf to nan "
        "rb/Mscf)"},
@@ -894,6 +900,10 @@ TEST(PvtTablesArguments, UsageErrors) {
       {lightWith({{"--gas-gravity", "1e40"}}), "option '--gas-gravity': '1e40' is too large for the calculations"},
       {lightWith({{"--temperature", "-1e39"}}), "option '--temperature': '-1e39' is too large for the calculations"},
       {lightWith({{"--porosity", "1e999"}}), "option '--porosity': '1e999' is too large for the calculations"},
+      {lightWith({{"--co2", "1e-50"}}),
+       "option '--co2': '1e-50' is too close to 0 for the calculations: give 0 or 1.1754944e-38 at least"},
+      {lightWith({{"--n2", "1e-999"}}),
+       "option '--n2': '1e-999' is too close to 0 for the calculations: give 0 or 1.1754944e-38 at least"},
       {lightWith({{"--co2", "nan"}}), "option '--co2': not a number: 'nan'"},
       {lightWith({{"--co2", "inf"}}), "option '--co2': not a number: 'inf'"},
       {lightWith({{"--output", ""}}), "option '--output' needs a file name"},
