@@ -100,9 +100,12 @@ void inChunks(std::string& out, std::size_t count, const Write& write) {
   for (const std::string& text : texts) out += text;
 }
 
-// The most characters of one line of a table: its numbers (13 at most)
-// may be wider than their columns.
-constexpr std::size_t kMostPerLine = 100;
+// The most characters of one line of PVTO or PVDG, its newline included:
+// a number (13 characters at most) may be one wider than its column, so
+// 2 + 14 + 1 + 13 + 1 + 13 + 1 + 13 + " /" and the newline, 61. A record of
+// PVTW, ROCK or DENSITY takes 100 at most.
+constexpr std::size_t kMostPerLine = 64;
+constexpr std::size_t kMostPerRecord = 100;
 
 std::string columnText(TableColumn column, double fieldValue, UnitSystem system) {
   return tableNumberText(tableValue(column, fieldValue, system)) + " " + std::string(tableUnit(column, system));
@@ -140,7 +143,7 @@ void appendRecord(std::string& out, std::string_view keyword,
   out += keyword;
   out += '\n';
   appendHeads(out, heads);
-  Lines line(out, 1, kMostPerLine);
+  Lines line(out, 1, kMostPerRecord);
   line.spaces(1);
   for (const Cell& c : cells) line.row(1, {{tableValue(c.column, c.fieldValue, system), c.width}});
   line.append(tail);
@@ -475,7 +478,10 @@ void writeHeader(std::string& out, const PvtTables& t, const PvtTableInputs& in,
 
 std::string includeText(const PvtTables& t, const PvtTableInputs& in, std::string_view version) {
   std::string out;
-  out.reserve(2048 + 64 * (t.saturated.size() + t.undersaturated.size() + t.gas.size()));
+  // Room for the lines as their writers reserve it, so that the text is
+  // never moved.
+  out.reserve(4096 + kMostPerLine * (t.saturated.size() + t.undersaturated.size() + t.gas.size()) +
+              3 * kMostPerRecord + 8 * kTableNumberRoom);
   writeHeader(out, t, in, version);
   writePvto(out, t, in.units);
   out += '\n';
