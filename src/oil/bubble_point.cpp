@@ -14,33 +14,7 @@ namespace {
 constexpr double kReferenceSeparatorPressure = 114.7;  // psia (100 psig)
 constexpr double kLog10OfE = 0.43429448;               // ln -> log10
 constexpr double kSeparatorCoefficient = 5.912e-05;
-constexpr double kAbsoluteZero = -units::kRankineOffset;  // deg F
 constexpr float kNoValue = std::numeric_limits<float>::quiet_NaN();
-
-// A refusal of the bubble-point or gas/oil-ratio formula:
-//   <head><value in the default format><tail>
-// naming `quantity` and the open bound it missed.
-Diagnostic mustBeAbove(Quantity quantity, float value, double low, std::string_view head, std::string_view tail) {
-  Diagnostic d;
-  d.problem = Problem::outOfRange;
-  d.quantity = quantity;
-  d.value = value;
-  d.low = low;
-  d.high = kNoBound;
-  d.screenText.reserve(head.size() + 16 + tail.size());
-  d.screenText += head;
-  d.screenText += messageNumber(value);
-  d.screenText += tail;
-  d.prompt = kCalculationPrompt;
-  return d;
-}
-
-Diagnostic temperatureRefusal(std::string_view routine, float temperatureF) {
-  std::string head = "ERROR in ";
-  head += routine;
-  head += ": Temperature =";
-  return mustBeAbove(Quantity::temperature, temperatureF, kAbsoluteZero, head, ", must be > -459.7 deg F.");
-}
 
 Diagnostic notComputable(Quantity result, std::string text) {
   return problemDiagnostic(Problem::notComputable, result, kNoValue, std::move(text), kCalculationPrompt);
@@ -105,17 +79,11 @@ Result<SeparatorCorrectionResult> separatorCorrectionStep(const OilRangeInputs& 
 }
 
 Result<BubblePointFormulaResult> bubblePointFormulaStep(const BubblePointFormulaInputs& in) {
-  if (!(in.initialGasOilRatio > 0)) {
-    return mustBeAbove(Quantity::initialGasOilRatio, in.initialGasOilRatio, 0,
-                       "ERROR in sub18: Initial gas/oil ratio =", ", must be > 0.");
-  }
+  if (auto d = checkRange(kBubblePointFormulaRanges[0], in.initialGasOilRatio)) return std::move(*d);
+  // Above absolute zero: T + 459.7 > 0, so T_R is too.
+  if (auto d = checkRange(kBubblePointFormulaRanges[1], in.temperature)) return std::move(*d);
   const float temperatureR = rankineTemperature(in.temperature);
-  if (!(temperatureR > 0)) return temperatureRefusal("sub18", in.temperature);
-  // Only a caller that skipped the correction can leave no usable gravity.
-  if (!(in.correctedGasGravity > 0) || !std::isfinite(in.correctedGasGravity)) {
-    return mustBeAbove(Quantity::correctedGasGravity, in.correctedGasGravity, 0,
-                       "ERROR in sub18: Corrected gas grav. =", ", must be > 0.");
-  }
+  if (auto d = checkRange(kBubblePointFormulaRanges[2], in.correctedGasGravity)) return std::move(*d);
   const BubblePointResult r =
       vazquezBeggsBubblePoint(in.initialGasOilRatio, in.correctedGasGravity, in.oilGravity, temperatureR);
   if (!r.ok()) {
@@ -142,7 +110,7 @@ Result<GasOilRatioStepResult> gasOilRatioStep(const GasOilRatioInputs& in) {
   const OilRangeInputs ranges{in.separatorTemperature, in.separatorPressure, in.oilGravity,
                               in.gasGravity,           in.pressure,          0};
   if (auto d = oilCorrelationRangeCheck(ranges, OilRangeMode::gasOilRatio)) return std::move(*d);
-  if (!(temperatureR > 0)) return temperatureRefusal("sub19", in.temperature);
+  if (auto d = checkRange(kBubblePointFormulaRanges[3], in.temperature)) return std::move(*d);
   const float corrected =
       separatorCorrectedGravity(in.gasGravity, in.oilGravity, in.separatorTemperature, in.separatorPressure);
   const GasOilRatioResult r = vazquezBeggsGasOilRatio(corrected, in.oilGravity, in.pressure, temperatureR);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string_view>
 
 #include "input/diagnostic.hpp"
 #include "input/outcome.hpp"
+#include "input/units.hpp"
 #include "oil/range_checks.hpp"
 
 namespace marola {
@@ -52,14 +54,35 @@ struct GasOilRatioResult : Outcome {
 GasOilRatioResult vazquezBeggsGasOilRatio(float correctedGasGravity, float oilGravity, float pressure,
                                           float temperatureR);
 
+// ---- Ranges ----------------------------------------------------------------
+
+// The wait after a refusal of a formula (bubble point, gas/oil ratio).
+inline constexpr std::string_view kCalculationPrompt = "hit ENTER to continue.";
+
+// The formulas' own bounds: Rsb above 0, the temperature above absolute zero
+// (-459.7 deg F, the correlations' Rankine offset; sub18 is the bubble
+// point's, sub19 the gas/oil ratio's), and a corrected gravity above 0 and
+// finite (only a caller that skipped the correction can miss it). Each
+// refusal waits at kCalculationPrompt and ends the option.
+inline constexpr std::array<Range, 4> kBubblePointFormulaRanges = {{
+    {Quantity::initialGasOilRatio, 0, kNoBound, "ERROR in sub18: Initial gas/oil ratio =", ", must be > 0.",
+     Next::endOption, kCalculationPrompt, true, false},
+    {Quantity::temperature, -units::kRankineOffset, kNoBound, "ERROR in sub18: Temperature =",
+     ", must be > -459.7 deg F.", Next::endOption, kCalculationPrompt, true, false},
+    {Quantity::correctedGasGravity, 0, kNoBound, "ERROR in sub18: Corrected gas grav. =", ", must be > 0.",
+     Next::endOption, kCalculationPrompt, false, false},
+    {Quantity::temperature, -units::kRankineOffset, kNoBound, "ERROR in sub19: Temperature =",
+     ", must be > -459.7 deg F.", Next::endOption, kCalculationPrompt, true, false},
+}};
+inline constexpr RangeTable kBubblePointFormulaRangeTable{"Vazquez-Beggs bubble point and gas/oil ratio formulas",
+                                                          kBubblePointFormulaRanges};
+
 // ---- Steps -----------------------------------------------------------------
 // Each returns its values or the refusal of its first failing check. The
 // range refusals carry the text after the "ERROR in Prop. N, " head (see
 // range_checks.hpp); the other refusals carry their whole line, which the
 // screens print after an empty line and follow with the wait
 // kCalculationPrompt.
-
-inline constexpr std::string_view kCalculationPrompt = "hit ENTER to continue.";
 
 // True for a refusal of a formula (one that waits with kCalculationPrompt),
 // false for a range refusal.

@@ -83,18 +83,7 @@ Result<DeadOilViscosityStepResult> deadOilViscosityStep(const DeadOilViscosityIn
   if (auto d = checkRange(kDeadOilRanges[1], in.oilGravity)) return std::move(*d);
   // T^-1.163 has no real value at or below 0 deg F (only the gravity-only
   // checks let such a temperature through).
-  if (!(in.temperature > 0)) {
-    Diagnostic d;
-    d.problem = Problem::outOfRange;
-    d.quantity = Quantity::temperature;
-    d.value = in.temperature;
-    d.low = 0;
-    d.high = kNoBound;
-    d.screenText = std::string(kDeadOilRanges[0].head) + messageNumber(in.temperature) + "  must be above 0 degF. ";
-    d.prompt = kTryAgain;
-    d.next = Next::retry;
-    return d;
-  }
+  if (auto d = checkRange(kDeadOilRanges[2], in.temperature)) return std::move(*d);
   const DeadOilViscosityResult r = deadOilViscosity(in.oilGravity, in.temperature);
   if (!r.ok()) return notComputable(Quantity::oilViscosity, "dead oil viscosity");
   return DeadOilViscosityStepResult{r.viscosity};

@@ -65,11 +65,17 @@ inline constexpr RangeTable kBeggsRobinsonRangeTable{"Beggs-Robinson live oil vi
 
 // The dead-oil viscosity's own checks: after either message the viscosity
 // sub-menu waits for a retry and comes back.
+// The third is the correlation's own bound, T^-1.163 having no real value at
+// or below 0 deg F (only the gravity-only checks let such a temperature
+// reach it).
 inline constexpr std::string_view kTryAgain = "hit ENTER to try again. ";
-inline constexpr std::array<Range, 2> kDeadOilRanges = {{
-    {Quantity::temperature, 70, 295, "ERROR in prop. 9: T=", "  Not in range 70 to 295 degF. ", Next::retry,
+inline constexpr std::string_view kDeadOilTemperatureHead = "ERROR in prop. 9: T=";
+inline constexpr std::array<Range, 3> kDeadOilRanges = {{
+    {Quantity::temperature, 70, 295, kDeadOilTemperatureHead, "  Not in range 70 to 295 degF. ", Next::retry,
      kTryAgain},
     {Quantity::oilGravity, 16, 58, " Oil grav.=", "  Not in range 16 to 58.", Next::retry, kTryAgain},
+    {Quantity::temperature, 0, kNoBound, kDeadOilTemperatureHead, "  must be above 0 degF. ", Next::retry, kTryAgain,
+     true, false},
 }};
 inline constexpr RangeTable kDeadOilRangeTable{"Beggs-Robinson dead oil viscosity", kDeadOilRanges};
 

@@ -13,6 +13,7 @@
 #include "gas/z_factor.hpp"
 #include "multiphase/rock_compressibility.hpp"
 #include "multiphase/total_compressibility.hpp"
+#include "oil/bubble_point.hpp"
 #include "oil/range_checks.hpp"
 #include "water/gas_water_ratio.hpp"
 #include "water/water_compressibility.hpp"
@@ -30,12 +31,13 @@ const RangeTable* const kPublished[] = {
     &kGasWaterRatioRangeTable,      &kWaterCompressibilityRangeTable, &kWaterFvfRangeTable,
     &kSaturationPressureRangeTable, &kWaterViscosityRangeTable,      &kVazquezBeggsRangeTable,
     &kBeggsRobinsonRangeTable,      &kDeadOilRangeTable,
-    &kTotalCompressibilityRangeTable,
+    &kTotalCompressibilityRangeTable, &kBubblePointFormulaRangeTable,
 };
 
 // The numbers a message text prints ("2 to 26", ".53 to 1.259", "111. to
-// 9485."), in order, leaving out those of a label: a number written onto a
-// letter ("CO2", "sub1") or after "Sub " or "Prop. " (the routine's name).
+// 9485.", "> -459.7"), in order, leaving out those of a label: a number
+// written onto a letter ("CO2", "sub1") or after "Sub " or "Prop. " (the
+// routine's name). A minus sign after a blank is the number's.
 std::vector<double> numbersIn(const std::string& text) {
   std::vector<double> found;
   const auto labelBefore = [&](std::size_t i) {
@@ -53,8 +55,9 @@ std::vector<double> numbersIn(const std::string& text) {
       ++i;
       continue;
     }
+    const bool negative = i >= 2 && text[i - 1] == '-' && text[i - 2] == ' ';
     char* end = nullptr;
-    const double number = std::strtod(text.c_str() + i, &end);
+    const double number = std::strtod(text.c_str() + i - (negative ? 1 : 0), &end);
     if (!labelBefore(i)) found.push_back(number);
     i = static_cast<std::size_t>(end - text.c_str());
   }
