@@ -13,7 +13,6 @@ namespace marola {
 
 namespace {
 
-constexpr double kNormalisationTolerance = 0.00001;  // on the sum of mol %
 constexpr int kAttemptsPerComponent = 3;
 constexpr int kReturnToMainMenu = 6;
 
@@ -103,7 +102,7 @@ bool enterComposition(Session& s) {
     reportAndLeave(s, "ERROR: sum of mol % too large, no mol fractions can be formed.");
     return false;
   }
-  if (std::fabs(static_cast<double>(total) - 100) >= kNormalisationTolerance) {
+  if (normalisationChangesComposition(total)) {
     c.endLine();
     s.warningForeground();
     c.print("WARNING: sum of mol %=");

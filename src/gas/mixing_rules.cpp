@@ -97,6 +97,11 @@ NonHydrocarbonFractions mixtureNonHydrocarbons(const ComponentTable& table, cons
   return f;
 }
 
+bool normalisationChangesComposition(float totalMolPercent) {
+  constexpr double kTolerance = 0.00001;  // on the sum of mol %
+  return std::fabs(static_cast<double>(totalMolPercent) - 100) >= kTolerance;
+}
+
 bool isUsableComposition(const Composition& composition) {
   if (!isWholeComponentCount(composition.componentCount)) return false;
   const float total = composition.totalMolPercent;

@@ -55,6 +55,10 @@ NonHydrocarbonFractions mixtureNonHydrocarbons(const ComponentTable& table, cons
 // and at most the total, and a total above 0.
 bool isUsableComposition(const Composition& composition);
 
+// Whether mol percentages that add up to `totalMolPercent` are normalised
+// with a warning: their sum is 0.00001 or more away from 100.
+bool normalisationChangesComposition(float totalMolPercent);
+
 // Sets the moleFraction of each entry's component to molPercent / total.
 // The total must not be 0.
 void normaliseComposition(ComponentTable& table, const Composition& composition);

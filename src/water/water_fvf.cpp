@@ -76,12 +76,17 @@ Result<FreshWaterFvfResult> freshWaterFvfStep(const FreshWaterFvfInputs& in) {
 }
 
 Result<BrineWaterFvfResult> brineWaterFvfStep(const BrineWaterFvfInputs& in) {
-  if (auto d = checkRange(kWaterFvfRanges[2], in.saltConcentration)) return std::move(*d);
-  BrineWaterFvfResult r{saltWeightPercentFromPpm(in.saltConcentration), in.waterFvf};
+  BrineWaterFvfResult weight;
+  weight.saltWeightPercent = saltWeightPercentFromPpm(in.saltConcentration);
+  if (auto d = checkRange(kWaterFvfRanges[2], in.saltConcentration)) return {std::move(*d), weight};
+  BrineWaterFvfResult r{weight.saltWeightPercent, in.waterFvf, false};
   if (r.saltWeightPercent == 0) return r;
   const Computed<float> brine = brineWaterFvf(in.waterFvf, in.pressure, in.temperatureF, r.saltWeightPercent);
-  if (!brine.ok()) return notComputable(Quantity::saltConcentration, in.saltConcentration, "the brine Bw");
+  if (!brine.ok()) {
+    return {notComputable(Quantity::saltConcentration, in.saltConcentration, "the brine Bw"), weight};
+  }
   r.brineWaterFvf = brine.value;
+  r.saltCorrected = true;
   return r;
 }
 

@@ -105,7 +105,8 @@ Result<FreshWaterFvfResult> freshWaterFvfStep(const FreshWaterFvfInputs& in);
 
 // The salt correction of a Bw formed at the same pressure and temperature:
 // the salt range, then the corrected Bw (Bw itself when the salt content is
-// 0 in weight %).
+// 0 in weight %, which the screen neither stores nor prints). A refusal
+// carries the weight %, which the screen keeps either way.
 struct BrineWaterFvfInputs {
   float waterFvf = 0;           // bbl/bbl
   float pressure = 0;           // psia
@@ -115,6 +116,7 @@ struct BrineWaterFvfInputs {
 struct BrineWaterFvfResult {
   float saltWeightPercent = 0;  // weight % NaCl
   float brineWaterFvf = 0;      // bbl/bbl
+  bool saltCorrected = false;   // false: no salt, brineWaterFvf is Bw itself
 };
 Result<BrineWaterFvfResult> brineWaterFvfStep(const BrineWaterFvfInputs& in);
 

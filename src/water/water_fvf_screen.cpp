@@ -70,15 +70,15 @@ void waterFvfCore(Session& s, WaterKind kind) {
     c.endLine();
   }
 
-  // The weight % is kept whether or not the salt content passes.
-  w.saltWeightPercent = saltWeightPercentFromPpm(w.saltConcentration);
   const Result<BrineWaterFvfResult> brine =
       brineWaterFvfStep({w.waterFvf, w.pressure, w.temperatureF, w.saltConcentration});
+  // The weight % is kept whether or not the salt content passes.
+  w.saltWeightPercent = brine.value().saltWeightPercent;
   if (!brine) {
     showWaterFvfDiagnostic(s, brine.diagnostic());
     return;
   }
-  if (brine->saltWeightPercent == 0) return;
+  if (!brine->saltCorrected) return;
   w.brineWaterFvf = brine->brineWaterFvf;
   if (s.showResults == 0) return;
   s.standardForeground1();

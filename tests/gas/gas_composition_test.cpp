@@ -174,6 +174,17 @@ struct OptionOne {
   ScriptedSession t;
 };
 
+// The warning before the normalisation: a sum 0.00001 or more away from 100
+// (100.00001 is held as 100.0000076, within it).
+TEST(GasMixture, NormalisationWarnsAwayFromOneHundred) {
+  const struct {
+    float total;
+    bool warns;
+  } cases[] = {{100, false}, {100.00001f, false}, {99.99999f, false}, {100.0001f, true},
+               {99.99f, true},  {50, true},          {1e30f, true}};
+  for (const auto& c : cases) EXPECT_EQ(normalisationChangesComposition(c.total), c.warns) << c.total;
+}
+
 TEST(GasCompositionScreen, TitleAndDiskQuestion) {
   OptionOne o("n");
   EXPECT_THROW(o.run(), ScriptExhausted);

@@ -211,6 +211,18 @@ TEST(WaterFvfStep, Cases) {
   ASSERT_TRUE(brine.ok());
   EXPECT_FLOAT_EQ(brine->brineWaterFvf, 1.00153f);
   EXPECT_FLOAT_EQ(brine->saltWeightPercent, 10);
+  EXPECT_TRUE(brine->saltCorrected);
+  // No salt: Bw itself, no correction; a refused salt content still gives
+  // its weight %.
+  const Result<BrineWaterFvfResult> none = brineWaterFvfStep({1.01f, 3000, 60, 0});
+  ASSERT_TRUE(none.ok());
+  EXPECT_FALSE(none->saltCorrected);
+  EXPECT_EQ(none->brineWaterFvf, 1.01f);
+  for (float ppm : {250000.0f, -10000.0f}) {
+    const Result<BrineWaterFvfResult> refused = brineWaterFvfStep({1.01f, 3000, 60, ppm});
+    ASSERT_FALSE(refused.ok()) << ppm;
+    EXPECT_FLOAT_EQ(refused.value().saltWeightPercent, ppm / 10000) << ppm;
+  }
 }
 
 // T, then P, both ends included, the form again after each; the salt content
