@@ -54,6 +54,22 @@ constexpr bool layoutIsWhole() {
   return spares == 13;
 }
 static_assert(layoutIsWhole(), "lines A to K name each variable once and each spare value once");
+
+// Every quantity of the catalogue that a working variable holds (the form's
+// entries) has its item in lines A to K, so a load sets back what the form
+// showed.
+constexpr bool savesEveryCatalogueVariable() {
+  for (const QuantityInfo& q : kQuantities) {
+    if (q.variable == nullptr) continue;
+    bool saved = false;
+    for (const WorkSlot& slot : kWorkSlots) {
+      saved = saved || (slot.place == WorkSlot::Place::variable && slot.variable == q.variable);
+    }
+    if (!saved) return false;
+  }
+  return true;
+}
+static_assert(savesEveryCatalogueVariable(), "every working variable of the catalogue has its data-file item");
 static_assert(std::tuple_size_v<decltype(WorkingVariables::spare)> == 13);
 
 }  // namespace
