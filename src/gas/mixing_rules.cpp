@@ -13,18 +13,26 @@ namespace {
 constexpr double kGasConstant = 1.987;          // BTU/(lb-mol deg R)
 constexpr double kWetToDryGross = 0.9826;       // water-saturated / dry gross heating value
 
+// `visit` with the number and the component of each entry, in order; an
+// entry that names no component is passed over.
+template <typename Visit>
+void forEachEntry(const ComponentTable& table, const Composition& composition, Visit visit) {
+  const int count = entryCount(composition);
+  for (int k = 1; k <= count; ++k) {
+    const int number = composition.componentNumber[static_cast<std::size_t>(k)];
+    if (number < 1 || number > ComponentTable::kComponents) continue;
+    visit(number, table[number]);
+  }
+}
+
 // Sum over the entries of y times what `term` gives for the entry's
 // component, in double.
 template <typename Term>
 double weightedSum(const ComponentTable& table, const Composition& composition, Term term) {
   double sum = 0;
-  const int count = entryCount(composition);
-  for (int k = 1; k <= count; ++k) {
-    int number = composition.componentNumber[static_cast<std::size_t>(k)];
-    if (number < 1 || number > ComponentTable::kComponents) continue;
-    const Component& c = table[number];
+  forEachEntry(table, composition, [&](int number, const Component& c) {
     sum += static_cast<double>(c.moleFraction) * term(number, c);
-  }
+  });
   return sum;
 }
 
@@ -82,18 +90,14 @@ PseudoCriticalSums mixturePseudoCritical(const ComponentTable& table, const Comp
 
 NonHydrocarbonFractions mixtureNonHydrocarbons(const ComponentTable& table, const Composition& composition) {
   NonHydrocarbonFractions f;
-  const int count = entryCount(composition);
-  for (int k = 1; k <= count; ++k) {
-    int number = composition.componentNumber[static_cast<std::size_t>(k)];
-    if (number < 1 || number > ComponentTable::kComponents) continue;
-    const Component& c = table[number];
+  forEachEntry(table, composition, [&f](int, const Component& c) {
     switch (nonHydrocarbonOf(c.name)) {
       case NonHydrocarbon::carbonDioxide: f.co2 = c.moleFraction; break;
       case NonHydrocarbon::hydrogenSulphide: f.h2s = c.moleFraction; break;
       case NonHydrocarbon::nitrogen: f.n2 = c.moleFraction; break;
       case NonHydrocarbon::none: break;
     }
-  }
+  });
   return f;
 }
 
