@@ -44,6 +44,12 @@ std::optional<std::pair<Quantity, float>> firstFailing(const PseudoCriticalInput
   return std::nullopt;
 }
 
+const Range& upperGravityRange(GasCorrelation correlation) {
+  return kPseudoCriticalRanges[correlation == GasCorrelation::miscellaneous ? 1 : 2];
+}
+
+}  // namespace
+
 std::optional<Diagnostic> moleFractionRefusal(const PseudoCriticalInputs& in) {
   const float total = nonHydrocarbonFraction(in);
   const auto belowOne = [](float y) { return y < 1; };
@@ -75,20 +81,12 @@ std::optional<Diagnostic> hydrocarbonGravityRefusal(const PseudoCriticalInputs& 
                  "is too low for its N2, CO2 and H2S: no hydrocarbon gravity above 0 is left");
 }
 
-const Range& upperGravityRange(GasCorrelation correlation) {
-  return kPseudoCriticalRanges[correlation == GasCorrelation::miscellaneous ? 1 : 2];
-}
-
 std::optional<Diagnostic> correctionRefusal(const PseudoCriticalResult& r, const PseudoCriticalInputs& in) {
   if (correctionDivisor(r, in) != 0) return std::nullopt;
   return refusal(Problem::invalid, Quantity::h2sFraction, in.h2sFraction,
                  "ERROR in prop. 4; Tc + H2S(1 - H2S) x W-A corr. = 0.  Please reenter. ",
                  "gives a Wichert-Aziz divisor Tpc + yH2S (1 - yH2S) e of 0: no corrected pressure");
 }
-
-std::string textOf(const std::optional<Diagnostic>& d) { return d ? d->screenText : std::string(); }
-
-}  // namespace
 
 std::optional<Diagnostic> checkPseudoCriticalGas(const PseudoCriticalStepInputs& in) {
   if (in.checkLowerGravity) {
@@ -110,7 +108,7 @@ Result<PseudoCriticalResult> pseudoCriticalStep(const PseudoCriticalStepInputs& 
   return r;
 }
 
-std::string checkLowerGasGravity(float gasGravity) { return textOf(checkRange(kPseudoCriticalRanges[0], gasGravity)); }
+std::optional<Diagnostic> lowerGasGravityRefusal(float gasGravity) { return checkRange(kPseudoCriticalRanges[0], gasGravity); }
 
 float nonHydrocarbonFraction(const PseudoCriticalInputs& in) {
   return static_cast<float>(static_cast<double>(in.co2Fraction) + in.n2Fraction + in.h2sFraction);
@@ -118,20 +116,16 @@ float nonHydrocarbonFraction(const PseudoCriticalInputs& in) {
 
 float hydrocarbonGravity(const PseudoCriticalInputs& in) {
   const double hydrocarbonPart = 1 - static_cast<double>(nonHydrocarbonFraction(in));
-  if (!(hydrocarbonPart > 0)) return 0;  // rejected by checkMoleFractions
+  if (!(hydrocarbonPart > 0)) return 0;  // rejected by moleFractionRefusal
   return static_cast<float>(
       (in.gasGravity - kN2Gravity * in.n2Fraction - kCo2Gravity * in.co2Fraction - kH2sGravity * in.h2sFraction) /
       hydrocarbonPart);
 }
 
-std::string checkMoleFractions(const PseudoCriticalInputs& in) { return textOf(moleFractionRefusal(in)); }
-
-std::string checkHydrocarbonGravity(const PseudoCriticalInputs& in) { return textOf(hydrocarbonGravityRefusal(in)); }
-
-std::string checkUpperGasGravity(float gasGravity, GasCorrelation correlation) {
+std::optional<Diagnostic> upperGasGravityRefusal(float gasGravity, GasCorrelation correlation) {
   Range upper = upperGravityRange(correlation);
-  upper.low = -kNoBound;  // the lower bound is checkLowerGasGravity's
-  return textOf(checkRange(upper, gasGravity));
+  upper.low = -kNoBound;  // the lower bound is lowerGasGravityRefusal's
+  return checkRange(upper, gasGravity);
 }
 
 PseudoCriticalResult pseudoCritical(const PseudoCriticalInputs& in, GasCorrelation correlation) {
@@ -141,7 +135,7 @@ PseudoCriticalResult pseudoCritical(const PseudoCriticalInputs& in, GasCorrelati
   const double h2s = in.h2sFraction;
   r.nonHydrocarbonFraction = nonHydrocarbonFraction(in);
   const double hydrocarbonPart = 1 - static_cast<double>(r.nonHydrocarbonFraction);
-  if (!(hydrocarbonPart > 0)) return r;  // rejected by checkMoleFractions
+  if (!(hydrocarbonPart > 0)) return r;  // rejected by moleFractionRefusal
 
   r.hydrocarbonGravity = hydrocarbonGravity(in);
   const double gh = r.hydrocarbonGravity;
@@ -177,10 +171,6 @@ PseudoCriticalResult pseudoCritical(const PseudoCriticalInputs& in, GasCorrelati
         static_cast<float>(r.pseudoCriticalPressure * static_cast<double>(r.correctedCriticalTemperature) / divisor);
   }
   return r;
-}
-
-std::string checkCorrection(const PseudoCriticalResult& r, const PseudoCriticalInputs& in) {
-  return textOf(correctionRefusal(r, in));
 }
 
 }  // namespace marola

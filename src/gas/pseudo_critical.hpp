@@ -71,29 +71,32 @@ Result<PseudoCriticalResult> pseudoCriticalStep(const PseudoCriticalStepInputs& 
 
 // ---- The parts of the step ----
 
-// The checks, in the order the routine makes them; each returns the message
-// of a failing check, or an empty string.
-std::string checkLowerGasGravity(float gasGravity);              // "Sub 9"
-std::string checkMoleFractions(const PseudoCriticalInputs& in);  // "Prop. 4"
-std::string checkUpperGasGravity(float gasGravity, GasCorrelation correlation);
-// After checkMoleFractions: a gas gravity that N2, CO2 and H2S alone already
-// reach leaves a hydrocarbon gravity of 0 or below, which no gas has (the
-// correlations would give pseudo-critical values for an impossible gas).
-std::string checkHydrocarbonGravity(const PseudoCriticalInputs& in);
+// The checks, in the order the routine makes them; each returns the
+// diagnostic of a failing check, or nothing.
+std::optional<Diagnostic> lowerGasGravityRefusal(float gasGravity);            // "Sub 9"
+std::optional<Diagnostic> moleFractionRefusal(const PseudoCriticalInputs& in);  // "Prop. 4"
+// The correlation's upper bound alone (the lower one is
+// lowerGasGravityRefusal's).
+std::optional<Diagnostic> upperGasGravityRefusal(float gasGravity, GasCorrelation correlation);
+// After moleFractionRefusal: a gas gravity that N2, CO2 and H2S alone
+// already reach leaves a hydrocarbon gravity of 0 or below, which no gas has
+// (the correlations would give pseudo-critical values for an impossible
+// gas).
+std::optional<Diagnostic> hydrocarbonGravityRefusal(const PseudoCriticalInputs& in);
 
 // N2 + CO2 + H2S, as the routine stores it.
 float nonHydrocarbonFraction(const PseudoCriticalInputs& in);
 // Gravity of the hydrocarbon part of the gas; for inputs that pass
-// checkMoleFractions (some hydrocarbon is left).
+// moleFractionRefusal (some hydrocarbon is left).
 float hydrocarbonGravity(const PseudoCriticalInputs& in);
 
 // Standing (miscellaneous gas) or gas-condensate correlation for the
 // hydrocarbon part, mixing with N2, CO2 and H2S, then Wichert and Aziz
-// (1972). For inputs that pass checkMoleFractions.
+// (1972). For inputs that pass moleFractionRefusal.
 PseudoCriticalResult pseudoCritical(const PseudoCriticalInputs& in, GasCorrelation correlation);
 
 // A corrected pressure whose divisor Tpc + B (1 - B) e is 0 cannot be formed;
-// returns the message for such a gas, or an empty string.
-std::string checkCorrection(const PseudoCriticalResult& r, const PseudoCriticalInputs& in);
+// returns the diagnostic for such a gas, or nothing.
+std::optional<Diagnostic> correctionRefusal(const PseudoCriticalResult& r, const PseudoCriticalInputs& in);
 
 }  // namespace marola

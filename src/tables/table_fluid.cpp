@@ -183,7 +183,7 @@ Result<GasCriticals> gasCriticalsOf(const TableFluid& f) {
   if (f.gasGravity < kLowestGasGravity) {
     if (auto d = miss(kCondensateGasGravity, f.gasGravity)) return std::move(*d);
   }
-  if (!checkMoleFractions(in).empty()) {
+  if (moleFractionRefusal(in)) {
     const float acid = static_cast<float>(static_cast<double>(in.co2Fraction) + in.h2sFraction);
     const float total = nonHydrocarbonFraction(in);
     std::string text = !(in.n2Fraction < 1 && in.co2Fraction < 1 && in.h2sFraction < 1 && total <= 1)
@@ -194,13 +194,13 @@ Result<GasCriticals> gasCriticalsOf(const TableFluid& f) {
                                     : "the mole fractions of CO2 and H2S add up to more than 0.8: change --co2 or --h2s";
     return problemDiagnostic(Problem::invalid, Q::none, acid, std::move(text));
   }
-  if (!checkHydrocarbonGravity(in).empty()) {
+  if (hydrocarbonGravityRefusal(in)) {
     return problemDiagnostic(Problem::invalid, Q::gasGravity, f.gasGravity,
                              "the gas gravity is too low for its N2, CO2 and H2S");
   }
   if (auto d = miss(kCondensateGasGravity, f.gasGravity)) return std::move(*d);
   const PseudoCriticalResult r = pseudoCritical(in, GasCorrelation::condensate);
-  if (!checkCorrection(r, in).empty()) return notComputable(Q::pseudoCriticalPressure, f.gasGravity);
+  if (correctionRefusal(r, in)) return notComputable(Q::pseudoCriticalPressure, f.gasGravity);
   return GasCriticals{r.correctedCriticalPressure, r.correctedCriticalTemperature};
 }
 

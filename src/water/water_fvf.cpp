@@ -59,11 +59,6 @@ std::optional<Diagnostic> checkWaterFvfConditions(float pressure, float temperat
   return checkRange(kWaterFvfRanges[1], pressure);
 }
 
-std::string waterFvfRangeMessage(float pressure, float temperatureF) {
-  std::optional<Diagnostic> d = checkWaterFvfConditions(pressure, temperatureF);
-  return d ? std::move(d->screenText) : std::string();
-}
-
 Result<FreshWaterFvfResult> freshWaterFvfStep(const FreshWaterFvfInputs& in) {
   if (auto d = checkWaterFvfConditions(in.pressure, in.temperatureF)) return std::move(*d);
   const Computed<float> bw = waterFvf(in.kind, in.pressure, in.temperatureF);

@@ -70,9 +70,6 @@ inline constexpr RangeTable kWaterFvfRangeTable{"water formation volume factor",
 // fails ("ERROR in Sub 24: T= 90 , not in range 100 to 250").
 std::optional<Diagnostic> checkWaterFvfConditions(float pressure, float temperatureF);
 
-// Its text alone, or an empty string when both pass.
-std::string waterFvfRangeMessage(float pressure, float temperatureF);
-
 // ---- The step ---------------------------------------------------------------
 
 struct WaterFvfInputs {

@@ -8,6 +8,9 @@
 namespace marola {
 namespace {
 
+// A check's screen text, or "" when it passes.
+std::string textOf(const std::optional<Diagnostic>& d) { return d ? d->screenText : std::string(); }
+
 using testing::rowText;
 using testing::screenText;
 using testing::ScriptedSession;
@@ -59,9 +62,9 @@ TEST(PseudoCritical, NoAcidGasMeansNoCorrection) {
 TEST(PseudoCritical, Checks) {
   struct Case {
     float gravity, co2, h2s, n2;
-    const char* lower;          // checkLowerGasGravity
-    const char* fractions;      // checkMoleFractions
-    const char* miscellaneous;  // checkUpperGasGravity
+    const char* lower;          // lowerGasGravityRefusal
+    const char* fractions;      // moleFractionRefusal
+    const char* miscellaneous;  // upperGasGravityRefusal
     const char* condensate;
   };
   const char* ok = "";
@@ -86,10 +89,10 @@ TEST(PseudoCritical, Checks) {
   };
   for (const Case& c : cases) {
     PseudoCriticalInputs in{c.gravity, c.co2, c.h2s, c.n2};
-    EXPECT_EQ(checkLowerGasGravity(c.gravity), c.lower) << c.gravity;
-    EXPECT_EQ(checkMoleFractions(in), c.fractions) << c.co2 << " " << c.h2s << " " << c.n2;
-    EXPECT_EQ(checkUpperGasGravity(c.gravity, GasCorrelation::miscellaneous), c.miscellaneous) << c.gravity;
-    EXPECT_EQ(checkUpperGasGravity(c.gravity, GasCorrelation::condensate), c.condensate) << c.gravity;
+    EXPECT_EQ(textOf(lowerGasGravityRefusal(c.gravity)), c.lower) << c.gravity;
+    EXPECT_EQ(textOf(moleFractionRefusal(in)), c.fractions) << c.co2 << " " << c.h2s << " " << c.n2;
+    EXPECT_EQ(textOf(upperGasGravityRefusal(c.gravity, GasCorrelation::miscellaneous)), c.miscellaneous) << c.gravity;
+    EXPECT_EQ(textOf(upperGasGravityRefusal(c.gravity, GasCorrelation::condensate)), c.condensate) << c.gravity;
   }
 }
 
@@ -108,7 +111,7 @@ TEST(PseudoCritical, HydrocarbonGravityMustBePositive) {
       {{0.65f, 0.3f, 0, 0}, ""},         // gh = (0.65 - 0.45585) / 0.7 = 0.277
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(checkHydrocarbonGravity(c.in), c.message) << c.in.gasGravity << " " << c.in.co2Fraction;
+    EXPECT_EQ(textOf(hydrocarbonGravityRefusal(c.in)), c.message) << c.in.gasGravity << " " << c.in.co2Fraction;
   }
 }
 
@@ -117,9 +120,9 @@ TEST(PseudoCritical, CorrectedPressureNeedsANonZeroDivisor) {
   PseudoCriticalResult r;
   r.pseudoCriticalTemperature = -1;
   r.wichertAzizCorrection = 4;
-  EXPECT_EQ(checkCorrection(r, {0.8f, 0, 0.5f, 0}),
+  EXPECT_EQ(textOf(correctionRefusal(r, {0.8f, 0, 0.5f, 0})),
             "ERROR in prop. 4; Tc + H2S(1 - H2S) x W-A corr. = 0.  Please reenter. ");
-  EXPECT_EQ(checkCorrection(pseudoCritical(kExample, GasCorrelation::condensate), kExample), "");
+  EXPECT_EQ(textOf(correctionRefusal(pseudoCritical(kExample, GasCorrelation::condensate), kExample)), "");
 }
 
 // ---- option 4 and the routine on the session ----

@@ -12,6 +12,9 @@
 namespace marola {
 namespace {
 
+// A check's screen text, or "" when it passes.
+std::string textOf(const std::optional<Diagnostic>& d) { return d ? d->screenText : std::string(); }
+
 using testing::expectRequestedFields;
 using testing::screenText;
 using testing::ScriptedSession;
@@ -29,11 +32,11 @@ TEST(WaterFvfRanges, TemperatureFirstThenPressureBothEndsIncluded) {
       {5001, 99, "ERROR in Sub 24: T= 99 , not in range 100 to 250"},
       {3000, 250.1f, "ERROR in Sub 24: T= 250.1 , not in range 100 to 250"},
   };
-  for (const Case& c : cases) EXPECT_EQ(waterFvfRangeMessage(c.p, c.t), c.message) << c.p << " " << c.t;
+  for (const Case& c : cases) EXPECT_EQ(textOf(checkWaterFvfConditions(c.p, c.t)), c.message) << c.p << " " << c.t;
   // A value that is not a number fails the check; its message, a diagnostic's
   // text, writes it as such in every build.
-  EXPECT_EQ(waterFvfRangeMessage(3000, NAN), "ERROR in Sub 24: T=NaN, not in range 100 to 250");
-  EXPECT_EQ(waterFvfRangeMessage(NAN, 180), "ERROR in Sub 24: P=NaN, not in range 1000 to 5000");
+  EXPECT_EQ(textOf(checkWaterFvfConditions(3000, NAN)), "ERROR in Sub 24: T=NaN, not in range 100 to 250");
+  EXPECT_EQ(textOf(checkWaterFvfConditions(NAN, 180)), "ERROR in Sub 24: P=NaN, not in range 1000 to 5000");
 }
 
 // ---- Correlations --------------------------------------------------------

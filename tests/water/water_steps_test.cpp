@@ -262,8 +262,8 @@ TEST(WaterFvfStep, Refusals) {
   }
   EXPECT_EQ(waterFvfStep({WaterKind::gasFree, 3000, 200, 250000}).diagnostic().plain(),
             "salt concentration 250000 ppm is outside 0 to 250000 ppm (the upper bound excluded)");
-  EXPECT_EQ(waterFvfRangeMessage(3000, 200), "");
-  EXPECT_EQ(waterFvfRangeMessage(5001, 99), "ERROR in Sub 24: T= 99 , not in range 100 to 250");
+  EXPECT_FALSE(checkWaterFvfConditions(3000, 200).has_value());
+  EXPECT_EQ(checkWaterFvfConditions(5001, 99)->screenText, "ERROR in Sub 24: T= 99 , not in range 100 to 250");
 }
 
 // ---- Option 18 ----------------------------------------------------------------
