@@ -43,6 +43,8 @@ double surfaceGasDensity(float gasGravity, float standardPressure) {
   return standardPressure * molecularWeight / (gasConstant * units::kStandardTemperature);
 }
 
+// 62.368 is the fit's own constant for fresh water, kept as published; it
+// is not the water density of the units (62.366 lb/cu ft).
 double surfaceBrineDensity(float saltWeightPercent) {
   const double s = saltWeightPercent;
   return 62.368 + 0.438603 * s + 1.60074e-3 * s * s;

@@ -29,17 +29,13 @@ namespace {
 
 using Q = Quantity;
 
-// The ranges of the correlations' data as the options check them. The
-// screen words are the options' own business.
-constexpr Range range(Quantity q, double low, double high) { return Range{q, low, high, "", "", Next::endOption}; }
-
-// Gas: pseudo-criticals, Z, Lee-Gonzalez-Eakin.
-constexpr double kLowestGasGravity = 0.56;
-constexpr Range kCondensateGasGravity = range(Q::gasGravity, 0.56, 1.3);
-constexpr Range kReducedTemperature = range(Q::reducedTemperature, kMinReducedTemperature, kMaxReducedTemperature);
-constexpr std::array<Range, 2> kGasViscosityRanges = {
-    {range(Q::temperature, 40, 460), range(Q::pressure, 14.6999, 10000)}};
-constexpr Range kGasMolecularWeight = range(Q::molecularWeight, 2, 200);
+// The correlations' published ranges the table's gas rows are checked
+// against (the table's messages are their plain form, so the screens'
+// words do not matter here).
+constexpr const Range& kReducedTemperature = kZFactorRanges[0];
+constexpr const Range& kCondensateGasGravity = kPseudoCriticalRanges[2];
+constexpr std::span<const Range> kGasViscosityRanges{kLeeGonzalezEakinRanges.data(), 2};
+constexpr const Range& kGasMolecularWeight = kLeeGonzalezEakinRanges[2];
 // The one range check, with the common case (the value inside) inline.
 inline std::optional<Diagnostic> miss(const Range& range, float value) {
   if (range.highIncluded && inClosedRange(value, range.low, range.high)) return std::nullopt;
@@ -180,7 +176,7 @@ Result<float> undersaturatedOilViscosityAt(const TableFluid& f, const BubblePoin
 
 Result<GasCriticals> gasCriticalsOf(const TableFluid& f) {
   const PseudoCriticalInputs in{f.gasGravity, f.co2Fraction, f.h2sFraction, f.n2Fraction};
-  if (f.gasGravity < kLowestGasGravity) {
+  if (f.gasGravity < kMinGasGravity) {
     if (auto d = miss(kCondensateGasGravity, f.gasGravity)) return std::move(*d);
   }
   if (moleFractionRefusal(in)) {

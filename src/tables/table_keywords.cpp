@@ -22,18 +22,18 @@ constexpr double kScfPerMscf = 1000;
 struct ColumnUnits {
   Measure measure;      // the program's field unit and the metric one
   double fieldScale;    // program's field unit -> the FIELD table's
-  std::string_view fieldUnit;
+  std::string_view fieldUnit;  // empty: the catalogue's field unit
 };
 
 constexpr ColumnUnits columnUnits(TableColumn c) {
   switch (c) {
-    case TableColumn::pressure: return {Measure::pressure, 1, "psia"};
+    case TableColumn::pressure: return {Measure::pressure, 1, {}};
     case TableColumn::gasOilRatio: return {Measure::gasOilRatio, 1 / kScfPerMscf, "Mscf/STB"};
     case TableColumn::liquidFvf: return {Measure::liquidFvf, 1, "rb/STB"};
     case TableColumn::gasFvf: return {Measure::gasFvf, kScfPerMscf * si::cubicFoot / si::barrel, "rb/Mscf"};
-    case TableColumn::viscosity: return {Measure::viscosity, 1, "cp"};
-    case TableColumn::compressibility: return {Measure::compressibility, 1, "1/psi"};
-    case TableColumn::density: return {Measure::density, 1, "lb/cu ft"};
+    case TableColumn::viscosity: return {Measure::viscosity, 1, {}};
+    case TableColumn::compressibility: return {Measure::compressibility, 1, {}};
+    case TableColumn::density: return {Measure::density, 1, {}};
   }
   return {Measure::none, 1, ""};
 }
@@ -164,7 +164,7 @@ ColumnScales::ColumnScales(UnitSystem system) : system_(system) {
 
 std::string_view tableUnit(TableColumn column, UnitSystem system) {
   const ColumnUnits u = columnUnits(column);
-  return system == UnitSystem::field ? u.fieldUnit : unitName(u.measure, system);
+  return system == UnitSystem::field && !u.fieldUnit.empty() ? u.fieldUnit : unitName(u.measure, system);
 }
 
 namespace {
