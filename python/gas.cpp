@@ -269,7 +269,8 @@ void defineGasFunctions(py::module_& m) {
   };
   for (const auto& k : correlations) {
     define<4, 4>(m, k.name, kGravityAndFractions, kCriticals,
-                 {4, k.summary, k.hydrocarbons + wichertAziz, {kPseudoCriticalRanges[0], *k.gravityRange}, fractions},
+                 {4, k.summary, k.hydrocarbons + wichertAziz,
+                  {kPseudoCriticalRanges[0], *k.gravityRange, kPseudoCriticalRanges[3]}, fractions},
                  criticals(k.correlation));
   }
 
