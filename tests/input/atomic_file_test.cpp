@@ -19,17 +19,11 @@
 namespace marola {
 namespace {
 
+using marola::testing::readBytes;
+using marola::testing::writeBytes;
+
 namespace fs = std::filesystem;
 using testing::TempFolder;
-
-std::string readBytes(const fs::path& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void writeBytes(const fs::path& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
 
 // Every entry under `folder`, as relative paths, with where each link leads.
 std::vector<std::string> entries(const fs::path& folder) {

@@ -24,6 +24,9 @@
 namespace marola {
 namespace {
 
+using marola::testing::readBytes;
+using marola::testing::writeBytes;
+
 namespace fs = std::filesystem;
 using testing::rowText;
 using testing::screenText;
@@ -53,18 +56,6 @@ class DataFolder {
   testing::TempFolder root_{"marola-datafile"};
   fs::path previous_;
 };
-
-std::string readBytes(const fs::path& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void writeBytes(const fs::path& name, const std::string& bytes) {
-  std::ofstream out(name, std::ios::binary);
-  out << bytes;
-}
 
 // The file saved right after start-up: a 0 line, then lines A to K of zeros.
 const std::string kStartUpFile =

@@ -16,18 +16,13 @@
 namespace marola {
 namespace {
 
+using marola::testing::readBytes;
+
 struct CommandRun {
   int status = -1;
   std::string out;
   std::string err;
 };
-
-std::string readFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 std::vector<std::string> lightArguments() {
   return {"--gas-gravity", "0.75", "--oil-gravity", "35", "--separator-pressure", "100",
@@ -57,7 +52,7 @@ TEST(PvtTablesProgram, StatusesAndStreams) {
     while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = readFile(errFile);
+    run.err = readBytes(errFile);
     std::remove(errFile.c_str());
     return run;
   };

@@ -26,4 +26,9 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
+// The bytes of a file as they stand (empty when it cannot be read), and a
+// file written with exactly `bytes`.
+std::string readBytes(const std::filesystem::path& name);
+void writeBytes(const std::filesystem::path& name, std::string_view bytes);
+
 }  // namespace marola::testing

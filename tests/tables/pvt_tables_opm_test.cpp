@@ -23,14 +23,9 @@
 namespace marola {
 namespace {
 
-using testing::TableFile;
+using marola::testing::readBytes;
 
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+using testing::TableFile;
 
 bool onPath(const std::string& program) {
   return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
@@ -182,28 +177,28 @@ class PvtTablesInOpmFlow : public ::testing::Test {
     const std::string errFile = (folder_ / "err.txt").string();
     const int status = run(std::string(MAROLA_EXE) + " pvt-tables " + options + " --output '" +
                            (folder_ / "tables.inc").string() + "' 2>'" + errFile + "'");
-    if (err) *err = readFile(errFile);
+    if (err) *err = readBytes(errFile);
     return status;
   }
-  std::string tables() const { return readFile(folder_ / "tables.inc"); }
+  std::string tables() const { return readBytes(folder_ / "tables.inc"); }
 
   // Runs the deck; its summary, every step.
   Summary runFlow(const Deck& deck) {
     std::ofstream(folder_ / "DECK.DATA") << deck.text();
     const std::string dir = "'" + folder_.string() + "'";
-    EXPECT_EQ(run("cd " + dir + " && flow DECK.DATA >flow.log 2>&1"), 0) << readFile(folder_ / "flow.log");
-    const std::string prt = readFile(folder_ / "DECK.PRT");
+    EXPECT_EQ(run("cd " + dir + " && flow DECK.DATA >flow.log 2>&1"), 0) << readBytes(folder_ / "flow.log");
+    const std::string prt = readBytes(folder_ / "DECK.PRT");
     EXPECT_NE(prt.find("Errors            0"), std::string::npos) << prt;
     EXPECT_EQ(run("cd " + dir + " && convertECL DECK.UNSMRY >/dev/null 2>&1 && convertECL DECK.SMSPEC >/dev/null 2>&1"),
               0);
-    const std::vector<std::vector<std::string>> keywords = records(readFile(folder_ / "DECK.FSMSPEC"), "KEYWORDS");
-    const std::vector<std::vector<std::string>> nums = records(readFile(folder_ / "DECK.FSMSPEC"), "NUMS");
+    const std::vector<std::vector<std::string>> keywords = records(readBytes(folder_ / "DECK.FSMSPEC"), "KEYWORDS");
+    const std::vector<std::vector<std::string>> nums = records(readBytes(folder_ / "DECK.FSMSPEC"), "NUMS");
     Summary summary;
     if (keywords.size() != 1 || nums.size() != 1) {
       ADD_FAILURE() << "no summary";
       return summary;
     }
-    for (const std::vector<std::string>& step : records(readFile(folder_ / "DECK.FUNSMRY"), "PARAMS")) {
+    for (const std::vector<std::string>& step : records(readBytes(folder_ / "DECK.FUNSMRY"), "PARAMS")) {
       std::map<std::string, double> values;
       for (std::size_t i = 0; i < keywords[0].size() && i < step.size(); ++i) {
         values[keywords[0][i] + ":" + nums[0][i]] = std::stod(step[i]);

@@ -40,6 +40,8 @@
 namespace marola {
 namespace {
 
+using marola::testing::readBytes;
+
 using testing::ScriptedSession;
 using testing::TableFile;
 
@@ -205,13 +207,6 @@ TEST(PvtTableOrder, NamesTheFirstRowThatASimulatorRefuses) {
 
 // ---- Golden include files -------------------------------------------------------
 
-std::string readFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // The two fluids of the golden files: a light oil with its gas/oil ratio
 // given, a heavy one (25 API) with its bubble point given.
 PvtTableInputs lightOil() { return testing::lightOilInputs(15); }
@@ -248,11 +243,11 @@ std::string tablesText(const PvtTableInputs& in) {
 const std::filesystem::path kGolden = std::filesystem::path(MAROLA_SOURCE_DIR) / "tests/tables/golden";
 
 TEST(PvtTablesGolden, LightOilWithItsGasOilRatio) {
-  EXPECT_EQ(tablesText(lightOil()), readFile(kGolden / "pvt_light_oil.inc"));
+  EXPECT_EQ(tablesText(lightOil()), readBytes(kGolden / "pvt_light_oil.inc"));
 }
 
 TEST(PvtTablesGolden, HeavyOilWithItsBubblePoint) {
-  EXPECT_EQ(tablesText(heavyOil()), readFile(kGolden / "pvt_heavy_oil.inc"));
+  EXPECT_EQ(tablesText(heavyOil()), readBytes(kGolden / "pvt_heavy_oil.inc"));
 }
 
 // ---- The rows are what the options print ----------------------------------------
@@ -611,10 +606,10 @@ TEST_F(PvtTablesCommandTest, WritesTheFileWholeOrToStandardOutput) {
   EXPECT_EQ(written.status, 0);
   EXPECT_EQ(written.out, "");
   EXPECT_EQ(written.err, "");
-  std::string golden = readFile(kGolden / "pvt_light_oil.inc");
+  std::string golden = readBytes(kGolden / "pvt_light_oil.inc");
   const std::string version = versionText();
   golden.replace(golden.find("marola X.Y.Z"), 12, version.substr(0, version.size() - 1));
-  EXPECT_EQ(readFile(file), golden);
+  EXPECT_EQ(readBytes(file), golden);
   // Nothing else is left in the folder (no temporary file).
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
 
@@ -753,7 +748,7 @@ TEST_F(PvtTablesCommandTest, PlotDrawsThePictureOrWritesNothing) {
   if (onPath("gnuplot")) {
     const CommandRun drawn = runCommand(lightWith({{"--output", tables.string()}, {"--plot", picture.string()}}));
     EXPECT_EQ(drawn.status, 0) << drawn.err;
-    EXPECT_EQ(readFile(picture).substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(readBytes(picture).substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_TRUE(std::filesystem::exists(tables));
     // Only the two files: the script and the picture in the making are gone.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 2);
@@ -858,7 +853,7 @@ TEST_F(PvtTablesCommandTest, RefusalsWriteNothing) {
     EXPECT_EQ(run.status, 1) << c.err;
     EXPECT_EQ(run.err, std::string(c.err) + "marola pvt-tables: no tables written.\n");
     EXPECT_EQ(run.out, "");
-    EXPECT_EQ(readFile(file), "kept\n") << c.err;
+    EXPECT_EQ(readBytes(file), "kept\n") << c.err;
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1) << c.err;
   }
 }

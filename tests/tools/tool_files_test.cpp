@@ -17,19 +17,13 @@
 
 namespace {
 
+using marola::testing::readBytes;
+using marola::testing::writeBytes;
+
 namespace fs = std::filesystem;
 using marola::testing::TempFolder;
 
 const fs::path kRoot = MAROLA_SOURCE_DIR;
-
-std::string readBytes(const fs::path& name) {
-  std::ifstream in(name, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
-
-void writeBytes(const fs::path& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
 
 std::vector<std::string> names(const fs::path& folder) {
   std::vector<std::string> out;
