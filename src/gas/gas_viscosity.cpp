@@ -16,22 +16,38 @@ Diagnostic zeroEntry(Quantity quantity, const char* entry) {
 
 }  // namespace
 
-GasViscosityResult gasViscosity(float molecularWeight, float pressure, float zFactor, float temperatureR) {
-  GasViscosityResult r;
+GasViscosityOfGas gasViscosityOfGas(float molecularWeight, float temperatureR) {
+  GasViscosityOfGas g;
   const double m = molecularWeight;
   const double t = temperatureR;
-  const float gasConstant = 669.8f;  // held in single precision
-  r.gasDensity = static_cast<float>((m * pressure) / (static_cast<double>(gasConstant) * zFactor * t));
-  r.viscosityX = static_cast<float>(986 / t + 3.5 + 0.01 * m);
-  r.viscosityY = static_cast<float>(2.4 - 0.2 * r.viscosityX);
+  g.molecularWeight = m;
+  g.temperatureR = t;
+  g.viscosityX = static_cast<float>(986 / t + 3.5 + 0.01 * m);
+  g.viscosityY = static_cast<float>(2.4 - 0.2 * g.viscosityX);
   const float a = static_cast<float>(std::pow(t, 1.5));
   const float d = static_cast<float>((209 + 19 * m + t) * 10000.0);
-  const float k = static_cast<float>(a * (0.02 * m + 9.399999) / d);
+  g.factor = static_cast<float>(a * (0.02 * m + 9.399999) / d);
+  return g;
+}
+
+GasViscosityResult gasViscosity(const GasViscosityOfGas& gas, float pressure, float zFactor) {
+  GasViscosityResult r;
+  const double m = gas.molecularWeight;
+  const double t = gas.temperatureR;
+  const float gasConstant = 669.8f;  // held in single precision
+  r.gasDensity = static_cast<float>((m * pressure) / (static_cast<double>(gasConstant) * zFactor * t));
+  r.viscosityX = gas.viscosityX;
+  r.viscosityY = gas.viscosityY;
+  const float k = gas.factor;
   r.gasViscosity =
       static_cast<float>(k * std::exp(static_cast<double>(r.viscosityX) *
                                       std::pow(static_cast<double>(r.gasDensity), static_cast<double>(r.viscosityY))));
   if (!std::isfinite(r.gasViscosity) || !std::isfinite(r.gasDensity)) r.fault = Fault::notComputable;
   return r;
+}
+
+GasViscosityResult gasViscosity(float molecularWeight, float pressure, float zFactor, float temperatureR) {
+  return gasViscosity(gasViscosityOfGas(molecularWeight, temperatureR), pressure, zFactor);
 }
 
 Result<GasViscosityOutputs> gasViscosityStep(const GasViscosityInputs& in) {

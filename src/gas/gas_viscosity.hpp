@@ -20,6 +20,19 @@ struct GasViscosityResult : Outcome {
 //   rho = M P / (669.8 Z T),  X = 986/T + 3.5 + 0.01 M,  Y = 2.4 - 0.2 X,
 //   mu = 1e-4 T^1.5 (9.4 + 0.02 M) / (209 + 19 M + T) exp(X rho^Y).
 GasViscosityResult gasViscosity(float molecularWeight, float pressure, float zFactor, float temperatureR);
+// The same in two parts for many pressures of one gas at one temperature:
+// what depends on the gas and the temperature alone (X, Y and the factor K
+// of mu = K exp(X rho^Y)), prepared once, then the density and mu at each
+// pressure from it, with the same results.
+struct GasViscosityOfGas {
+  double molecularWeight = 0;
+  double temperatureR = 0;
+  float viscosityX = 0;
+  float viscosityY = 0;
+  float factor = 0;  // K
+};
+GasViscosityOfGas gasViscosityOfGas(float molecularWeight, float temperatureR);
+GasViscosityResult gasViscosity(const GasViscosityOfGas& gas, float pressure, float zFactor);
 
 // The correlation's ranges: T 40 to 460 deg F, P 14.7 to 10000 psia (the
 // bound 14.6999, so that a typed 14.7 passes), M 2 to 200. T and P are

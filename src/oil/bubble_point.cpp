@@ -56,20 +56,33 @@ BubblePointResult vazquezBeggsBubblePoint(float initialGasOilRatio, float correc
   return r;
 }
 
-GasOilRatioResult vazquezBeggsGasOilRatio(float correctedGasGravity, float oilGravity, float pressure,
-                                          float temperatureR) {
-  GasOilRatioResult r;
-  if (!(temperatureR > 0) || !(pressure > 0)) return withFault(r, Fault::notComputable);
+GasOilRatioOfOil gasOilRatioOfOil(float correctedGasGravity, float oilGravity, float temperatureR) {
+  GasOilRatioOfOil oil;
+  oil.temperatureValid = temperatureR > 0;
+  if (!oil.temperatureValid) return oil;
   const VazquezBeggsCoefficients k = vazquezBeggsCoefficients(oilGravity);
-  const double rs = (correctedGasGravity * k.c1) * std::pow(static_cast<double>(pressure), k.c2) *
-                    std::exp((oilGravity * k.c3) / temperatureR);
+  oil.gravityTerm = correctedGasGravity * k.c1;
+  oil.c2 = k.c2;
+  oil.temperatureTerm = std::exp((oilGravity * k.c3) / temperatureR);
+  return oil;
+}
+
+GasOilRatioResult vazquezBeggsGasOilRatio(const GasOilRatioOfOil& oil, float pressure) {
+  GasOilRatioResult r;
+  if (!oil.temperatureValid || !(pressure > 0)) return withFault(r, Fault::notComputable);
+  const double rs = oil.gravityTerm * std::pow(static_cast<double>(pressure), oil.c2) * oil.temperatureTerm;
   float storedRs = 0;
   float slope = 0;
   if (!storeSingle(rs, storedRs)) return withFault(r, Fault::notComputable);
-  if (!storeSingle(storedRs * k.c2 / pressure, slope)) return withFault(r, Fault::notComputable);
+  if (!storeSingle(storedRs * oil.c2 / pressure, slope)) return withFault(r, Fault::notComputable);
   r.solutionGasOilRatio = storedRs;
   r.gasOilRatioSlope = slope;
   return r;
+}
+
+GasOilRatioResult vazquezBeggsGasOilRatio(float correctedGasGravity, float oilGravity, float pressure,
+                                          float temperatureR) {
+  return vazquezBeggsGasOilRatio(gasOilRatioOfOil(correctedGasGravity, oilGravity, temperatureR), pressure);
 }
 
 Result<SeparatorCorrectionResult> separatorCorrectionStep(const OilRangeInputs& in, OilRangeMode mode) {

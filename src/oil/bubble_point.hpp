@@ -53,6 +53,17 @@ struct GasOilRatioResult : Outcome {
 };
 GasOilRatioResult vazquezBeggsGasOilRatio(float correctedGasGravity, float oilGravity, float pressure,
                                           float temperatureR);
+// The same in two parts for many pressures of one oil: what depends on the
+// oil alone (C1 * ggs, C2 and the exponential), prepared once, then Rs at
+// each pressure from it, with the same results.
+struct GasOilRatioOfOil {
+  double gravityTerm = 0;      // C1 * ggs
+  double c2 = 0;
+  double temperatureTerm = 0;  // exp(C3 * API / T_R)
+  bool temperatureValid = false;
+};
+GasOilRatioOfOil gasOilRatioOfOil(float correctedGasGravity, float oilGravity, float temperatureR);
+GasOilRatioResult vazquezBeggsGasOilRatio(const GasOilRatioOfOil& oil, float pressure);
 
 // ---- Ranges ----------------------------------------------------------------
 

@@ -60,20 +60,43 @@ LiveOilViscosityResult liveOilViscosity(float solutionGasOilRatio, float deadOil
   return r;
 }
 
-UndersaturatedViscosityResult undersaturatedOilViscosity(float bubblePointViscosity, float pressure,
-                                                         float bubblePointPressure) {
-  UndersaturatedViscosityResult r;
-  r.fault = Fault::notComputable;  // until every step has a finite result
-  if (!(pressure > 0) || !(bubblePointPressure > 0)) return r;
+UndersaturatedViscosityExponent undersaturatedViscosityExponent(float pressure) {
+  UndersaturatedViscosityExponent r;
+  r.fault = Fault::notComputable;  // until m is a finite single
+  if (!(pressure > 0)) return r;
   const double p = pressure;
   float m = 0;
-  float mu = 0;
   if (!storeSingle(2.6 * std::pow(p, 1.187) * std::exp(-8.98e-05 * p - 11.513), m)) return r;
+  r.fault = Fault::none;
+  r.m = m;
+  return r;
+}
+
+UndersaturatedViscosityResult undersaturatedOilViscosity(float bubblePointViscosity, float pressure,
+                                                         float bubblePointPressure,
+                                                         const UndersaturatedViscosityExponent& exponent) {
+  UndersaturatedViscosityResult r;
+  r.fault = Fault::notComputable;  // until every step has a finite result
+  if (!(pressure > 0) || !(bubblePointPressure > 0) || !exponent.ok()) return r;
+  const double p = pressure;
+  const float m = exponent.m;
+  float mu = 0;
   if (!storeSingle(bubblePointViscosity * std::pow(p / bubblePointPressure, static_cast<double>(m)), mu)) return r;
   r.fault = Fault::none;
   r.m = m;
   r.viscosity = mu;
   return r;
+}
+
+UndersaturatedViscosityResult undersaturatedOilViscosity(float bubblePointViscosity, float pressure,
+                                                         float bubblePointPressure) {
+  if (!(pressure > 0) || !(bubblePointPressure > 0)) {
+    UndersaturatedViscosityResult r;
+    r.fault = Fault::notComputable;
+    return r;
+  }
+  return undersaturatedOilViscosity(bubblePointViscosity, pressure, bubblePointPressure,
+                                    undersaturatedViscosityExponent(pressure));
 }
 
 Result<DeadOilViscosityStepResult> deadOilViscosityStep(const DeadOilViscosityInputs& in, DeadOilChecks checks) {

@@ -49,6 +49,16 @@ struct UndersaturatedViscosityResult : Outcome {
 };
 UndersaturatedViscosityResult undersaturatedOilViscosity(float bubblePointViscosity, float pressure,
                                                          float bubblePointPressure);
+// The same in two parts, for oils of many bubble points at one pressure: m
+// at `pressure` (fault when P is not positive or m not a finite single),
+// then mu from it, with the same results.
+struct UndersaturatedViscosityExponent : Outcome {
+  float m = 0;
+};
+UndersaturatedViscosityExponent undersaturatedViscosityExponent(float pressure);
+UndersaturatedViscosityResult undersaturatedOilViscosity(float bubblePointViscosity, float pressure,
+                                                         float bubblePointPressure,
+                                                         const UndersaturatedViscosityExponent& exponent);
 
 // ---- Steps -----------------------------------------------------------------
 // The refusals of the dead-oil and live-oil steps are followed on the screen

@@ -123,8 +123,16 @@ struct Record {
 
 class Builder {
  public:
-  Builder(const PvtTableInputs& in, const TableFluid& fluid, const OilOfFluid& oil, const GasCriticals& criticals)
-      : fluid_(fluid), oil_(oil), criticals_(criticals), scales_(in.units) {}
+  // `highest`: the highest table pressure, where most branches end.
+  Builder(const PvtTableInputs& in, const TableFluid& fluid, const OilOfFluid& oil, const GasCriticals& criticals,
+          float highest)
+      : fluid_(fluid),
+        oil_(oil),
+        criticals_(criticals),
+        scales_(in.units),
+        gasViscosity_(gasViscosityOfFluid(fluid)),
+        highest_(highest),
+        highestExponent_(undersaturatedViscosityExponent(highest)) {}
 
   // The record of the oil whose bubble point is `p` in a table that ends at
   // `highest`.
@@ -146,7 +154,8 @@ class Builder {
       const float pk = pressures[k];
       const Result<float> bu = undersaturatedOilFvfAt(own, bo->oilFvf, *exponent, pk);
       if (!bu) return RowFault{"oil formation volume factor", pk, bu.diagnostic(), {}};
-      const Result<float> mu_u = undersaturatedOilViscosityAt(fluid_, own, *mu, pk);
+      const Result<float> mu_u = undersaturatedOilViscosityAt(
+          fluid_, own, *mu, pk, pk == highest_ ? highestExponent_ : undersaturatedViscosityExponent(pk));
       if (!mu_u) return RowFault{"oil viscosity", pk, mu_u.diagnostic(), {}};
       branch[k] = UndersaturatedOilRow{pk, *bu, *mu_u};
     }
@@ -161,7 +170,7 @@ class Builder {
   std::optional<RowFault> gasRow(float p, DryGasRow& out) const {
     const Result<float> bg = gasFvfAt(fluid_, criticals_, p);
     if (!bg) return RowFault{"gas formation volume factor", p, bg.diagnostic(), {}};
-    const Result<float> mu = gasViscosityAt(fluid_, criticals_, p);
+    const Result<float> mu = gasViscosityAt(fluid_, criticals_, gasViscosity_, p);
     if (!mu) return RowFault{"gas viscosity", p, mu.diagnostic(), {}};
     out = DryGasRow{p, *bg, *mu};
     return std::nullopt;
@@ -180,6 +189,9 @@ class Builder {
   const OilOfFluid& oil_;
   const GasCriticals& criticals_;
   ColumnScales scales_;
+  GasViscosityOfGas gasViscosity_;
+  float highest_;
+  UndersaturatedViscosityExponent highestExponent_;
 };
 
 // `value` rounded to `digits` significant digits, up or down.
@@ -487,7 +499,7 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
   }
   if (!placed) recordPressures.push_back(pb);
 
-  const Builder builder(in, fluid, *oil, *criticals);
+  const Builder builder(in, fluid, *oil, *criticals, highest);
   PvtTables tables;
   tables.bubblePointPressure = pb;
   tables.bubblePointGasOilRatio = bubble->solutionGasOilRatio;

@@ -56,6 +56,13 @@ Diagnostic notComputable(Quantity q, float value) {
 
 float rankineOf(float temperatureF) { return static_cast<float>(units::rankine(temperatureF)); }
 
+// The gas viscosity's temperature, on the correlation's own Rankine offset,
+// and the gas's molecular weight.
+float viscosityTemperatureR(const TableFluid& f) {
+  return static_cast<float>(units::kViscosityRankineOffset + f.temperatureF);
+}
+float gasMolecularWeight(const TableFluid& f) { return toSingle(units::kAirMolecularWeight * f.gasGravity); }
+
 bool lightOil(const TableFluid& f) { return f.oilGravity > kHeavyOilGravityLimit; }
 
 // The Vazquez-Beggs pressure range of the oil (light or heavy).
@@ -126,13 +133,13 @@ Result<OilOfFluid> oilOfFluid(const TableFluid& f) {
   const Result<DeadOilViscosityStepResult> dead = deadOilViscosityStep({f.oilGravity, f.temperatureF});
   if (!dead) return dead.diagnostic();
   oil.deadOilViscosity = dead->deadOilViscosity;
+  oil.gasOilRatio = gasOilRatioOfOil(oil.correctedGasGravity, f.oilGravity, oil.temperatureR);
   return oil;
 }
 
 Result<SaturatedOilFvf> saturatedOilFvfAt(const TableFluid& f, const OilOfFluid& oil, float pressure) {
   if (auto d = miss(oilPressureRange(f), pressure)) return std::move(*d);
-  const GasOilRatioResult rs =
-      vazquezBeggsGasOilRatio(oil.correctedGasGravity, f.oilGravity, pressure, oil.temperatureR);
+  const GasOilRatioResult rs = vazquezBeggsGasOilRatio(oil.gasOilRatio, pressure);
   if (!rs.ok()) return notComputable(Q::solutionGasOilRatio, pressure);
   const SaturatedOilFvfResult bo =
       saturatedOilFvf(rs.solutionGasOilRatio, f.temperatureF, f.oilGravity, oil.correctedGasGravity);
@@ -164,14 +171,22 @@ Result<float> undersaturatedOilFvfAt(const BubblePoint& bubble, float bubblePoin
 }
 
 Result<float> undersaturatedOilViscosityAt(const TableFluid& f, const BubblePoint& bubble,
-                                           float bubblePointViscosity, float pressure) {
+                                           float bubblePointViscosity, float pressure,
+                                           const UndersaturatedViscosityExponent& exponent) {
   // Option 9's item 3 takes the gas/oil ratio's ranges at the pressure, then
   // its own.
   if (auto d = miss(oilPressureRange(f), pressure)) return std::move(*d);
   if (auto d = miss(kUndersaturatedPressureRange, pressure)) return std::move(*d);
-  const UndersaturatedViscosityResult mu = undersaturatedOilViscosity(bubblePointViscosity, pressure, bubble.pressure);
+  const UndersaturatedViscosityResult mu =
+      undersaturatedOilViscosity(bubblePointViscosity, pressure, bubble.pressure, exponent);
   if (!mu.ok()) return notComputable(Q::oilViscosity, pressure);
   return mu.viscosity;
+}
+
+Result<float> undersaturatedOilViscosityAt(const TableFluid& f, const BubblePoint& bubble,
+                                           float bubblePointViscosity, float pressure) {
+  return undersaturatedOilViscosityAt(f, bubble, bubblePointViscosity, pressure,
+                                      undersaturatedViscosityExponent(pressure));
 }
 
 Result<GasCriticals> gasCriticalsOf(const TableFluid& f) {
@@ -210,18 +225,24 @@ Result<float> gasFvfAt(const TableFluid& f, const GasCriticals& c, float pressur
   return bg.value;
 }
 
-Result<float> gasViscosityAt(const TableFluid& f, const GasCriticals& c, float pressure) {
-  // On the correlation's own Rankine offset.
+GasViscosityOfGas gasViscosityOfFluid(const TableFluid& f) {
+  return gasViscosityOfGas(gasMolecularWeight(f), viscosityTemperatureR(f));
+}
+
+Result<float> gasViscosityAt(const TableFluid& f, const GasCriticals& c, const GasViscosityOfGas& gas,
+                             float pressure) {
   const std::array<float, 2> values = {f.temperatureF, pressure};
   if (auto d = firstMiss(kGasViscosityRanges, values)) return std::move(*d);
-  const float temperatureR = static_cast<float>(units::kViscosityRankineOffset + f.temperatureF);
-  const Result<float> z = zFactorAt(c, temperatureR, pressure);
+  const Result<float> z = zFactorAt(c, viscosityTemperatureR(f), pressure);
   if (!z) return z.diagnostic();
-  const float molecularWeight = toSingle(units::kAirMolecularWeight * f.gasGravity);
-  if (auto d = miss(kGasMolecularWeight, molecularWeight)) return std::move(*d);
-  const GasViscosityResult mu = gasViscosity(molecularWeight, pressure, *z, temperatureR);
+  if (auto d = miss(kGasMolecularWeight, gasMolecularWeight(f))) return std::move(*d);
+  const GasViscosityResult mu = gasViscosity(gas, pressure, *z);
   if (!mu.ok()) return notComputable(Q::gasViscosity, pressure);
   return mu.gasViscosity;
+}
+
+Result<float> gasViscosityAt(const TableFluid& f, const GasCriticals& c, float pressure) {
+  return gasViscosityAt(f, c, gasViscosityOfFluid(f), pressure);
 }
 
 Result<float> brineFvfAt(const TableFluid& f, float pressure) {

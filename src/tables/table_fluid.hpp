@@ -1,6 +1,9 @@
 #pragma once
 
+#include "gas/gas_viscosity.hpp"
 #include "input/diagnostic.hpp"
+#include "oil/bubble_point.hpp"
+#include "oil/oil_viscosity.hpp"
 
 namespace marola {
 
@@ -38,11 +41,13 @@ Result<BubblePoint> bubblePointAtPressure(const TableFluid& fluid, float bubbleP
 // What the oil correlations take of the fluid alone, checked and computed
 // once: the gas gravity corrected to the 114.7 psia separator, the
 // temperature in deg R, and the dead-oil viscosity (option 9, item 2; its
-// temperature and oil gravity ranges).
+// temperature and oil gravity ranges); the part of Rs that depends on the
+// oil alone.
 struct OilOfFluid {
   float correctedGasGravity = 0;
   float temperatureR = 0;
   float deadOilViscosity = 0;  // cp
+  GasOilRatioOfOil gasOilRatio;
 };
 Result<OilOfFluid> oilOfFluid(const TableFluid& fluid);
 
@@ -65,6 +70,11 @@ Result<float> undersaturatedOilFvfAt(const BubblePoint& bubble, float bubblePoin
                                      float pressure);
 Result<float> undersaturatedOilViscosityAt(const TableFluid& fluid, const BubblePoint& bubble,
                                            float bubblePointViscosity, float pressure);
+// The same with the viscosity's exponent m at `pressure` found before
+// (undersaturatedViscosityExponent), for many records at one pressure.
+Result<float> undersaturatedOilViscosityAt(const TableFluid& fluid, const BubblePoint& bubble,
+                                           float bubblePointViscosity, float pressure,
+                                           const UndersaturatedViscosityExponent& exponent);
 
 // Pseudo-critical pressure and temperature of the gas from its gravity (the
 // gas-condensate correlation) with the Wichert-Aziz correction (option 4).
@@ -77,6 +87,11 @@ Result<GasCriticals> gasCriticalsOf(const TableFluid& fluid);
 // Bg (option 2) and the gas viscosity (option 5) at `pressure`.
 Result<float> gasFvfAt(const TableFluid& fluid, const GasCriticals& criticals, float pressure);
 Result<float> gasViscosityAt(const TableFluid& fluid, const GasCriticals& criticals, float pressure);
+// The same with the part of the viscosity that depends on the gas alone
+// found once (gasViscosityOfFluid).
+GasViscosityOfGas gasViscosityOfFluid(const TableFluid& fluid);
+Result<float> gasViscosityAt(const TableFluid& fluid, const GasCriticals& criticals, const GasViscosityOfGas& gas,
+                             float pressure);
 
 // Gas-saturated brine at `pressure`: Bw (option 16, salt corrected), the
 // brine compressibility (option 17, item 3) and viscosity (option 18).
