@@ -59,21 +59,10 @@ class Lines {
     std::memcpy(at_, s.data(), s.size());
     at_ += s.size();
   }
-  // `value` right-aligned in `width` characters (at most 16).
-  void number(double value, std::size_t width) {
-    std::memset(at_, ' ', 16);
-    at_ = writeTableNumber(at_, value, width);
-  }
   void end() { *at_++ = '\n'; }
-  // `lead` spaces, then the numbers one space apart, each right-aligned in
-  // its width.
-  void row(std::size_t lead, std::initializer_list<std::pair<double, std::size_t>> numbers) {
-    spaces(lead - 1);
-    for (const auto& [value, width] : numbers) {
-      spaces(1);
-      number(value, width);
-    }
-  }
+  // `lead` spaces, then the numbers (four at most) one space apart, each
+  // right-aligned in its width (at most 16 characters).
+  void row(std::size_t lead, std::initializer_list<std::pair<double, std::size_t>> numbers);
 
  private:
   std::string& out_;
@@ -191,81 +180,109 @@ static_assert(std::endian::native == std::endian::little, "the digits are laid o
 
 void store8(char* at, std::uint64_t word) { std::memcpy(at, &word, 8); }
 
+// The two decimal digits of each number below 100, the first in the lower
+// byte.
+constexpr std::array<std::uint16_t, 100> kDigitPairs = [] {
+  std::array<std::uint16_t, 100> pairs{};
+  for (std::size_t i = 0; i < pairs.size(); ++i) pairs[i] = static_cast<std::uint16_t>(i / 10 | (i % 10) << 8);
+  return pairs;
+}();
+
 // The eight decimal digits of n < 10^8, one a byte, the first in the lowest:
-// split in halves, quarters and eighths on all lanes at once.
-std::uint64_t eightDigits(std::uint32_t n) {
-  const std::uint64_t halves = n / 10000 | std::uint64_t{n % 10000} << 32;
-  const std::uint64_t hundreds = (halves * 10486 >> 20) & 0x0000007F0000007Fu;  // x / 100 for x < 10^4
-  const std::uint64_t quarters = hundreds | (halves - hundreds * 100) << 16;
-  const std::uint64_t tens = (quarters * 103 >> 10) & 0x000F000F000F000Fu;  // x / 10 for x < 100
-  return tens | (quarters - tens * 10) << 8;
+// split in halves and quarters, each quarter's two digits from the table.
+[[gnu::always_inline]] inline std::uint64_t eightDigits(std::uint32_t n) {
+  const std::uint32_t high = n / 10000;
+  const std::uint32_t low = n % 10000;
+  return std::uint64_t{kDigitPairs[high / 100]} | std::uint64_t{kDigitPairs[high % 100]} << 16 |
+         std::uint64_t{kDigitPairs[low / 100]} << 32 | std::uint64_t{kDigitPairs[low % 100]} << 48;
 }
 
-// `value` as printf's %.7g prints it, written at `at` right-aligned in
-// `width` characters, in words of eight characters (the kTableNumberRoom
-// characters from `at` on may be overwritten); the end of the number. The
-// seven digits come from one multiplication by a power of ten, rounded as
-// printf rounds the exact value (half-way to even); the rare value whose
-// product falls outside the seven digits' range, and every value that is 0,
-// not finite or beyond 10^+-15, the standard library prints.
-[[gnu::always_inline]] inline char* writeNumber(char* at, double value, std::size_t width) {
+// The seven significant digits of a number as printf's %.7g rounds them
+// and its decimal exponent, found before any character is placed (so that
+// the numbers of a row are worked out side by side). The digits come from
+// one multiplication by a power of ten, rounded as printf rounds the exact
+// value (half-way to even); the rare value whose product falls outside the
+// seven digits' range, and every value that is 0, not finite or beyond
+// 10^+-15, is left to the standard library (`own` false).
+struct SevenDigits {
+  std::uint64_t digits = 0;  // the characters, the first in the lowest byte
+  int exponent = 0;
+  int last = 0;  // the last digit that is no trailing zero
+  bool own = false;
+};
+
+[[gnu::always_inline]] inline SevenDigits sevenDigits(double value) {
+  SevenDigits d;
   const double magnitude = std::fabs(value);
   // 10^e <= magnitude < 10^(e + 1): e from the binary exponent, less one
   // at most (floor(binary log10(2)) for |binary| < 1000).
   const int binary = static_cast<int>((std::bit_cast<std::uint64_t>(magnitude) >> 52) & 0x7FF) - 1023;
   int e = (binary * 78913) >> 18;
-  if (e >= -15 && e <= 15 && magnitude > 0) {
-    e += magnitude >= kPowersOfTen[static_cast<std::size_t>(22 + e + 1)];
-    const double scaled = magnitude * kPowersOfTen[static_cast<std::size_t>(22 + 6 - e)];
-    std::uint32_t n = static_cast<std::uint32_t>(scaled);
-    const double fraction = scaled - n;
-    if (scaled >= 1e6 && scaled < 1e7) {
-      if (fraction > 0.5 - 1e-6 && fraction < 0.5 + 1e-6) {
-        // Within the product's rounding of half-way (single-precision
-        // values often lie on it exactly): the exact value's side of it, from
-        // one rounding of the exact difference; on it, to the even digit.
-        const double half = n + 0.5;
-        const double side = e <= 6 ? std::fma(magnitude, kPowersOfTen[static_cast<std::size_t>(22 + 6 - e)], -half)
-                                   : std::fma(-half, kPowersOfTen[static_cast<std::size_t>(22 + e - 6)], magnitude);
-        n += side > 0 || (side == 0 && (n & 1) != 0);
-      } else {
-        n += fraction > 0.5;
-      }
-      if (n == 10000000) {
-        n = 1000000;
-        ++e;
-      }
-      // The seven digits' values (the eight's first is 0), then characters.
-      const std::uint64_t values = eightDigits(n) >> 8;
-      const std::uint64_t digits = values | 0x0030303030303030u;
-      const int last = (63 - std::countl_zero(values)) / 8;  // the last digit that is no trailing zero
-      const bool negative = value < 0;
-      // Fixed for exponents -4 to 6, scientific otherwise, trailing zeros
-      // dropped.
-      const bool scientific = e < -4 || e >= 7;
-      const int size = (scientific ? (last > 0 ? last + 2 : 1) + 4
-                        : e >= 0   ? (last > e ? last + 2 : e + 1)
-                                   : 2 + (-e - 1) + last + 1) +
-                       negative;
-      if (static_cast<std::size_t>(size) < width) at += width - static_cast<std::size_t>(size);
-      char* const end = at + size;
-      if (negative) *at++ = '-';
-      if (scientific) {
-        store8(at, (digits & 0xFF) | std::uint64_t{'.'} << 8 | (digits >> 8) << 16);
-        const std::uint32_t a = static_cast<std::uint32_t>(e < 0 ? -e : e);
-        const std::uint32_t exponent =
-            'e' | static_cast<std::uint32_t>(e < 0 ? '-' : '+') << 8 | ('0' + a / 10) << 16 | ('0' + a % 10) << 24;
-        std::memcpy(at + (last > 0 ? last + 2 : 1), &exponent, 4);
-      } else if (e >= 0) {
-        // The whole digits, the point after them, the rest.
-        const std::uint64_t whole = (std::uint64_t{1} << (8 * (e + 1))) - 1;
-        store8(at, (digits & whole) | std::uint64_t{'.'} << (8 * (e + 1)) | (digits & ~whole) << 8);
-      } else {
-        store8(at, 0x3030303030302E30u);  // "0.000000"
-        store8(at + 2 + (-e - 1), digits);
-      }
-      return end;
+  if (!(e >= -15 && e <= 15 && magnitude > 0)) return d;
+  e += magnitude >= kPowersOfTen[static_cast<std::size_t>(22 + e + 1)];
+  const double scaled = magnitude * kPowersOfTen[static_cast<std::size_t>(22 + 6 - e)];
+  std::uint32_t n = static_cast<std::uint32_t>(scaled);
+  const double fraction = scaled - n;
+  if (!(scaled >= 1e6 && scaled < 1e7)) return d;
+  if (fraction > 0.5 - 1e-6 && fraction < 0.5 + 1e-6) {
+    // Within the product's rounding of half-way (single-precision values
+    // often lie on it exactly): the exact value's side of it, from one
+    // rounding of the exact difference; on it, to the even digit.
+    const double half = n + 0.5;
+    const double side = e <= 6 ? std::fma(magnitude, kPowersOfTen[static_cast<std::size_t>(22 + 6 - e)], -half)
+                               : std::fma(-half, kPowersOfTen[static_cast<std::size_t>(22 + e - 6)], magnitude);
+    n += side > 0 || (side == 0 && (n & 1) != 0);
+  } else {
+    n += fraction > 0.5;
+  }
+  if (n == 10000000) {
+    n = 1000000;
+    ++e;
+  }
+  // The seven digits' values (the eight's first is 0), then characters.
+  const std::uint64_t values = eightDigits(n) >> 8;
+  d.digits = values | 0x0030303030303030u;
+  d.last = (63 - __builtin_clzll(values)) / 8;  // the first digit is not 0
+  d.exponent = e;
+  d.own = true;
+  return d;
+}
+
+// `value` (whose digits `d` are) as printf's %.7g prints it, written at `at`
+// right-aligned in `width` characters, in words of eight characters (the
+// kTableNumberRoom characters from `at` on may be overwritten); the end of
+// the number.
+[[gnu::always_inline]] inline char* placeNumber(char* at, const SevenDigits& d, double value, std::size_t width) {
+  if (d.own) {
+    const int e = d.exponent;
+    const int last = d.last;
+    const std::uint64_t digits = d.digits;
+    const bool negative = value < 0;
+    // Fixed for exponents -4 to 6, scientific otherwise, trailing zeros
+    // dropped.
+    const bool scientific = e < -4 || e >= 7;
+    const int size = (scientific ? (last > 0 ? last + 2 : 1) + 4
+                      : e >= 0   ? (last > e ? last + 2 : e + 1)
+                                 : 2 + (-e - 1) + last + 1) +
+                     negative;
+    if (static_cast<std::size_t>(size) < width) at += width - static_cast<std::size_t>(size);
+    char* const end = at + size;
+    if (negative) *at++ = '-';
+    if (scientific) {
+      store8(at, (digits & 0xFF) | std::uint64_t{'.'} << 8 | (digits >> 8) << 16);
+      const std::uint32_t a = static_cast<std::uint32_t>(e < 0 ? -e : e);
+      const std::uint32_t exponent =
+          'e' | static_cast<std::uint32_t>(e < 0 ? '-' : '+') << 8 | ('0' + a / 10) << 16 | ('0' + a % 10) << 24;
+      std::memcpy(at + (last > 0 ? last + 2 : 1), &exponent, 4);
+    } else if (e >= 0) {
+      // The whole digits, the point after them, the rest.
+      const std::uint64_t whole = (std::uint64_t{1} << (8 * (e + 1))) - 1;
+      store8(at, (digits & whole) | std::uint64_t{'.'} << (8 * (e + 1)) | (digits & ~whole) << 8);
+    } else {
+      store8(at, 0x3030303030302E30u);  // "0.000000"
+      store8(at + 2 + (-e - 1), digits);
     }
+    return end;
   }
   char text[32];
   const std::size_t n = static_cast<std::size_t>(
@@ -273,6 +290,25 @@ std::uint64_t eightDigits(std::uint32_t n) {
   if (n < width) at += width - n;
   std::memcpy(at, text, n);
   return at + n;
+}
+
+[[gnu::always_inline]] inline char* writeNumber(char* at, double value, std::size_t width) {
+  return placeNumber(at, sevenDigits(value), value, width);
+}
+
+inline void Lines::row(std::size_t lead, std::initializer_list<std::pair<double, std::size_t>> numbers) {
+  // The digits of every number first, then the characters.
+  constexpr std::size_t kMostNumbers = 4;
+  std::array<SevenDigits, kMostNumbers> digits;
+  std::size_t i = 0;
+  for (const auto& number : numbers) digits[i++] = sevenDigits(number.first);
+  spaces(lead - 1);
+  i = 0;
+  for (const auto& [value, width] : numbers) {
+    spaces(1);
+    std::memset(at_, ' ', 16);
+    at_ = placeNumber(at_, digits[i++], value, width);
+  }
 }
 
 }  // namespace
