@@ -60,9 +60,10 @@ class Lines {
     at_ += s.size();
   }
   void end() { *at_++ = '\n'; }
-  // `lead` spaces, then the numbers (four at most) one space apart, each
-  // right-aligned in its width (at most 16 characters).
-  void row(std::size_t lead, std::initializer_list<std::pair<double, std::size_t>> numbers);
+  // `lead` spaces, then the numbers one space apart, each right-aligned in
+  // its width (at most 16 characters).
+  template <std::size_t N>
+  void row(std::size_t lead, const std::pair<double, std::size_t> (&numbers)[N]);
 
  private:
   std::string& out_;
@@ -296,18 +297,16 @@ struct SevenDigits {
   return placeNumber(at, sevenDigits(value), value, width);
 }
 
-inline void Lines::row(std::size_t lead, std::initializer_list<std::pair<double, std::size_t>> numbers) {
+template <std::size_t N>
+[[gnu::always_inline]] inline void Lines::row(std::size_t lead, const std::pair<double, std::size_t> (&numbers)[N]) {
   // The digits of every number first, then the characters.
-  constexpr std::size_t kMostNumbers = 4;
-  std::array<SevenDigits, kMostNumbers> digits;
-  std::size_t i = 0;
-  for (const auto& number : numbers) digits[i++] = sevenDigits(number.first);
+  std::array<SevenDigits, N> digits;
+  for (std::size_t i = 0; i < N; ++i) digits[i] = sevenDigits(numbers[i].first);
   spaces(lead - 1);
-  i = 0;
-  for (const auto& [value, width] : numbers) {
+  for (std::size_t i = 0; i < N; ++i) {
     spaces(1);
     std::memset(at_, ' ', 16);
-    at_ = placeNumber(at_, digits[i++], value, width);
+    at_ = placeNumber(at_, digits[i], numbers[i].first, numbers[i].second);
   }
 }
 
