@@ -90,11 +90,6 @@ UndersaturatedViscosityResult undersaturatedOilViscosity(float bubblePointViscos
 
 UndersaturatedViscosityResult undersaturatedOilViscosity(float bubblePointViscosity, float pressure,
                                                          float bubblePointPressure) {
-  if (!(pressure > 0) || !(bubblePointPressure > 0)) {
-    UndersaturatedViscosityResult r;
-    r.fault = Fault::notComputable;
-    return r;
-  }
   return undersaturatedOilViscosity(bubblePointViscosity, pressure, bubblePointPressure,
                                     undersaturatedViscosityExponent(pressure));
 }
