@@ -289,9 +289,12 @@ TEST(ManualPage, EachOfTheTwentyMenuOptionsIsListedUnderItsLabel) {
 std::vector<double> numbersIn(const std::string& text) {
   std::vector<double> found;
   for (std::size_t i = 0; i < text.size();) {
-    const auto digitAt = [&](std::size_t k) { return k < text.size() && std::isdigit(static_cast<unsigned char>(text[k])); };
-    const bool starts = digitAt(i) || (text[i] == '.' && digitAt(i + 1)) ||
-                        (text[i] == '-' && (digitAt(i + 1) || (i + 2 < text.size() && text[i + 1] == '.' && digitAt(i + 2))));
+    const auto digitAt = [&](std::size_t k) {
+      return k < text.size() && std::isdigit(static_cast<unsigned char>(text[k]));
+    };
+    const auto pointAndDigitAt = [&](std::size_t k) { return k < text.size() && text[k] == '.' && digitAt(k + 1); };
+    const bool starts =
+        digitAt(i) || pointAndDigitAt(i) || (text[i] == '-' && (digitAt(i + 1) || pointAndDigitAt(i + 1)));
     const bool ontoWord = i > 0 && (std::isalnum(static_cast<unsigned char>(text[i - 1])) || text[i - 1] == '.');
     if (!starts || ontoWord) {
       ++i;
