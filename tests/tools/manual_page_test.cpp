@@ -202,9 +202,9 @@ std::string lower(std::string text) {
 
 // The option names of a help text or a tag: "-h, --help" gives -h and
 // --help, "--gas-gravity G" --gas-gravity.
-std::set<std::string> optionNames(const std::string& spec) {
+std::set<std::string> optionNames(const std::string& usage) {
   std::set<std::string> names;
-  std::istringstream words(spec);
+  std::istringstream words(usage);
   std::string word;
   while (words >> word) {
     if (!word.empty() && word.back() == ',') word.pop_back();
