@@ -148,7 +148,7 @@ OilOfFluid matchedOil(const OilOfFluid& oil, const FluidMatch& match) {
 Result<SaturatedOilFvf> matchedSaturatedOilFvfAt(const TableFluid& fluid, const OilOfFluid& oil,
                                                  const FluidMatch& match, float pressure) {
   const Result<SaturatedOilFvf> own = saturatedOilFvfAt(fluid, oil, pressure);
-  if (!own) return own;
+  if (!own || !match.matched) return own;
   if (pressure == match.bubble.pressure) {
     return SaturatedOilFvf{match.bubble.solutionGasOilRatio, match.bubblePointOilFvf};
   }

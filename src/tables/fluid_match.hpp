@@ -78,7 +78,8 @@ OilOfFluid matchedOil(const OilOfFluid& oil, const FluidMatch& match);
 
 // Rs and Bo of the matched oil saturated at `pressure` (at most Pb), after
 // the same range checks as saturatedOilFvfAt. At Pb they are Rsb and Bob
-// exactly.
+// exactly. An oil with nothing matched gives saturatedOilFvfAt's values as
+// they are.
 Result<SaturatedOilFvf> matchedSaturatedOilFvfAt(const TableFluid& fluid, const OilOfFluid& oil,
                                                  const FluidMatch& match, float pressure);
 
