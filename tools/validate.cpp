@@ -131,6 +131,52 @@ std::string waterHeadline(const SaturationFigures& sat, const ViscosityFigures& 
          percent(visc.all.stats, false) + " % of IAPWS 2008 (" + percent(visc.all.stats, true) + " % at worst)";
 }
 
+std::string wrapped(std::string text, std::size_t width);
+
+std::string blackOilHeadline(const std::vector<BlackOilComparison>& all) {
+  std::string text = "matched to their bubble points (Pb, Rsb, Bob and the oil viscosity there), the black-oil tables "
+                     "are within";
+  bool first = true;
+  for (const BlackOilComparison& c : all) {
+    text += std::string(first ? "" : ";") + " " + percent(c.matched.gasOilRatio.stats, false) + " % in Rs, " +
+            percent(c.matched.oilFvf.stats, false) + " % in Bo and " + percent(c.matched.oilViscosity.stats, false) +
+            " % in the oil viscosity of " + c.table.title + " on average (untuned " +
+            percent(c.untuned.gasOilRatio.stats, false) + ", " + percent(c.untuned.oilFvf.stats, false) + " and " +
+            percent(c.untuned.oilViscosity.stats, false) + " %)";
+    first = false;
+  }
+  return text;
+}
+
+void blackOilTable(std::ostream& md, const BlackOilComparison& c) {
+  const SaturatedOilReading& b = c.matched.bubblePoint;
+  const SaturatedOilReading& own = c.matched.correlation;
+  md << "### " << c.table.title << "\n\n";
+  md << wrapped("Held to Pb " + general(b.pressure) + " psia, Rsb " + general(b.gasOilRatio) + " scf/STB, Bob " +
+                    general(b.oilFvf) + " bbl/STB, oil viscosity " + general(b.viscosity) + " cp (" +
+                    general(c.table.oilGravity) + " API, gas gravity " + general(c.table.gasGravity) + ", " +
+                    general(c.table.temperatureF) + " deg F). The correlations there: Rs " +
+                    general(own.gasOilRatio) + " scf/STB, Bo " + general(own.oilFvf) + " bbl/STB, viscosity " +
+                    general(own.viscosity) + " cp; the factors k " + general(c.matched.gasOilRatioFactor) +
+                    ", f " + general(c.matched.oilFvfFactor) + ", g " + general(c.matched.deadOilViscosityFactor) +
+                    ".",
+                100)
+     << '\n';
+  md << "| property | points | untuned mean error, % | untuned largest, % | matched mean error, % | matched "
+        "largest, % |\n|---|---|---|---|---|---|\n";
+  const auto row = [&md](const char* property, const ErrorGroup& u, const ErrorGroup& m) {
+    md << "| " << property << " | " << m.stats.count << (m.unsolved ? " (" + std::to_string(m.unsolved) + " without a value)" : "")
+       << " | " << percent(u.stats, false) << " | " << percent(u.stats, true) << " | " << percent(m.stats, false)
+       << " | " << percent(m.stats, true) << " |\n";
+  };
+  row("solution gas/oil ratio Rs", c.untuned.gasOilRatio, c.matched.gasOilRatio);
+  row("oil formation volume factor Bo", c.untuned.oilFvf, c.matched.oilFvf);
+  row("saturated oil viscosity", c.untuned.oilViscosity, c.matched.oilViscosity);
+  row("gas formation volume factor Bg", c.untuned.gasFvf, c.matched.gasFvf);
+  row("gas viscosity", c.untuned.gasViscosity, c.matched.gasViscosity);
+  md << '\n';
+}
+
 void unsolvedNote(std::ostream& md, const ErrorGroup& all, const std::string& what) {
   if (all.unsolved == 0)
     md << "Every point has " << what << "; the statistics hold all of them.\n\n";
@@ -265,6 +311,25 @@ int run(const std::string& dataDir, const std::string& docsDir, const std::strin
   waterRow(md, "viscosity, pure water", "cp", visc, viscosityWhere, viscosityReference);
   md << '\n';
 
+  md << "## Black-oil tables against two published fluids\n\n";
+  const std::vector<BlackOilComparison> blackOil = programBlackOilComparisons(dataDir);
+  for (const BlackOilComparison& c : blackOil) {
+    const auto list = blackOilFigureList(c);
+    figures.insert(figures.end(), list.begin(), list.end());
+  }
+  paragraph(madeBy +
+            "the table command's black oil (`BlackOil`: Rs and Bo by Vazquez and Beggs, the live-oil viscosity "
+            "by Beggs and Robinson, Bg and the gas viscosity by the real-gas law with the Z solve and by Lee, "
+            "Gonzalez and Eakin, a separator at 114.7 psia) at each saturated record of the published table at "
+            "or below the bubble point it is held to, and at each gas row up to it. Untuned: the table's "
+            "bubble-point pressure given, Rs, Bo and the viscosity there the correlations' own. Matched: its "
+            "Pb, Rsb, Bob and oil viscosity at Pb given (`src/tables/fluid_match.hpp`: Rs times k, Bo - 1 "
+            "times f, the dead-oil viscosity times g). Norne names no bubble point: its highest saturated "
+            "record that the correlations take is used. Bg and the gas viscosity are not matched; Norne's gas "
+            "is a wet gas of very little vaporised oil, compared as the dry gas the command writes.");
+  paragraph("In short: " + blackOilHeadline(blackOil) + ".");
+  for (const BlackOilComparison& c : blackOil) blackOilTable(md, c);
+
   writeFile(docsDir + "/validation.md", md.str());
   std::ostringstream fig;
   writeFigures(fig, figures);
@@ -279,7 +344,7 @@ int run(const std::string& dataDir, const std::string& docsDir, const std::strin
     const std::string headline =
         "Measured on the published references ([docs/validation.md](docs/validation.md), with the chart; "
         "regenerated by `scripts/validate.sh`): " +
-        zHeadline(z) + "; " + waterLine + ".";
+        zHeadline(z) + "; " + waterLine + "; " + blackOilHeadline(blackOil) + ".";
     writeFile(readme, replaceBlock(text.str(), wrapped(headline, 76), readme));
   }
   std::cout << "validate: " << z.readings.size() << " chart readings, mean error "

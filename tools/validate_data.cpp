@@ -8,13 +8,11 @@
 
 namespace marola::validation {
 
-namespace {
-
 [[noreturn]] void fault(std::string_view source, int line, const std::string& what) {
   throw std::runtime_error(std::string(source) + ":" + std::to_string(line) + ": " + what);
 }
 
-std::vector<std::string> splitFields(const std::string& line) {
+static std::vector<std::string> splitFields(const std::string& line) {
   std::vector<std::string> fields;
   std::string::size_type start = 0;
   for (;;) {
@@ -66,6 +64,8 @@ double positive(const std::string& field, std::string_view source, int line, std
   if (!(value > 0)) fault(source, line, std::string(column) + " " + field + " is not positive");
   return value;
 }
+
+namespace {
 
 // Line number of row i (the header is line 1).
 int lineOf(std::size_t row) { return static_cast<int>(row) + 2; }

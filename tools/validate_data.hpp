@@ -42,6 +42,15 @@ struct ViscosityReading {
   double viscosity = 0;  // cp
 };
 
+// The CSV readers' parts: the rows after a header that must read `header`,
+// each of exactly its fields (empty lines refused); a finite number taking
+// the whole field; one above 0. Each throws std::runtime_error naming
+// `source`, the line and the column at the first fault.
+[[noreturn]] void fault(std::string_view source, int line, const std::string& what);
+std::vector<std::vector<std::string>> readRows(std::istream& in, std::string_view source, std::string_view header);
+double number(const std::string& field, std::string_view source, int line, std::string_view column);
+double positive(const std::string& field, std::string_view source, int line, std::string_view column);
+
 // The readers check the header row and every field, and throw
 // std::runtime_error naming `source` and the line of the first fault. The
 // reference value of each row must be a positive number.

@@ -1,9 +1,13 @@
 #include "validate_program.hpp"
 
 #include <cmath>
+#include <fstream>
+#include <memory>
+#include <stdexcept>
 
 #include "gas/z_factor.hpp"
 #include "input/ranges.hpp"
+#include "tables/black_oil.hpp"
 #include "water/water_viscosity.hpp"
 
 namespace marola::validation {
@@ -50,5 +54,98 @@ std::optional<double> viscosity(double temperatureF, double pressure) {
 }  // namespace
 
 WaterModels programWaterModels() { return {saturationPressure, viscosity}; }
+
+namespace {
+
+std::optional<double> value(const Result<float>& r) {
+  if (!r.ok()) return std::nullopt;
+  return *r;
+}
+
+TableFluid fluidOf(const BlackOilTable& t) {
+  return TableFluid{.gasGravity = static_cast<float>(t.gasGravity),
+                    .oilGravity = static_cast<float>(t.oilGravity),
+                    .separatorPressure = 114.7f,
+                    .separatorTemperature = 80,
+                    .temperatureF = static_cast<float>(t.temperatureF),
+                    .standardPressure = static_cast<float>(t.standardPressure)};
+}
+
+std::optional<BlackOil> blackOilAt(const BlackOilTable& t, const SaturatedOilReading& r, bool matched) {
+  MeasuredBubblePoint m{.pressure = static_cast<float>(r.pressure)};
+  if (matched) {
+    m.solutionGasOilRatio = static_cast<float>(r.gasOilRatio);
+    m.oilFvf = static_cast<float>(r.oilFvf);
+    m.oilViscosity = static_cast<float>(r.viscosity);
+  }
+  Result<BlackOil> b = BlackOil::make(fluidOf(t), m);
+  if (!b) return std::nullopt;
+  const float pb = b->bubblePointPressure();
+  if (!b->oilFvf(pb) || !b->oilViscosity(pb)) return std::nullopt;
+  return *b;
+}
+
+}  // namespace
+
+std::optional<BlackOilModel> programBlackOil(const BlackOilTable& table, bool matched,
+                                             std::optional<double> bubblePointPressure) {
+  std::optional<BlackOil> oil;
+  SaturatedOilReading at;
+  for (auto r = table.oil.rbegin(); r != table.oil.rend() && !oil; ++r) {
+    if (bubblePointPressure && r->pressure != *bubblePointPressure) continue;
+    // The same record matched and untuned, so that both are measured on the
+    // same points.
+    if (!blackOilAt(table, *r, true)) continue;
+    oil = blackOilAt(table, *r, matched);
+    at = *r;
+  }
+  if (!oil) return std::nullopt;
+  const auto fluid = std::make_shared<const BlackOil>(*oil);
+  const auto of = [fluid](Result<float> (BlackOil::*property)(float) const) {
+    return [fluid, property](double p) { return value(((*fluid).*property)(static_cast<float>(p))); };
+  };
+  const FluidMatch& m = fluid->match();
+  return BlackOilModel{at,
+                       m.gasOilRatioFactor,
+                       m.oilFvfFactor,
+                       m.deadOilViscosityFactor,
+                       {m.correlationBubblePoint, m.correlationGasOilRatio, m.correlationOilFvf, m.correlationViscosity},
+                       of(&BlackOil::solutionGasOilRatio),
+                       of(&BlackOil::oilFvf),
+                       of(&BlackOil::oilViscosity),
+                       of(&BlackOil::gasFvf),
+                       of(&BlackOil::gasViscosity)};
+}
+
+}  // namespace marola::validation
+
+namespace marola::validation {
+
+std::vector<BlackOilComparison> programBlackOilComparisons(const std::string& dataDir) {
+  std::vector<BlackOilComparison> out;
+  const auto measure = [&out](BlackOilTable table, std::optional<double> pb) {
+    const std::optional<BlackOilModel> untuned = programBlackOil(table, false, pb);
+    const std::optional<BlackOilModel> matched = programBlackOil(table, true, pb);
+    if (!untuned || !matched) throw std::runtime_error(table.name + ": no saturated record the correlations take");
+    BlackOilComparison c{std::move(table), {}, {}};
+    c.untuned = blackOilFigures(c.table, *untuned);
+    c.matched = blackOilFigures(c.table, *matched);
+    out.push_back(std::move(c));
+  };
+  const auto open = [](const std::string& path) {
+    auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
+    if (!*in) throw std::runtime_error(path + ": cannot be read");
+    return in;
+  };
+  {
+    const std::string path = dataDir + "/norne_region1_pvt.csv";
+    measure(readNorneTable(*open(path), path), std::nullopt);
+  }
+  {
+    const std::string path = dataDir + "/spe1_odeh_pvt.csv";
+    measure(readSpe1Table(*open(path), path), 4014.7);
+  }
+  return out;
+}
 
 }  // namespace marola::validation

@@ -3,7 +3,10 @@
 // The program's own solves as models for the validation figures.
 
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "validate_black_oil.hpp"
 #include "validate_data.hpp"
 
 namespace marola::validation {
@@ -24,5 +27,22 @@ struct WaterModels {
   ViscosityModel viscosity;
 };
 WaterModels programWaterModels();
+
+// The table command's black oil for a published table (its gravities and
+// temperature, a separator at 114.7 psia and 80 deg F that leaves the gas
+// gravity as it is), held to the table's bubble point: untuned, Pb alone
+// (the correlations' Rs, Bo and viscosity there); matched, the table's Pb,
+// Rsb, Bob and viscosity at Pb. The bubble point is the table's own where
+// it names one (`bubblePointPressure`, psia), else its highest saturated
+// record at which the correlations give every property. No model when no
+// record works.
+std::optional<BlackOilModel> programBlackOil(const BlackOilTable& table, bool matched,
+                                             std::optional<double> bubblePointPressure = std::nullopt);
+
+// Both published tables of `dataDir` (norne_region1_pvt.csv at its highest
+// record that works, spe1_odeh_pvt.csv at its bubble point of 4014.7 psia),
+// each untuned and matched. Throws std::runtime_error when a file cannot be
+// read or no record works.
+std::vector<BlackOilComparison> programBlackOilComparisons(const std::string& dataDir);
 
 }  // namespace marola::validation

@@ -38,6 +38,10 @@ std::vector<Figure> recomputedFigures() {
                         water.saturationPressure),
       viscosityFigures(readTable("data/validation/water_viscosity.csv", readWaterViscosities), water.viscosity));
   figures.insert(figures.end(), more.begin(), more.end());
+  for (const BlackOilComparison& c : programBlackOilComparisons(kRoot + "/data/validation")) {
+    const auto list = blackOilFigureList(c);
+    figures.insert(figures.end(), list.begin(), list.end());
+  }
   return figures;
 }
 
