@@ -42,16 +42,24 @@ struct ViscosityReading {
   double viscosity = 0;  // cp
 };
 
+struct DensityReading {
+  double temperatureF = 0;
+  double pressure = 0;  // psia
+  double density = 0;   // lb/cu ft
+};
+
 // The readers check the header row and every field, and throw
 // std::runtime_error naming `source` and the line of the first fault. The
 // reference value of each row must be a positive number.
 std::vector<ChartReading> readStandingKatz(std::istream& in, std::string_view source);
 std::vector<SaturationReading> readSaturationPressures(std::istream& in, std::string_view source);
 std::vector<ViscosityReading> readWaterViscosities(std::istream& in, std::string_view source);
+std::vector<DensityReading> readWaterDensities(std::istream& in, std::string_view source);
 
 using ZModel = std::function<std::optional<double>(double reducedTemperature, double reducedPressure)>;
 using SaturationModel = std::function<std::optional<double>(double temperatureF)>;
 using ViscosityModel = std::function<std::optional<double>(double temperatureF, double pressure)>;
+using DensityModel = std::function<std::optional<double>(double temperatureF, double pressure)>;
 
 // The model's value at one reference point; `error` is its absolute relative
 // error, meaningful only when there is a value.
@@ -86,8 +94,10 @@ struct SeriesFigures {
 };
 using SaturationFigures = SeriesFigures<SaturationReading>;
 using ViscosityFigures = SeriesFigures<ViscosityReading>;
+using DensityFigures = SeriesFigures<DensityReading>;
 SaturationFigures saturationFigures(std::vector<SaturationReading> readings, const SaturationModel& model);
 ViscosityFigures viscosityFigures(std::vector<ViscosityReading> readings, const ViscosityModel& model);
+DensityFigures densityFigures(std::vector<DensityReading> readings, const DensityModel& model);
 
 // One figure of the page: a count of points, or an error in percent.
 struct Figure {
@@ -99,6 +109,9 @@ struct Figure {
 void appendFigures(std::vector<Figure>& out, const std::string& prefix, const ErrorGroup& group);
 std::vector<Figure> zFigureList(const ZFigures& z);
 std::vector<Figure> waterFigureList(const SaturationFigures& saturation, const ViscosityFigures& viscosity);
+// The brine correlation's figures on the pure-water tables: brine.*.
+std::vector<Figure> brineFigureList(const SaturationFigures& saturation, const ViscosityFigures& viscosity,
+                                    const DensityFigures& density);
 
 // A figure as the page states it: a count as a whole number, an error
 // rounded up at the third significant digit.

@@ -1,9 +1,12 @@
 #include "validate_program.hpp"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "gas/z_factor.hpp"
 #include "input/ranges.hpp"
+#include "water/spivey_brine.hpp"
 #include "water/water_viscosity.hpp"
 
 namespace marola::validation {
@@ -50,5 +53,56 @@ std::optional<double> viscosity(double temperatureF, double pressure) {
 }  // namespace
 
 WaterModels programWaterModels() { return {saturationPressure, viscosity}; }
+
+namespace {
+
+std::optional<SpiveyBrineResult> pureWater(double temperatureF, double pressure) {
+  const Result<SpiveyBrineResult> r = spiveyBrineStep(
+      {.temperatureF = static_cast<float>(temperatureF), .pressure = static_cast<float>(pressure), .saltConcentration = 0});
+  if (!r.ok()) return std::nullopt;
+  return *r;
+}
+
+}  // namespace
+
+BrineModels programBrineModels() {
+  return {[](double t) -> std::optional<double> {
+            // The step's saturation pressure, asked at a pressure every
+            // temperature of its range admits.
+            const auto r = pureWater(t, kSpiveyBrineRanges[1].high);
+            if (!r) return std::nullopt;
+            return r->saturationPressure;
+          },
+          [](double t, double p) -> std::optional<double> {
+            const auto r = pureWater(t, p);
+            if (!r) return std::nullopt;
+            return r->waterViscosity;
+          },
+          [](double t, double p) -> std::optional<double> {
+            const auto r = pureWater(t, p);
+            if (!r) return std::nullopt;
+            return r->density;
+          }};
+}
+
+namespace {
+
+template <typename Reading>
+std::vector<Reading> withinBrineTemperatures(std::vector<Reading> readings) {
+  std::erase_if(readings, [](const Reading& r) {
+    return !inRange(kSpiveyBrineRanges[0], static_cast<double>(static_cast<float>(r.temperatureF)));
+  });
+  return readings;
+}
+
+}  // namespace
+
+BrineFigures programBrineFigures(std::vector<SaturationReading> saturation, std::vector<ViscosityReading> viscosity,
+                                 std::vector<DensityReading> density) {
+  const BrineModels brine = programBrineModels();
+  return {saturationFigures(withinBrineTemperatures(std::move(saturation)), brine.saturationPressure),
+          viscosityFigures(withinBrineTemperatures(std::move(viscosity)), brine.viscosity),
+          densityFigures(withinBrineTemperatures(std::move(density)), brine.density)};
+}
 
 }  // namespace marola::validation

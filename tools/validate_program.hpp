@@ -3,6 +3,7 @@
 // The program's own solves as models for the validation figures.
 
 #include <optional>
+#include <vector>
 
 #include "validate_data.hpp"
 
@@ -24,5 +25,26 @@ struct WaterModels {
   ViscosityModel viscosity;
 };
 WaterModels programWaterModels();
+
+// The brine correlation (spiveyBrineStep) on pure water (0 ppm): its
+// saturation pressure (psia), viscosity (cp) and density (lb/cu ft), T and
+// P in single precision, no value where the step refuses (outside 32 to
+// 527 deg F, below the saturation pressure or above 29007.5 psia).
+struct BrineModels {
+  SaturationModel saturationPressure;
+  ViscosityModel viscosity;
+  DensityModel density;
+};
+BrineModels programBrineModels();
+
+// The brine models measured on the readings within the step's temperatures
+// (32 to 527 deg F); the readings above are left out, not counted.
+struct BrineFigures {
+  SaturationFigures saturation;
+  ViscosityFigures viscosity;
+  DensityFigures density;
+};
+BrineFigures programBrineFigures(std::vector<SaturationReading> saturation, std::vector<ViscosityReading> viscosity,
+                                 std::vector<DensityReading> density);
 
 }  // namespace marola::validation

@@ -38,6 +38,12 @@ std::vector<Figure> recomputedFigures() {
                         water.saturationPressure),
       viscosityFigures(readTable("data/validation/water_viscosity.csv", readWaterViscosities), water.viscosity));
   figures.insert(figures.end(), more.begin(), more.end());
+  const BrineFigures brine =
+      programBrineFigures(readTable("data/validation/water_saturation_pressure.csv", readSaturationPressures),
+                          readTable("data/validation/water_viscosity.csv", readWaterViscosities),
+                          readTable("data/validation/water_density.csv", readWaterDensities));
+  const auto brineList = brineFigureList(brine.saturation, brine.viscosity, brine.density);
+  figures.insert(figures.end(), brineList.begin(), brineList.end());
   return figures;
 }
 
