@@ -110,6 +110,12 @@ Computed<float> spiveySaturationPressure(float celsius) { return singlePrecision
 
 Computed<float> spiveyWaterDensity(float celsius, float mpa) { return singlePrecision(density(celsius, mpa, 0)); }
 
+Computed<float> spiveySaturatedWaterDensity(float celsius) {
+  const double saturation = saturationPressureMpa(celsius);
+  if (!std::isfinite(saturation)) return withFault(Computed<float>{}, Fault::notComputable);
+  return singlePrecision(density(celsius, saturation, 0));
+}
+
 Computed<float> spiveyBrineDensity(float celsius, float mpa, float molality) {
   if (!usable(molality)) return withFault(Computed<float>{}, Fault::notComputable);
   return singlePrecision(density(celsius, mpa, molality));

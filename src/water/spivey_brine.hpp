@@ -91,6 +91,11 @@ Computed<float> spiveySaturationPressure(float celsius);
 // Density of pure water, g/cm3, at T in deg C and P in MPa.
 Computed<float> spiveyWaterDensity(float celsius, float mpa);
 
+// Density of pure water on the saturation curve, g/cm3: the density above
+// at the saturation pressure of the temperature (deg C). Fault
+// notComputable at or above the critical temperature.
+Computed<float> spiveySaturatedWaterDensity(float celsius);
+
 // Density of brine, g/cm3, at T in deg C, P in MPa and molality m (pure
 // water at m = 0). Fault notComputable for a negative m or a result that is
 // not finite in single precision.

@@ -135,6 +135,23 @@ TEST(SpiveyBrine, PureWaterDensityIsWithinAFewHundredthsOfAPerCentOfIapws95) {
   RecordProperty("worst_relative_error", std::to_string(worst));
 }
 
+TEST(SpiveyBrine, SaturatedLiquidDensityFollowsIapws95) {
+  // IAPWS-95 saturated liquid (iapws 1.5.2, IAPWS95(T=K, x=0).rho, kg/m3),
+  // to the same 0.1 %; none at or above the critical temperature.
+  const struct {
+    float celsius;
+    double kgPerM3;
+  } points[] = {{25, 997.0034}, {60, 983.1602}, {100, 958.3491}, {150, 917.0077},
+                {200, 864.6581}, {250, 798.8942}, {275, 759.005}};
+  for (const auto& p : points) {
+    const Computed<float> rho = spiveySaturatedWaterDensity(p.celsius);
+    ASSERT_TRUE(rho.ok());
+    expectRelative(rho.value * 1000.0, p.kgPerM3, 1e-3, "saturated liquid at " + std::to_string(p.celsius));
+  }
+  EXPECT_FALSE(spiveySaturatedWaterDensity(373.946F).ok());
+  EXPECT_FALSE(spiveySaturatedWaterDensity(400).ok());
+}
+
 TEST(SpiveyBrine, PureWaterCompressibilityAndBwFollowIapws95) {
   // IAPWS-95 isothermal compressibility (iapws 1.5.2, kappa, 1/MPa) and
   // density; Bw of pure water is its density at 60 deg F and 14.696 psia
