@@ -17,7 +17,7 @@ namespace marola {
 // North, "Estimating density, formation volume factor, compressibility,
 // methane solubility, and viscosity for oilfield brines at temperatures from
 // 0 to 275 C, pressures to 200 MPa, and salinities to 5.7 mole/kg",
-// J. Can. Pet. Tech. 43(7) (2004) 52-61, its equations and Tables 2 and 4;
+// J. Can. Pet. Tech. 43(7) (2004), its equations and Tables 2 and 4;
 // also in McCain, Spivey and Lenn, "Petroleum Reservoir Fluid Property
 // Correlations", PennWell 2011, chapter 4. Every coefficient is a rational
 // function of tau = T / 100 (T in deg C):
