@@ -5,7 +5,7 @@
 //   validate <data dir> <docs dir> <commit> [<readme>]
 //
 // reads   <data dir>/standing_katz.csv, water_saturation_pressure.csv,
-//         water_viscosity.csv, water_density.csv
+//         water_viscosity.csv, water_density.csv, brine_density.csv
 // writes  <docs dir>/validation.md           the page
 //         <docs dir>/validation_figures.csv  its figures, for the guard test
 //         <docs dir>/validation_z.dat        chart readings and the program's
@@ -128,12 +128,15 @@ std::string densityWhere(const DensityReading& r) {
   return general(r.temperatureF) + " deg F, " + general(r.pressure) + " psia";
 }
 double densityReference(const DensityReading& r) { return r.density; }
+std::string brineDensityWhere(const BrineDensityReading& r) { return general(r.weightPercent) + " weight %"; }
+double brineDensityReference(const BrineDensityReading& r) { return r.density; }
 
 std::string brineHeadline(const BrineFigures& b) {
   return "the brine correlation's pure-water density is within " + percent(b.density.all.stats, false) +
-         " % of IAPWS-95 on average (" + percent(b.density.all.stats, true) + " % at worst) and its viscosity within " +
+         " % of IAPWS-95 on average (" + percent(b.density.all.stats, true) + " % at worst), its viscosity within " +
          percent(b.viscosity.all.stats, false) + " % of IAPWS 2008 (" + percent(b.viscosity.all.stats, true) +
-         " % at worst)";
+         " % at worst) and its brine density within " + percent(b.brineDensity.all.stats, false) +
+         " % of the CRC Handbook's (" + percent(b.brineDensity.all.stats, true) + " % at worst)";
 }
 
 std::string waterHeadline(const SaturationFigures& sat, const ViscosityFigures& visc) {
@@ -280,8 +283,9 @@ int run(const std::string& dataDir, const std::string& docsDir, const std::strin
   const BrineFigures brine =
       programBrineFigures(readTable(dataDir + "/water_saturation_pressure.csv", readSaturationPressures),
                           readTable(dataDir + "/water_viscosity.csv", readWaterViscosities),
-                          readTable(dataDir + "/water_density.csv", readWaterDensities));
-  const auto brineList = brineFigureList(brine.saturation, brine.viscosity, brine.density);
+                          readTable(dataDir + "/water_density.csv", readWaterDensities),
+                          readTable(dataDir + "/brine_density.csv", readBrineDensities));
+  const auto brineList = brineFigureList(brine.saturation, brine.viscosity, brine.density, brine.brineDensity);
   figures.insert(figures.end(), brineList.begin(), brineList.end());
   const std::string brineLine = brineHeadline(brine);
   paragraph(madeBy +
@@ -290,20 +294,27 @@ int run(const std::string& dataDir, const std::string& docsDir, const std::strin
             "the temperature and the pressure in single precision, through the step's checks (32 to 527 deg F, "
             "the saturation pressure to 29007.5 psia). The points of the three tables within 32 to 527 deg F "
             "are measured; those above are left out. The density table "
-            "(`data/validation/water_density.csv`, IAPWS-95) reaches 29000 psia.");
+            "(`data/validation/water_density.csv`, IAPWS-95) reaches 29000 psia. The brine densities "
+            "(`data/validation/brine_density.csv`, the CRC Handbook's sodium chloride solutions at 20 deg C "
+            "and one atmosphere, 0.5 to 26 weight %) are computed at 68 deg F and 14.696 psia with "
+            "ppm = 10000 x weight %; 26 weight % (6.01 mol/kg) is above the step's 259619 ppm.");
   paragraph("In short: " + brineLine + ".");
-  if (brine.saturation.all.unsolved == 0 && brine.viscosity.all.unsolved == 0 && brine.density.all.unsolved == 0) {
+  if (brine.saturation.all.unsolved == 0 && brine.viscosity.all.unsolved == 0 && brine.density.all.unsolved == 0 &&
+      brine.brineDensity.all.unsolved == 0) {
     md << "Every point has a result; the statistics hold all of them.\n\n";
   } else {
     unsolvedNote(md, brine.saturation.all, "a saturation pressure");
     unsolvedNote(md, brine.viscosity.all, "a viscosity");
-    unsolvedNote(md, brine.density.all, "a density");
+    unsolvedNote(md, brine.density.all, "a pure-water density");
+    unsolvedNote(md, brine.brineDensity.all, "a brine density");
   }
   md << "| property | points | mean error, % | largest error, % | largest at | reference there | program there |\n"
      << "|---|---|---|---|---|---|---|\n";
   waterRow(md, "saturation pressure", "psia", brine.saturation, saturationWhere, saturationReference);
   waterRow(md, "viscosity, pure water", "cp", brine.viscosity, viscosityWhere, viscosityReference);
   waterRow(md, "density, pure water", "lb/cu ft", brine.density, densityWhere, densityReference);
+  waterRow(md, "density, NaCl brine at 68 deg F", "g/cm3", brine.brineDensity, brineDensityWhere,
+           brineDensityReference);
   md << '\n';
 
   writeFile(docsDir + "/validation.md", md.str());

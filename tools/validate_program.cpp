@@ -6,6 +6,7 @@
 
 #include "gas/z_factor.hpp"
 #include "input/ranges.hpp"
+#include "input/units.hpp"
 #include "water/spivey_brine.hpp"
 #include "water/water_viscosity.hpp"
 
@@ -56,12 +57,22 @@ WaterModels programWaterModels() { return {saturationPressure, viscosity}; }
 
 namespace {
 
-std::optional<SpiveyBrineResult> pureWater(double temperatureF, double pressure) {
-  const Result<SpiveyBrineResult> r = spiveyBrineStep(
-      {.temperatureF = static_cast<float>(temperatureF), .pressure = static_cast<float>(pressure), .saltConcentration = 0});
+std::optional<SpiveyBrineResult> brineAt(double temperatureF, double pressure, double ppm) {
+  const Result<SpiveyBrineResult> r =
+      spiveyBrineStep({.temperatureF = static_cast<float>(temperatureF),
+                       .pressure = static_cast<float>(pressure),
+                       .saltConcentration = static_cast<float>(ppm)});
   if (!r.ok()) return std::nullopt;
   return *r;
 }
+
+std::optional<SpiveyBrineResult> pureWater(double temperatureF, double pressure) {
+  return brineAt(temperatureF, pressure, 0);
+}
+
+// The brine densities' conditions: 20 deg C and one atmosphere.
+constexpr double kBrineDensityTemperatureF = 68;
+constexpr double kBrineDensityPressure = 14.696;  // psia
 
 }  // namespace
 
@@ -82,6 +93,11 @@ BrineModels programBrineModels() {
             const auto r = pureWater(t, p);
             if (!r) return std::nullopt;
             return r->density;
+          },
+          [](double weightPercent) -> std::optional<double> {
+            const auto r = brineAt(kBrineDensityTemperatureF, kBrineDensityPressure, 10000 * weightPercent);
+            if (!r) return std::nullopt;
+            return r->density / units::poundsPerCubicFootFromGramsPerCc(1);
           }};
 }
 
@@ -98,11 +114,12 @@ std::vector<Reading> withinBrineTemperatures(std::vector<Reading> readings) {
 }  // namespace
 
 BrineFigures programBrineFigures(std::vector<SaturationReading> saturation, std::vector<ViscosityReading> viscosity,
-                                 std::vector<DensityReading> density) {
+                                 std::vector<DensityReading> density, std::vector<BrineDensityReading> brineDensity) {
   const BrineModels brine = programBrineModels();
   return {saturationFigures(withinBrineTemperatures(std::move(saturation)), brine.saturationPressure),
           viscosityFigures(withinBrineTemperatures(std::move(viscosity)), brine.viscosity),
-          densityFigures(withinBrineTemperatures(std::move(density)), brine.density)};
+          densityFigures(withinBrineTemperatures(std::move(density)), brine.density),
+          brineDensityFigures(std::move(brineDensity), brine.brineDensity)};
 }
 
 }  // namespace marola::validation

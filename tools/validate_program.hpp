@@ -29,22 +29,27 @@ WaterModels programWaterModels();
 // The brine correlation (spiveyBrineStep) on pure water (0 ppm): its
 // saturation pressure (psia), viscosity (cp) and density (lb/cu ft), T and
 // P in single precision, no value where the step refuses (outside 32 to
-// 527 deg F, below the saturation pressure or above 29007.5 psia).
+// 527 deg F, below the saturation pressure or above 29007.5 psia); and the
+// density (g/cm3) of brine of a weight % NaCl (ppm = 10000 x weight %) at
+// 68 deg F and 14.696 psia, none above the step's 259619 ppm.
 struct BrineModels {
   SaturationModel saturationPressure;
   ViscosityModel viscosity;
   DensityModel density;
+  BrineDensityModel brineDensity;
 };
 BrineModels programBrineModels();
 
-// The brine models measured on the readings within the step's temperatures
-// (32 to 527 deg F); the readings above are left out, not counted.
+// The brine models measured on the pure-water readings within the step's
+// temperatures (32 to 527 deg F; the readings above are left out, not
+// counted) and on every brine density.
 struct BrineFigures {
   SaturationFigures saturation;
   ViscosityFigures viscosity;
   DensityFigures density;
+  BrineDensityFigures brineDensity;
 };
 BrineFigures programBrineFigures(std::vector<SaturationReading> saturation, std::vector<ViscosityReading> viscosity,
-                                 std::vector<DensityReading> density);
+                                 std::vector<DensityReading> density, std::vector<BrineDensityReading> brineDensity);
 
 }  // namespace marola::validation

@@ -67,11 +67,20 @@ TEST(ProgramBrine, MeasuredOnlyInsideTheBrineStepsChecks) {
   EXPECT_FALSE(brine.density(300, 60).has_value());  // below the saturation pressure, about 67 psia
   EXPECT_FALSE(brine.viscosity(300, 29008).has_value());
   EXPECT_TRUE(brine.density(527, 29007.5).has_value());
+  // 10 weight % NaCl at 20 deg C: 1.0707 g/cm3 (CRC Handbook); 26 weight %
+  // (6.01 mol/kg) is above the step's salt.
+  const auto salty = brine.brineDensity(10);
+  ASSERT_TRUE(salty.has_value());
+  EXPECT_NEAR(*salty, 1.0707, 0.0005);
+  EXPECT_TRUE(brine.brineDensity(25.9).has_value());
+  EXPECT_FALSE(brine.brineDensity(26).has_value());
 }
 
 TEST(ProgramBrine, FiguresLeaveOutTheReadingsAboveItsTemperatures) {
   const BrineFigures f = programBrineFigures({{212, 14.696}, {600, 1500}}, {{77, 1000, 0.88915}, {550, 3000, 0.1}},
-                                             {{77, 1000, 62.4336}, {540, 3000, 50}});
+                                             {{77, 1000, 62.4336}, {540, 3000, 50}}, {{10, 1.0707}, {26, 1.1972}});
+  EXPECT_EQ(f.brineDensity.all.stats.count, 1);
+  EXPECT_EQ(f.brineDensity.all.unsolved, 1);
   EXPECT_EQ(f.saturation.all.stats.count, 1);
   EXPECT_EQ(f.viscosity.all.stats.count, 1);
   EXPECT_EQ(f.density.all.stats.count, 1);

@@ -41,8 +41,9 @@ std::vector<Figure> recomputedFigures() {
   const BrineFigures brine =
       programBrineFigures(readTable("data/validation/water_saturation_pressure.csv", readSaturationPressures),
                           readTable("data/validation/water_viscosity.csv", readWaterViscosities),
-                          readTable("data/validation/water_density.csv", readWaterDensities));
-  const auto brineList = brineFigureList(brine.saturation, brine.viscosity, brine.density);
+                          readTable("data/validation/water_density.csv", readWaterDensities),
+                          readTable("data/validation/brine_density.csv", readBrineDensities));
+  const auto brineList = brineFigureList(brine.saturation, brine.viscosity, brine.density, brine.brineDensity);
   figures.insert(figures.end(), brineList.begin(), brineList.end());
   return figures;
 }
