@@ -279,7 +279,7 @@ int run(const std::string& dataDir, const std::string& docsDir, const std::strin
   waterRow(md, "viscosity, pure water", "cp", visc, viscosityWhere, viscosityReference);
   md << '\n';
 
-  md << "## Brine correlation on pure water against IAPWS\n\n";
+  md << "## Brine correlation against IAPWS and the CRC Handbook\n\n";
   const BrineFigures brine =
       programBrineFigures(readTable(dataDir + "/water_saturation_pressure.csv", readSaturationPressures),
                           readTable(dataDir + "/water_viscosity.csv", readWaterViscosities),
@@ -299,14 +299,15 @@ int run(const std::string& dataDir, const std::string& docsDir, const std::strin
             "and one atmosphere, 0.5 to 26 weight %) are computed at 68 deg F and 14.696 psia with "
             "ppm = 10000 x weight %; 26 weight % (6.01 mol/kg) is above the step's 259619 ppm.");
   paragraph("In short: " + brineLine + ".");
-  if (brine.saturation.all.unsolved == 0 && brine.viscosity.all.unsolved == 0 && brine.density.all.unsolved == 0 &&
-      brine.brineDensity.all.unsolved == 0) {
-    md << "Every point has a result; the statistics hold all of them.\n\n";
-  } else {
-    unsolvedNote(md, brine.saturation.all, "a saturation pressure");
-    unsolvedNote(md, brine.viscosity.all, "a viscosity");
-    unsolvedNote(md, brine.density.all, "a pure-water density");
-    unsolvedNote(md, brine.brineDensity.all, "a brine density");
+  {
+    const int unsolved = brine.saturation.all.unsolved + brine.viscosity.all.unsolved + brine.density.all.unsolved +
+                         brine.brineDensity.all.unsolved;
+    if (unsolved == 0)
+      md << "Every point has a result; the statistics hold all of them.\n\n";
+    else
+      md << unsolved << (unsolved == 1 ? " point has" : " points have")
+         << " no result (outside the step's ranges) and " << (unsolved == 1 ? "is" : "are")
+         << " left out of the statistics; every other point has one.\n\n";
   }
   md << "| property | points | mean error, % | largest error, % | largest at | reference there | program there |\n"
      << "|---|---|---|---|---|---|---|\n";
