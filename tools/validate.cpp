@@ -305,9 +305,9 @@ int run(const std::string& dataDir, const std::string& docsDir, const std::strin
     if (unsolved == 0)
       md << "Every point has a result; the statistics hold all of them.\n\n";
     else
-      md << unsolved << (unsolved == 1 ? " point has" : " points have")
-         << " no result (outside the step's ranges) and " << (unsolved == 1 ? "is" : "are")
-         << " left out of the statistics; every other point has one.\n\n";
+      paragraph(std::to_string(unsolved) + (unsolved == 1 ? " point has" : " points have") +
+                " no result (outside the step's ranges) and " + (unsolved == 1 ? "is" : "are") +
+                " left out of the statistics; every other point has one.");
   }
   md << "| property | points | mean error, % | largest error, % | largest at | reference there | program there |\n"
      << "|---|---|---|---|---|---|---|\n";
