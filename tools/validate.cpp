@@ -1,11 +1,11 @@
 // validate: measures the program's Z factor against the Standing-Katz chart
-// and its water saturation pressure and viscosity against IAPWS, and writes
-// the validation page.
+// and its water saturation pressure, viscosity and (the brine correlation's)
+// density against IAPWS, and writes the validation page.
 //
 //   validate <data dir> <docs dir> <commit> [<readme>]
 //
 // reads   <data dir>/standing_katz.csv, water_saturation_pressure.csv,
-//         water_viscosity.csv
+//         water_viscosity.csv, water_density.csv, brine_density.csv
 // writes  <docs dir>/validation.md           the page
 //         <docs dir>/validation_figures.csv  its figures, for the guard test
 //         <docs dir>/validation_z.dat        chart readings and the program's
@@ -124,6 +124,20 @@ std::string viscosityWhere(const ViscosityReading& r) {
   return general(r.temperatureF) + " deg F, " + general(r.pressure) + " psia";
 }
 double viscosityReference(const ViscosityReading& r) { return r.viscosity; }
+std::string densityWhere(const DensityReading& r) {
+  return general(r.temperatureF) + " deg F, " + general(r.pressure) + " psia";
+}
+double densityReference(const DensityReading& r) { return r.density; }
+std::string brineDensityWhere(const BrineDensityReading& r) { return general(r.weightPercent) + " weight %"; }
+double brineDensityReference(const BrineDensityReading& r) { return r.density; }
+
+std::string brineHeadline(const BrineFigures& b) {
+  return "the brine correlation's pure-water density is within " + percent(b.density.all.stats, false) +
+         " % of IAPWS-95 on average (" + percent(b.density.all.stats, true) + " % at worst), its viscosity within " +
+         percent(b.viscosity.all.stats, false) + " % of IAPWS 2008 (" + percent(b.viscosity.all.stats, true) +
+         " % at worst) and its brine density within " + percent(b.brineDensity.all.stats, false) +
+         " % of the CRC Handbook's (" + percent(b.brineDensity.all.stats, true) + " % at worst)";
+}
 
 std::string waterHeadline(const SaturationFigures& sat, const ViscosityFigures& visc) {
   return "the water saturation pressure is within " + percent(sat.all.stats, false) + " % of IAPWS-95 on average (" +
@@ -329,6 +343,44 @@ int run(const std::string& dataDir, const std::string& docsDir, const std::strin
             "is a wet gas of very little vaporised oil, compared as the dry gas the command writes.");
   paragraph("In short: " + blackOilHeadline(blackOil) + ".");
   for (const BlackOilComparison& c : blackOil) blackOilTable(md, c);
+  md << "## Brine correlation against IAPWS and the CRC Handbook\n\n";
+  const BrineFigures brine =
+      programBrineFigures(readTable(dataDir + "/water_saturation_pressure.csv", readSaturationPressures),
+                          readTable(dataDir + "/water_viscosity.csv", readWaterViscosities),
+                          readTable(dataDir + "/water_density.csv", readWaterDensities),
+                          readTable(dataDir + "/brine_density.csv", readBrineDensities));
+  const auto brineList = brineFigureList(brine.saturation, brine.viscosity, brine.density, brine.brineDensity);
+  figures.insert(figures.end(), brineList.begin(), brineList.end());
+  const std::string brineLine = brineHeadline(brine);
+  paragraph(madeBy +
+            "the brine step (`spiveyBrineStep`: Spivey, McCain and North 2004 for the saturation pressure and "
+            "the density, Mao and Duan 2009 for the viscosity) at 0 ppm, computed as the step computes them: "
+            "the temperature and the pressure in single precision, through the step's checks (32 to 527 deg F, "
+            "the saturation pressure to 29007.5 psia). The points of the three tables within 32 to 527 deg F "
+            "are measured; those above are left out. The density table "
+            "(`data/validation/water_density.csv`, IAPWS-95) reaches 29000 psia. The brine densities "
+            "(`data/validation/brine_density.csv`, the CRC Handbook's sodium chloride solutions at 20 deg C "
+            "and one atmosphere, 0.5 to 26 weight %) are computed at 68 deg F and 14.696 psia with "
+            "ppm = 10000 x weight %; 26 weight % (6.01 mol/kg) is above the step's 259619 ppm.");
+  paragraph("In short: " + brineLine + ".");
+  {
+    const int unsolved = brine.saturation.all.unsolved + brine.viscosity.all.unsolved + brine.density.all.unsolved +
+                         brine.brineDensity.all.unsolved;
+    if (unsolved == 0)
+      md << "Every point has a result; the statistics hold all of them.\n\n";
+    else
+      paragraph(std::to_string(unsolved) + (unsolved == 1 ? " point has" : " points have") +
+                " no result (outside the step's ranges) and " + (unsolved == 1 ? "is" : "are") +
+                " left out of the statistics; every other point has one.");
+  }
+  md << "| property | points | mean error, % | largest error, % | largest at | reference there | program there |\n"
+     << "|---|---|---|---|---|---|---|\n";
+  waterRow(md, "saturation pressure", "psia", brine.saturation, saturationWhere, saturationReference);
+  waterRow(md, "viscosity, pure water", "cp", brine.viscosity, viscosityWhere, viscosityReference);
+  waterRow(md, "density, pure water", "lb/cu ft", brine.density, densityWhere, densityReference);
+  waterRow(md, "density, NaCl brine at 68 deg F", "g/cm3", brine.brineDensity, brineDensityWhere,
+           brineDensityReference);
+  md << '\n';
 
   writeFile(docsDir + "/validation.md", md.str());
   std::ostringstream fig;
@@ -344,7 +396,7 @@ int run(const std::string& dataDir, const std::string& docsDir, const std::strin
     const std::string headline =
         "Measured on the published references ([docs/validation.md](docs/validation.md), with the chart; "
         "regenerated by `scripts/validate.sh`): " +
-        zHeadline(z) + "; " + waterLine + "; " + blackOilHeadline(blackOil) + ".";
+        zHeadline(z) + "; " + waterLine + "; " + brineLine + "; " + blackOilHeadline(blackOil) + ".";
     writeFile(readme, replaceBlock(text.str(), wrapped(headline, 76), readme));
   }
   std::cout << "validate: " << z.readings.size() << " chart readings, mean error "

@@ -149,6 +149,29 @@ std::vector<ViscosityReading> readWaterViscosities(std::istream& in, std::string
   return readings;
 }
 
+std::vector<DensityReading> readWaterDensities(std::istream& in, std::string_view source) {
+  std::vector<DensityReading> readings;
+  const auto rows = readRows(in, source, "temperature_F,pressure_psia,density_lb_ft3");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int line = lineOf(i);
+    readings.push_back({number(rows[i][0], source, line, "temperature_F"),
+                        positive(rows[i][1], source, line, "pressure_psia"),
+                        positive(rows[i][2], source, line, "density_lb_ft3")});
+  }
+  return readings;
+}
+
+std::vector<BrineDensityReading> readBrineDensities(std::istream& in, std::string_view source) {
+  std::vector<BrineDensityReading> readings;
+  const auto rows = readRows(in, source, "weight_percent_NaCl,density_g_cm3");
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const int line = lineOf(i);
+    readings.push_back({number(rows[i][0], source, line, "weight_percent_NaCl"),
+                        positive(rows[i][1], source, line, "density_g_cm3")});
+  }
+  return readings;
+}
+
 ZFigures zFigures(std::vector<ChartReading> readings, const ZModel& model) {
   ZFigures f;
   f.readings = std::move(readings);
@@ -185,6 +208,18 @@ ViscosityFigures viscosityFigures(std::vector<ViscosityReading> readings, const 
   });
 }
 
+DensityFigures densityFigures(std::vector<DensityReading> readings, const DensityModel& model) {
+  return seriesFigures(std::move(readings), [&](const DensityReading& r) {
+    return std::pair{model(r.temperatureF, r.pressure), r.density};
+  });
+}
+
+BrineDensityFigures brineDensityFigures(std::vector<BrineDensityReading> readings, const BrineDensityModel& model) {
+  return seriesFigures(std::move(readings), [&](const BrineDensityReading& r) {
+    return std::pair{model(r.weightPercent), r.density};
+  });
+}
+
 void appendFigures(std::vector<Figure>& out, const std::string& prefix, const ErrorGroup& group) {
   out.push_back({prefix + ".points", static_cast<double>(group.stats.count), true});
   out.push_back({prefix + ".unsolved", static_cast<double>(group.unsolved), true});
@@ -209,6 +244,16 @@ std::vector<Figure> waterFigureList(const SaturationFigures& saturation, const V
   std::vector<Figure> out;
   appendFigures(out, "water.saturation_pressure", saturation.all);
   appendFigures(out, "water.viscosity", viscosity.all);
+  return out;
+}
+
+std::vector<Figure> brineFigureList(const SaturationFigures& saturation, const ViscosityFigures& viscosity,
+                                    const DensityFigures& density, const BrineDensityFigures& brineDensity) {
+  std::vector<Figure> out;
+  appendFigures(out, "brine.saturation_pressure", saturation.all);
+  appendFigures(out, "brine.viscosity", viscosity.all);
+  appendFigures(out, "brine.density", density.all);
+  appendFigures(out, "brine.brine_density", brineDensity.all);
   return out;
 }
 

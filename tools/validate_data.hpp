@@ -50,6 +50,17 @@ struct ViscosityReading {
 std::vector<std::vector<std::string>> readRows(std::istream& in, std::string_view source, std::string_view header);
 double number(const std::string& field, std::string_view source, int line, std::string_view column);
 double positive(const std::string& field, std::string_view source, int line, std::string_view column);
+struct DensityReading {
+  double temperatureF = 0;
+  double pressure = 0;  // psia
+  double density = 0;   // lb/cu ft
+};
+
+// A density of NaCl brine at 20 deg C (68 deg F) and one atmosphere.
+struct BrineDensityReading {
+  double weightPercent = 0;  // weight % NaCl
+  double density = 0;        // g/cm3
+};
 
 // The readers check the header row and every field, and throw
 // std::runtime_error naming `source` and the line of the first fault. The
@@ -57,10 +68,14 @@ double positive(const std::string& field, std::string_view source, int line, std
 std::vector<ChartReading> readStandingKatz(std::istream& in, std::string_view source);
 std::vector<SaturationReading> readSaturationPressures(std::istream& in, std::string_view source);
 std::vector<ViscosityReading> readWaterViscosities(std::istream& in, std::string_view source);
+std::vector<DensityReading> readWaterDensities(std::istream& in, std::string_view source);
+std::vector<BrineDensityReading> readBrineDensities(std::istream& in, std::string_view source);
 
 using ZModel = std::function<std::optional<double>(double reducedTemperature, double reducedPressure)>;
 using SaturationModel = std::function<std::optional<double>(double temperatureF)>;
 using ViscosityModel = std::function<std::optional<double>(double temperatureF, double pressure)>;
+using DensityModel = std::function<std::optional<double>(double temperatureF, double pressure)>;
+using BrineDensityModel = std::function<std::optional<double>(double weightPercent)>;
 
 // The model's value at one reference point; `error` is its absolute relative
 // error, meaningful only when there is a value.
@@ -95,8 +110,12 @@ struct SeriesFigures {
 };
 using SaturationFigures = SeriesFigures<SaturationReading>;
 using ViscosityFigures = SeriesFigures<ViscosityReading>;
+using DensityFigures = SeriesFigures<DensityReading>;
+using BrineDensityFigures = SeriesFigures<BrineDensityReading>;
 SaturationFigures saturationFigures(std::vector<SaturationReading> readings, const SaturationModel& model);
 ViscosityFigures viscosityFigures(std::vector<ViscosityReading> readings, const ViscosityModel& model);
+DensityFigures densityFigures(std::vector<DensityReading> readings, const DensityModel& model);
+BrineDensityFigures brineDensityFigures(std::vector<BrineDensityReading> readings, const BrineDensityModel& model);
 
 // One figure of the page: a count of points, or an error in percent.
 struct Figure {
@@ -108,6 +127,10 @@ struct Figure {
 void appendFigures(std::vector<Figure>& out, const std::string& prefix, const ErrorGroup& group);
 std::vector<Figure> zFigureList(const ZFigures& z);
 std::vector<Figure> waterFigureList(const SaturationFigures& saturation, const ViscosityFigures& viscosity);
+// The brine correlation's figures on the pure-water tables and the brine
+// densities: brine.*.
+std::vector<Figure> brineFigureList(const SaturationFigures& saturation, const ViscosityFigures& viscosity,
+                                    const DensityFigures& density, const BrineDensityFigures& brineDensity);
 
 // A figure as the page states it: a count as a whole number, an error
 // rounded up at the third significant digit.

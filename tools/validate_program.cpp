@@ -4,10 +4,14 @@
 #include <fstream>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "gas/z_factor.hpp"
 #include "input/ranges.hpp"
+#include "input/units.hpp"
 #include "tables/black_oil.hpp"
+#include "water/spivey_brine.hpp"
 #include "water/water_viscosity.hpp"
 
 namespace marola::validation {
@@ -54,6 +58,77 @@ std::optional<double> viscosity(double temperatureF, double pressure) {
 }  // namespace
 
 WaterModels programWaterModels() { return {saturationPressure, viscosity}; }
+
+namespace {
+
+std::optional<SpiveyBrineResult> brineAt(double temperatureF, double pressure, double ppm) {
+  const Result<SpiveyBrineResult> r =
+      spiveyBrineStep({.temperatureF = static_cast<float>(temperatureF),
+                       .pressure = static_cast<float>(pressure),
+                       .saltConcentration = static_cast<float>(ppm)});
+  if (!r.ok()) return std::nullopt;
+  return *r;
+}
+
+std::optional<SpiveyBrineResult> pureWater(double temperatureF, double pressure) {
+  return brineAt(temperatureF, pressure, 0);
+}
+
+// The brine densities' conditions: 20 deg C and one atmosphere.
+constexpr double kBrineDensityTemperatureF = 68;
+constexpr double kBrineDensityPressure = 14.696;  // psia
+
+}  // namespace
+
+BrineModels programBrineModels() {
+  return {[](double t) -> std::optional<double> {
+            // The step's saturation pressure, asked at a pressure every
+            // temperature of its range admits.
+            const auto r = pureWater(t, kSpiveyBrineRanges[1].high);
+            if (!r) return std::nullopt;
+            return r->saturationPressure;
+          },
+          [](double t, double p) -> std::optional<double> {
+            const auto r = pureWater(t, p);
+            if (!r) return std::nullopt;
+            return r->waterViscosity;
+          },
+          [](double t, double p) -> std::optional<double> {
+            const auto r = pureWater(t, p);
+            if (!r) return std::nullopt;
+            return r->density;
+          },
+          [](double weightPercent) -> std::optional<double> {
+            const auto r = brineAt(kBrineDensityTemperatureF, kBrineDensityPressure, 10000 * weightPercent);
+            if (!r) return std::nullopt;
+            return r->density / units::poundsPerCubicFootFromGramsPerCc(1);
+          }};
+}
+
+namespace {
+
+template <typename Reading>
+std::vector<Reading> withinBrineTemperatures(std::vector<Reading> readings) {
+  std::erase_if(readings, [](const Reading& r) {
+    return !inRange(kSpiveyBrineRanges[0], static_cast<double>(static_cast<float>(r.temperatureF)));
+  });
+  return readings;
+}
+
+}  // namespace
+
+BrineFigures programBrineFigures(std::vector<SaturationReading> saturation, std::vector<ViscosityReading> viscosity,
+                                 std::vector<DensityReading> density, std::vector<BrineDensityReading> brineDensity) {
+  const BrineModels brine = programBrineModels();
+  return {saturationFigures(withinBrineTemperatures(std::move(saturation)), brine.saturationPressure),
+          viscosityFigures(withinBrineTemperatures(std::move(viscosity)), brine.viscosity),
+          densityFigures(withinBrineTemperatures(std::move(density)), brine.density),
+          brineDensityFigures(std::move(brineDensity), brine.brineDensity)};
+}
+
+}  // namespace marola::validation
+
+namespace marola::validation {
 
 namespace {
 

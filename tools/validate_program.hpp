@@ -44,5 +44,30 @@ std::optional<BlackOilModel> programBlackOil(const BlackOilTable& table, bool ma
 // each untuned and matched. Throws std::runtime_error when a file cannot be
 // read or no record works.
 std::vector<BlackOilComparison> programBlackOilComparisons(const std::string& dataDir);
+// The brine correlation (spiveyBrineStep) on pure water (0 ppm): its
+// saturation pressure (psia), viscosity (cp) and density (lb/cu ft), T and
+// P in single precision, no value where the step refuses (outside 32 to
+// 527 deg F, below the saturation pressure or above 29007.5 psia); and the
+// density (g/cm3) of brine of a weight % NaCl (ppm = 10000 x weight %) at
+// 68 deg F and 14.696 psia, none above the step's 259619 ppm.
+struct BrineModels {
+  SaturationModel saturationPressure;
+  ViscosityModel viscosity;
+  DensityModel density;
+  BrineDensityModel brineDensity;
+};
+BrineModels programBrineModels();
+
+// The brine models measured on the pure-water readings within the step's
+// temperatures (32 to 527 deg F; the readings above are left out, not
+// counted) and on every brine density.
+struct BrineFigures {
+  SaturationFigures saturation;
+  ViscosityFigures viscosity;
+  DensityFigures density;
+  BrineDensityFigures brineDensity;
+};
+BrineFigures programBrineFigures(std::vector<SaturationReading> saturation, std::vector<ViscosityReading> viscosity,
+                                 std::vector<DensityReading> density, std::vector<BrineDensityReading> brineDensity);
 
 }  // namespace marola::validation

@@ -24,6 +24,8 @@ inline constexpr double poundForce = pound * gravity;
 inline constexpr double psi = poundForce / (inch * inch);
 inline constexpr double bar = 100000 * pascal;
 inline constexpr double atmosphere = 101325 * pascal;
+inline constexpr double megapascal = 1e6 * pascal;
+inline constexpr double cubicCentimetre = 1e-6 * meter * meter * meter;
 inline constexpr double rankinePerKelvin = 1.8;
 inline constexpr double kelvinAtZeroCelsius = 273.15;
 inline constexpr double rankineAtZeroFahrenheit = 459.67;
@@ -64,6 +66,20 @@ constexpr double rankine(double temperatureF) { return temperatureF + kRankineOf
 // (si::kelvinAtZeroCelsius). Divided, as written: a product with 1 / 1.8 can
 // round to the next float (53.42 deg F gives 285.06668 K for 285.06665 K).
 constexpr double kelvin(double temperatureF) { return rankine(temperatureF) / si::rankinePerKelvin; }
+
+// deg F to deg C by the definition of the scales, for correlations made in
+// deg C: C = (F - 32) / 1.8, and back.
+constexpr double celsiusFromFahrenheit(double temperatureF) { return (temperatureF - 32) / si::rankinePerKelvin; }
+constexpr double fahrenheitFromCelsius(double celsius) { return celsius * si::rankinePerKelvin + 32; }
+
+// psia to MPa and back, from the pound-force and the inch.
+constexpr double megapascalsFromPsi(double psi) { return psi * si::psi / si::megapascal; }
+constexpr double psiFromMegapascals(double mpa) { return mpa * si::megapascal / si::psi; }
+
+// g/cm3 to lb/cu ft (62.428 lb/cu ft per g/cm3).
+constexpr double poundsPerCubicFootFromGramsPerCc(double density) {
+  return density * (si::gram / si::cubicCentimetre) / (si::pound / si::cubicFoot);
+}
 
 }  // namespace units
 }  // namespace marola

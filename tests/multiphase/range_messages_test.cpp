@@ -16,6 +16,7 @@
 #include "oil/bubble_point.hpp"
 #include "oil/range_checks.hpp"
 #include "water/gas_water_ratio.hpp"
+#include "water/spivey_brine.hpp"
 #include "water/water_compressibility.hpp"
 #include "water/water_fvf.hpp"
 #include "water/water_viscosity.hpp"
@@ -31,7 +32,7 @@ const RangeTable* const kPublished[] = {
     &kGasWaterRatioRangeTable,      &kWaterCompressibilityRangeTable, &kWaterFvfRangeTable,
     &kSaturationPressureRangeTable, &kWaterViscosityRangeTable,      &kVazquezBeggsRangeTable,
     &kBeggsRobinsonRangeTable,      &kDeadOilRangeTable,
-    &kTotalCompressibilityRangeTable, &kBubblePointFormulaRangeTable,
+    &kTotalCompressibilityRangeTable, &kBubblePointFormulaRangeTable, &kSpiveyBrineRangeTable,
 };
 
 // The numbers a message text prints ("2 to 26", ".53 to 1.259", "111. to

@@ -42,6 +42,13 @@ std::vector<Figure> recomputedFigures() {
     const auto list = blackOilFigureList(c);
     figures.insert(figures.end(), list.begin(), list.end());
   }
+  const BrineFigures brine =
+      programBrineFigures(readTable("data/validation/water_saturation_pressure.csv", readSaturationPressures),
+                          readTable("data/validation/water_viscosity.csv", readWaterViscosities),
+                          readTable("data/validation/water_density.csv", readWaterDensities),
+                          readTable("data/validation/brine_density.csv", readBrineDensities));
+  const auto brineList = brineFigureList(brine.saturation, brine.viscosity, brine.density, brine.brineDensity);
+  figures.insert(figures.end(), brineList.begin(), brineList.end());
   return figures;
 }
 
