@@ -22,8 +22,8 @@ PseudoCriticalResult suttonPseudoCritical(const PseudoCriticalInputs& in);
 // Sutton's data: 264 gases of gravity 0.57 to 1.68, the gravity of the
 // whole gas tested as with Standing's.
 inline constexpr std::array<Range, 1> kSuttonRanges = {{
-    {Quantity::gasGravity, 0.57, 1.68, "ERROR in Sutton pseudo-criticals; gas grav. =", "  not in range 0.57 to 1.68",
-     Next::showForm, kPseudoCriticalPrompt},
+    {Quantity::gasGravity, typedBound(0.57f), typedBound(1.68f), "ERROR in Sutton pseudo-criticals; gas grav. =",
+     "  not in range 0.57 to 1.68", Next::showForm, kPseudoCriticalPrompt},
 }};
 inline constexpr RangeTable kSuttonRangeTable{"Sutton pseudo-critical constants from gas gravity", kSuttonRanges};
 

@@ -48,10 +48,12 @@ Computed<float> glasoDeadOilViscosity(const DeadOilViscosityInputs& in);
 // saturation pressure is taken from 14.7 psia to the highest Pb.
 inline constexpr SaturatedOilRanges kGlasoRanges = {{
     {Quantity::temperature, 80, 280, "ERROR in Glaso: T=", "  Not in range 80 to 280."},
-    {Quantity::oilGravity, 22.3, 48.1, "ERROR in Glaso: Oil grav. =", "  Not in range 22.3 to 48.1"},
-    {Quantity::gasGravity, .65, 1.276, "ERROR in Glaso: Gas grav. =", "  Not in range .65 to 1.276"},
+    {Quantity::oilGravity, typedBound(22.3f), typedBound(48.1f), "ERROR in Glaso: Oil grav. =",
+     "  Not in range 22.3 to 48.1"},
+    {Quantity::gasGravity, typedBound(0.65f), typedBound(1.276f), "ERROR in Glaso: Gas grav. =",
+     "  Not in range .65 to 1.276"},
     {Quantity::initialGasOilRatio, 90, 2637, "ERROR in Glaso: Rsb=", "  Not in range 90 to 2637."},
-    {Quantity::pressure, 14.7, 7142, "ERROR in Glaso: P=", "  Not in range 14.7 to 7142."},
+    {Quantity::pressure, typedBound(14.7f), 7142, "ERROR in Glaso: P=", "  Not in range 14.7 to 7142."},
     {Quantity::solutionGasOilRatio, 90, 2637, "ERROR in Glaso: Rs=", "  Not in range 90 to 2637."},
 }};
 inline constexpr RangeTable kGlasoRangeTable{"Glaso bubble point, gas/oil ratio and Bo", kGlasoRanges};
@@ -60,7 +62,7 @@ inline constexpr RangeTable kGlasoRangeTable{"Glaso bubble point, gas/oil ratio 
 // crude oils), in the order tested.
 inline constexpr std::array<Range, 2> kGlasoDeadOilRanges = {{
     {Quantity::temperature, 50, 300, "ERROR in Glaso dead oil viscosity: T=", "  Not in range 50 to 300."},
-    {Quantity::oilGravity, 20.1, 48.1, "ERROR in Glaso dead oil viscosity: Oil grav. =",
+    {Quantity::oilGravity, typedBound(20.1f), typedBound(48.1f), "ERROR in Glaso dead oil viscosity: Oil grav. =",
      "  Not in range 20.1 to 48.1"},
 }};
 inline constexpr RangeTable kGlasoDeadOilRangeTable{"Glaso dead oil viscosity", kGlasoDeadOilRanges};

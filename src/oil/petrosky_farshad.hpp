@@ -38,11 +38,12 @@ Computed<float> petroskyFarshadOilFvf(const SaturatedOilFvfOfRsInputs& in);
 // A saturation pressure is taken from 14.7 psia to the highest Pb.
 inline constexpr SaturatedOilRanges kPetroskyFarshadRanges = {{
     {Quantity::temperature, 114, 288, "ERROR in Petrosky-Farshad: T=", "  Not in range 114 to 288."},
-    {Quantity::oilGravity, 16.3, 45, "ERROR in Petrosky-Farshad: Oil grav. =", "  Not in range 16.3 to 45."},
-    {Quantity::gasGravity, .5781, .8519, "ERROR in Petrosky-Farshad: Gas grav. =",
+    {Quantity::oilGravity, typedBound(16.3f), 45, "ERROR in Petrosky-Farshad: Oil grav. =",
+     "  Not in range 16.3 to 45."},
+    {Quantity::gasGravity, typedBound(0.5781f), typedBound(0.8519f), "ERROR in Petrosky-Farshad: Gas grav. =",
      "  Not in range .5781 to .8519"},
     {Quantity::initialGasOilRatio, 217, 1406, "ERROR in Petrosky-Farshad: Rsb=", "  Not in range 217 to 1406."},
-    {Quantity::pressure, 14.7, 6523, "ERROR in Petrosky-Farshad: P=", "  Not in range 14.7 to 6523."},
+    {Quantity::pressure, typedBound(14.7f), 6523, "ERROR in Petrosky-Farshad: P=", "  Not in range 14.7 to 6523."},
     {Quantity::solutionGasOilRatio, 217, 1406, "ERROR in Petrosky-Farshad: Rs=", "  Not in range 217 to 1406."},
 }};
 inline constexpr RangeTable kPetroskyFarshadRangeTable{"Petrosky-Farshad bubble point, gas/oil ratio and Bo",

@@ -39,10 +39,12 @@ Computed<float> standingOilFvf(const SaturatedOilFvfOfRsInputs& in);
 // from 14.7 psia, where every saturated line starts, to the highest Pb.
 inline constexpr SaturatedOilRanges kStandingRanges = {{
     {Quantity::temperature, 100, 258, "ERROR in Standing: T=", "  Not in range 100 to 258."},
-    {Quantity::oilGravity, 16.5, 63.8, "ERROR in Standing: Oil grav. =", "  Not in range 16.5 to 63.8"},
-    {Quantity::gasGravity, .59, .95, "ERROR in Standing: Gas grav. =", "  Not in range .59 to .95"},
+    {Quantity::oilGravity, typedBound(16.5f), typedBound(63.8f), "ERROR in Standing: Oil grav. =",
+     "  Not in range 16.5 to 63.8"},
+    {Quantity::gasGravity, typedBound(0.59f), typedBound(0.95f), "ERROR in Standing: Gas grav. =",
+     "  Not in range .59 to .95"},
     {Quantity::initialGasOilRatio, 20, 1425, "ERROR in Standing: Rsb=", "  Not in range 20 to 1425."},
-    {Quantity::pressure, 14.7, 7000, "ERROR in Standing: P=", "  Not in range 14.7 to 7000."},
+    {Quantity::pressure, typedBound(14.7f), 7000, "ERROR in Standing: P=", "  Not in range 14.7 to 7000."},
     {Quantity::solutionGasOilRatio, 20, 1425, "ERROR in Standing: Rs=", "  Not in range 20 to 1425."},
 }};
 inline constexpr RangeTable kStandingRangeTable{"Standing bubble point, gas/oil ratio and Bo", kStandingRanges};

@@ -246,10 +246,16 @@ TEST(SaturatedOilSteps, EachRangeRefusesJustOutsideAndTakesItsBounds) {
     for (std::size_t k = 0; k < c.ranges.size(); ++k) {
       const auto row = static_cast<SaturatedOilRangeRow>(k);
       const Range& range = c.ranges[k];
-      for (const double value : {range.low, range.high, std::nextafter(range.low, -1e9), range.high * 1.001,
-                                 std::numeric_limits<double>::quiet_NaN()}) {
-        const float v = static_cast<float>(value);
-        const bool inside = range.low <= v && v <= range.high;
+      const float low = static_cast<float>(range.low);
+      const float high = static_cast<float>(range.high);
+      for (const float v : {low, high, std::nextafter(low, -1e9f), std::nextafter(high, 1e9f),
+                            std::numeric_limits<float>::quiet_NaN()}) {
+        const double value = v;
+        // The bounds as typed are inside.
+        const bool inside = low <= v && v <= high;
+        if (v == low || v == high) {
+          EXPECT_TRUE(inRange(range, v)) << k;
+        }
         SaturatedOilBubblePointInputs pbIn{.gasGravity = gg, .oilGravity = api, .temperature = t,
                                            .initialGasOilRatio = rsb};
         SaturatedOilGasOilRatioInputs rsIn{.gasGravity = gg, .oilGravity = api, .temperature = t, .pressure = p};
@@ -359,7 +365,8 @@ TEST(ViscosityOfAnyDeadOil, TheChecksOfTheFormsStand) {
                                                            .bubblePointPressure = 2000, .initialGasOilRatio = 400,
                                                            .deadOilViscosity = 2});
   ASSERT_FALSE(below.ok());
-  EXPECT_EQ(below.diagnostic().screenText, "ERROR in sub17, Bubble Pt. P =  2000 , You entered P=  1500  below Bub. Pt.");
+  EXPECT_EQ(below.diagnostic().screenText,
+            "ERROR in sub17, Bubble Pt. P =  2000 , You entered P=  1500  below Bub. Pt.");
   const auto gravity = undersaturatedViscosityOfDeadOilStep({.oilGravity = 35, .gasGravity = 1.4f, .pressure = 4000,
                                                              .bubblePointPressure = 2000, .initialGasOilRatio = 400,
                                                              .deadOilViscosity = 2});
