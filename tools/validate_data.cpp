@@ -149,6 +149,56 @@ std::vector<ViscosityReading> readWaterViscosities(std::istream& in, std::string
   return readings;
 }
 
+namespace {
+
+constexpr double kScfPerStbPerSm3PerSm3 = 5.614583;
+constexpr double kPsiPerBar = 14.5037738;
+
+// The oil_saturated rows of a table whose columns are kind, ratio,
+// pressure, FVF and viscosity, each ratio and pressure times its factor.
+std::vector<SaturatedOilReading> saturatedOilRows(std::istream& in, std::string_view source, std::string_view header,
+                                                  double ratioFactor, double pressureFactor) {
+  std::vector<SaturatedOilReading> readings;
+  const auto rows = readRows(in, source, header);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto& f = rows[i];
+    if (f[0] != "oil_saturated") continue;
+    const int line = lineOf(i);
+    SaturatedOilReading r;
+    r.solutionGasOilRatio = positive(f[1], source, line, "ratio") * ratioFactor;
+    r.pressure = positive(f[2], source, line, "pressure") * pressureFactor;
+    r.oilFvf = positive(f[3], source, line, "fvf");
+    readings.push_back(r);
+  }
+  if (readings.empty()) fault(source, 1, "no oil_saturated rows");
+  return readings;
+}
+
+}  // namespace
+
+std::vector<SaturatedOilReading> readNorneSaturatedOil(std::istream& in, std::string_view source) {
+  return saturatedOilRows(in, source, "kind,ratio_sm3_per_sm3,pressure_bar,fvf_rm3_per_sm3,viscosity_cp",
+                          kScfPerStbPerSm3PerSm3, kPsiPerBar);
+}
+
+std::vector<SaturatedOilReading> readSpe1SaturatedOil(std::istream& in, std::string_view source) {
+  return saturatedOilRows(in, source, "kind,rs_mscf_per_stb,pressure_psia,fvf,viscosity_cp", 1000, 1);
+}
+
+SaturatedOilFigures saturatedOilFigures(std::vector<SaturatedOilReading> readings, const SaturatedOilModel& model) {
+  SaturatedOilFigures f;
+  f.readings = std::move(readings);
+  for (std::size_t i = 0; i < f.readings.size(); ++i) {
+    const SaturatedOilReading& r = f.readings[i];
+    const SaturatedOilValues v = model(r.pressure, r.solutionGasOilRatio);
+    const int index = static_cast<int>(i);
+    f.gasOilRatio.push_back(measure(v.solutionGasOilRatio, r.solutionGasOilRatio, f.gasOilRatioAll, index));
+    f.oilFvf.push_back(measure(v.oilFvf, r.oilFvf, f.oilFvfAll, index));
+    f.oilFvfOfTableRs.push_back(measure(v.oilFvfOfTableRs, r.oilFvf, f.oilFvfOfTableRsAll, index));
+  }
+  return f;
+}
+
 ZFigures zFigures(std::vector<ChartReading> readings, const ZModel& model) {
   ZFigures f;
   f.readings = std::move(readings);

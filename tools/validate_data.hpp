@@ -42,12 +42,25 @@ struct ViscosityReading {
   double viscosity = 0;  // cp
 };
 
+// A point of a black-oil table's saturated line, in field units.
+struct SaturatedOilReading {
+  double pressure = 0;             // psia, the bubble point of this oil
+  double solutionGasOilRatio = 0;  // scf/STB
+  double oilFvf = 0;               // bbl/STB
+};
+
 // The readers check the header row and every field, and throw
 // std::runtime_error naming `source` and the line of the first fault. The
 // reference value of each row must be a positive number.
 std::vector<ChartReading> readStandingKatz(std::istream& in, std::string_view source);
 std::vector<SaturationReading> readSaturationPressures(std::istream& in, std::string_view source);
 std::vector<ViscosityReading> readWaterViscosities(std::istream& in, std::string_view source);
+// The oil_saturated rows of the two black-oil tables (the other rows are
+// skipped unread): the Norne table in METRIC units (sm3/sm3, bar), converted
+// (1 sm3/sm3 = 5.614583 scf/STB, 1 bar = 14.5037738 psi), and the SPE1
+// table in field units with Rs in Mscf/STB.
+std::vector<SaturatedOilReading> readNorneSaturatedOil(std::istream& in, std::string_view source);
+std::vector<SaturatedOilReading> readSpe1SaturatedOil(std::istream& in, std::string_view source);
 
 using ZModel = std::function<std::optional<double>(double reducedTemperature, double reducedPressure)>;
 using SaturationModel = std::function<std::optional<double>(double temperatureF)>;
@@ -88,6 +101,23 @@ using SaturationFigures = SeriesFigures<SaturationReading>;
 using ViscosityFigures = SeriesFigures<ViscosityReading>;
 SaturationFigures saturationFigures(std::vector<SaturationReading> readings, const SaturationModel& model);
 ViscosityFigures viscosityFigures(std::vector<ViscosityReading> readings, const ViscosityModel& model);
+
+// A correlation's Rs at a saturation pressure, its Bo from that Rs, and
+// its Bo from the table's Rs there (none where it gives none).
+struct SaturatedOilValues {
+  std::optional<double> solutionGasOilRatio;
+  std::optional<double> oilFvf;
+  std::optional<double> oilFvfOfTableRs;
+};
+using SaturatedOilModel = std::function<SaturatedOilValues(double pressure, double tableGasOilRatio)>;
+struct SaturatedOilFigures {
+  std::vector<SaturatedOilReading> readings;
+  std::vector<PointResult> gasOilRatio;      // one per reading
+  std::vector<PointResult> oilFvf;           // one per reading
+  std::vector<PointResult> oilFvfOfTableRs;  // one per reading
+  ErrorGroup gasOilRatioAll, oilFvfAll, oilFvfOfTableRsAll;
+};
+SaturatedOilFigures saturatedOilFigures(std::vector<SaturatedOilReading> readings, const SaturatedOilModel& model);
 
 // One figure of the page: a count of points, or an error in percent.
 struct Figure {

@@ -38,6 +38,8 @@ std::vector<Figure> recomputedFigures() {
                         water.saturationPressure),
       viscosityFigures(readTable("data/validation/water_viscosity.csv", readWaterViscosities), water.viscosity));
   figures.insert(figures.end(), more.begin(), more.end());
+  const auto correlations = correlationFigureList(measureCorrelations(kRoot + "/data/validation"));
+  figures.insert(figures.end(), correlations.begin(), correlations.end());
   return figures;
 }
 
