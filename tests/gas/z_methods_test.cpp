@@ -174,6 +174,19 @@ TEST(ZMethods, ASolveThatFindsNoRootIsRefusedClearly) {
   EXPECT_EQ(d.plain(), "the solution did not converge for reduced pressure 2.5");
 }
 
+TEST(ZMethods, TheSmallestPressuresGiveAZOrARefusalNeverANaN) {
+  for (const auto step : {zFactorDranchukAbouKassemStep, zFactorHallYarboroughStep}) {
+    for (const float pr : {std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::min(), 1e-30f}) {
+      const Result<ZMethodSolve> r = step({.reducedTemperature = 1.5f, .reducedPressure = pr});
+      if (r.ok()) {
+        EXPECT_NEAR(r->zFactor, 1, 1e-5) << pr;
+      } else {
+        EXPECT_EQ(r.diagnostic().problem, Problem::notConverged) << pr;
+      }
+    }
+  }
+}
+
 TEST(ZMethods, TheBoundedStepKeepsTheDensityInside) {
   // 1 / (1 - x) - 10, root 0.9, from 0.1: the first three Newton steps
   // would land beyond 1 (7.3, 2.1, 1.06); each goes half way to 1 instead.
