@@ -1,11 +1,16 @@
 // validate: measures the program's Z factor against the Standing-Katz chart
 // and its water saturation pressure, viscosity and (the brine correlation's)
 // density against IAPWS, and writes the validation page.
+// validate: measures the program's Z factor (each method) against the
+// Standing-Katz chart, its oil correlations against two black-oil tables and
+// its water saturation pressure and viscosity against IAPWS, and writes the
+// validation page.
 //
 //   validate <data dir> <docs dir> <commit> [<readme>]
 //
 // reads   <data dir>/standing_katz.csv, water_saturation_pressure.csv,
 //         water_viscosity.csv, water_density.csv, brine_density.csv
+//         water_viscosity.csv, norne_region1_pvt.csv, spe1_odeh_pvt.csv
 // writes  <docs dir>/validation.md           the page
 //         <docs dir>/validation_figures.csv  its figures, for the guard test
 //         <docs dir>/validation_z.dat        chart readings and the program's
@@ -166,11 +171,11 @@ void blackOilTable(std::ostream& md, const BlackOilComparison& c) {
   const SaturatedOilReading& b = c.matched.bubblePoint;
   const SaturatedOilReading& own = c.matched.correlation;
   md << "### " << c.table.title << "\n\n";
-  md << wrapped("Held to Pb " + general(b.pressure) + " psia, Rsb " + general(b.gasOilRatio) + " scf/STB, Bob " +
+  md << wrapped("Held to Pb " + general(b.pressure) + " psia, Rsb " + general(b.solutionGasOilRatio) + " scf/STB, Bob " +
                     general(b.oilFvf) + " bbl/STB, oil viscosity " + general(b.viscosity) + " cp (" +
                     general(c.table.oilGravity) + " API, gas gravity " + general(c.table.gasGravity) + ", " +
                     general(c.table.temperatureF) + " deg F). The correlations there: Rs " +
-                    general(own.gasOilRatio) + " scf/STB, Bo " + general(own.oilFvf) + " bbl/STB, viscosity " +
+                    general(own.solutionGasOilRatio) + " scf/STB, Bo " + general(own.oilFvf) + " bbl/STB, viscosity " +
                     general(own.viscosity) + " cp; the factors k " + general(c.matched.gasOilRatioFactor) +
                     ", f " + general(c.matched.oilFvfFactor) + ", g " + general(c.matched.deadOilViscosityFactor) +
                     ".",
@@ -189,6 +194,44 @@ void blackOilTable(std::ostream& md, const BlackOilComparison& c) {
   row("gas formation volume factor Bg", c.untuned.gasFvf, c.matched.gasFvf);
   row("gas viscosity", c.untuned.gasViscosity, c.matched.gasViscosity);
   md << '\n';
+}
+
+// One row of the table of Z methods.
+void zMethodRow(std::ostream& md, const CorrelationFigures::ZMethod& m) {
+  const ErrorGroup& g = m.figures.all;
+  md << "| " << m.name << " | " << g.stats.count << " | " << g.unsolved << " | " << percent(g.stats, false)
+     << " | " << percent(g.stats, true) << " | ";
+  if (g.stats.largestAt < 0) {
+    md << "- | - | - |\n";
+    return;
+  }
+  const auto i = static_cast<std::size_t>(g.stats.largestAt);
+  const ChartReading& r = m.figures.readings[i];
+  md << "Tr " << r.temperatureText << ", Pr " << general(r.reducedPressure) << " | " << fixed(r.z, 3) << " | "
+     << fixed(*m.figures.results[i].computed, 5) << " |\n";
+}
+
+// Where a series' largest error is: the pressure, the reference there and
+// the correlation's value there.
+std::string largestAt(const ErrorGroup& g, const std::vector<PointResult>& results,
+                      const std::vector<SaturatedOilReading>& readings, double (*reference)(const SaturatedOilReading&),
+                      int decimals) {
+  if (g.stats.largestAt < 0) return "- |";
+  const auto i = static_cast<std::size_t>(g.stats.largestAt);
+  return fixed(readings[i].pressure, 1) + " psia: " + fixed(reference(readings[i]), decimals) + ", " +
+         fixed(*results[i].computed, decimals) + " |";
+}
+double readingRs(const SaturatedOilReading& r) { return r.solutionGasOilRatio; }
+double readingBo(const SaturatedOilReading& r) { return r.oilFvf; }
+
+void oilRow(std::ostream& md, const CorrelationFigures::Oil& o) {
+  const SaturatedOilFigures& f = o.figures;
+  md << "| " << o.correlationName << " | " << f.gasOilRatioAll.stats.count << " | "
+     << percent(f.gasOilRatioAll.stats, false) << " | " << percent(f.gasOilRatioAll.stats, true) << " | "
+     << largestAt(f.gasOilRatioAll, f.gasOilRatio, f.readings, readingRs, 1) << ' '
+     << percent(f.oilFvfAll.stats, false) << " | " << percent(f.oilFvfAll.stats, true) << " | "
+     << largestAt(f.oilFvfAll, f.oilFvf, f.readings, readingBo, 4) << ' ' << percent(f.oilFvfOfTableRsAll.stats, false)
+     << " | " << percent(f.oilFvfOfTableRsAll.stats, true) << " |\n";
 }
 
 void unsolvedNote(std::ostream& md, const ErrorGroup& all, const std::string& what) {
@@ -293,6 +336,48 @@ int run(const std::string& dataDir, const std::string& docsDir, const std::strin
         "(validation_z.png)\n\n";
   paragraph("Z against Pr at each chart Tr: the chart readings as marks over the program's curves (Pr 0.05 to "
             "15 by 0.05), drawn by gnuplot (`tools/validate_z.gp`) from `validation_z.dat`.");
+
+  const CorrelationFigures correlations = measureCorrelations(dataDir);
+  const auto measured = correlationFigureList(correlations);
+  figures.insert(figures.end(), measured.begin(), measured.end());
+
+  md << "## Z factor by each method against the Standing-Katz chart\n\n";
+  paragraph(madeBy + "the same " + std::to_string(z.readings.size()) +
+            " chart readings solved by each Z method as its step runs it: Tr and Pr in single precision, the "
+            "method's ranges (Dranchuk-Purvis-Robinson 1.05 to 3 in Tr, its Tr 1.05 taken as above; "
+            "Dranchuk-Abou-Kassem and Hall-Yarborough 1 to 3), then its solve. A reading without a Z (outside "
+            "the ranges or without a converged solve) is counted under \"no Z\" and left out of the statistics.");
+  md << "| method | points | no Z | mean error, % | largest error, % | largest at | chart Z there | method Z there |\n"
+     << "|---|---|---|---|---|---|---|---|\n";
+  for (const auto& m : correlations.z) zMethodRow(md, m);
+  md << '\n';
+
+  md << "## Oil correlations against two published black-oil tables\n\n";
+  paragraph(madeBy +
+            "each saturated point (the oil at its bubble point) of `data/validation/norne_region1_pvt.csv` and "
+            "`data/validation/spe1_odeh_pvt.csv`, converted to field units: each correlation's solution gas/oil "
+            "ratio at the point's pressure against the table's, its saturated Bo from that gas/oil ratio "
+            "(its own) against the table's Bo, and its Bo from the table's gas/oil ratio (the Bo correlation "
+            "alone). Untuned: the fluid as the tables' README gives "
+            "it (33.0 deg API, gas gravity 0.698; Norne at 208.4 deg F, SPE1 at 200 deg F), the pure formulas "
+            "over the whole line whether a point lies inside the correlation's data or not, the inputs in single "
+            "precision. Vazquez and Beggs take the gas gravity from a separator at 114.7 psia and 80 deg F (no "
+            "correction there). The SPE1 table is a designed one, and its first point (1 scf/STB at 14.7 psia) "
+            "sets its largest Rs errors.");
+  std::string table;
+  for (const auto& o : correlations.oil) {
+    if (o.tableKey != table) {
+      if (!table.empty()) md << '\n';
+      table = o.tableKey;
+      md << "### " << o.tableTitle << " (" << o.figures.readings.size() << " saturated points)\n\n"
+         << "| correlation | points | Rs mean error, % | Rs largest error, % | Rs largest at: table, correlation "
+            "(scf/STB) | Bo mean error, % | Bo largest error, % | Bo largest at: table, correlation (bbl/STB) | "
+            "Bo of the table's Rs: mean error, % | largest error, % |\n"
+         << "|---|---|---|---|---|---|---|---|---|---|\n";
+    }
+    oilRow(md, o);
+  }
+  md << '\n';
 
   md << "## Water saturation pressure and viscosity against IAPWS\n\n";
   const WaterModels water = programWaterModels();

@@ -70,6 +70,23 @@ BlackOilTable readSpe1Table(std::istream& in, std::string_view source) {
   return t;
 }
 
+namespace {
+
+std::vector<SaturatedOilReading> oilOf(const BlackOilTable& t, std::string_view source) {
+  if (t.oil.empty()) fault(source, 1, "no oil_saturated rows");
+  return t.oil;
+}
+
+}  // namespace
+
+std::vector<SaturatedOilReading> readNorneSaturatedOil(std::istream& in, std::string_view source) {
+  return oilOf(readNorneTable(in, source), source);
+}
+
+std::vector<SaturatedOilReading> readSpe1SaturatedOil(std::istream& in, std::string_view source) {
+  return oilOf(readSpe1Table(in, source), source);
+}
+
 BlackOilFigures blackOilFigures(const BlackOilTable& table, const BlackOilModel& model) {
   BlackOilFigures f;
   f.bubblePoint = model.bubblePoint;
@@ -88,7 +105,7 @@ BlackOilFigures blackOilFigures(const BlackOilTable& table, const BlackOilModel&
     const SaturatedOilReading& r = table.oil[i];
     if (r.pressure > pb) continue;
     const int index = static_cast<int>(i);
-    add(f.gasOilRatio, model.gasOilRatio(r.pressure), r.gasOilRatio, index);
+    add(f.gasOilRatio, model.gasOilRatio(r.pressure), r.solutionGasOilRatio, index);
     add(f.oilFvf, model.oilFvf(r.pressure), r.oilFvf, index);
     add(f.oilViscosity, model.oilViscosity(r.pressure), r.viscosity, index);
   }

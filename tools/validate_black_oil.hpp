@@ -18,13 +18,7 @@
 
 namespace marola::validation {
 
-// Field units: psia, scf/STB, bbl/STB, cu ft/scf, cp.
-struct SaturatedOilReading {
-  double pressure = 0;
-  double gasOilRatio = 0;
-  double oilFvf = 0;
-  double viscosity = 0;
-};
+// Field units: psia, cu ft/scf, cp (SaturatedOilReading: validate_data.hpp).
 struct GasReading {
   double pressure = 0;
   double gasFvf = 0;
@@ -49,6 +43,9 @@ struct BlackOilTable {
 // Mscf/STB and Bg in rb/Mscf.
 BlackOilTable readNorneTable(std::istream& in, std::string_view source);
 BlackOilTable readSpe1Table(std::istream& in, std::string_view source);
+// Their saturated oil alone.
+std::vector<SaturatedOilReading> readNorneSaturatedOil(std::istream& in, std::string_view source);
+std::vector<SaturatedOilReading> readSpe1SaturatedOil(std::istream& in, std::string_view source);
 
 // A fluid's properties at a pressure (no value where the correlations give
 // none), and the bubble point it was matched to.

@@ -172,6 +172,20 @@ std::vector<BrineDensityReading> readBrineDensities(std::istream& in, std::strin
   return readings;
 }
 
+SaturatedOilFigures saturatedOilFigures(std::vector<SaturatedOilReading> readings, const SaturatedOilModel& model) {
+  SaturatedOilFigures f;
+  f.readings = std::move(readings);
+  for (std::size_t i = 0; i < f.readings.size(); ++i) {
+    const SaturatedOilReading& r = f.readings[i];
+    const SaturatedOilValues v = model(r.pressure, r.solutionGasOilRatio);
+    const int index = static_cast<int>(i);
+    f.gasOilRatio.push_back(measure(v.solutionGasOilRatio, r.solutionGasOilRatio, f.gasOilRatioAll, index));
+    f.oilFvf.push_back(measure(v.oilFvf, r.oilFvf, f.oilFvfAll, index));
+    f.oilFvfOfTableRs.push_back(measure(v.oilFvfOfTableRs, r.oilFvf, f.oilFvfOfTableRsAll, index));
+  }
+  return f;
+}
+
 ZFigures zFigures(std::vector<ChartReading> readings, const ZModel& model) {
   ZFigures f;
   f.readings = std::move(readings);

@@ -62,6 +62,14 @@ struct BrineDensityReading {
   double density = 0;        // g/cm3
 };
 
+// A point of a black-oil table's saturated line, in field units.
+struct SaturatedOilReading {
+  double pressure = 0;             // psia, the bubble point of this oil
+  double solutionGasOilRatio = 0;  // scf/STB
+  double oilFvf = 0;               // bbl/STB
+  double viscosity = 0;            // cp
+};
+
 // The readers check the header row and every field, and throw
 // std::runtime_error naming `source` and the line of the first fault. The
 // reference value of each row must be a positive number.
@@ -116,6 +124,23 @@ SaturationFigures saturationFigures(std::vector<SaturationReading> readings, con
 ViscosityFigures viscosityFigures(std::vector<ViscosityReading> readings, const ViscosityModel& model);
 DensityFigures densityFigures(std::vector<DensityReading> readings, const DensityModel& model);
 BrineDensityFigures brineDensityFigures(std::vector<BrineDensityReading> readings, const BrineDensityModel& model);
+
+// A correlation's Rs at a saturation pressure, its Bo from that Rs, and
+// its Bo from the table's Rs there (none where it gives none).
+struct SaturatedOilValues {
+  std::optional<double> solutionGasOilRatio;
+  std::optional<double> oilFvf;
+  std::optional<double> oilFvfOfTableRs;
+};
+using SaturatedOilModel = std::function<SaturatedOilValues(double pressure, double tableGasOilRatio)>;
+struct SaturatedOilFigures {
+  std::vector<SaturatedOilReading> readings;
+  std::vector<PointResult> gasOilRatio;      // one per reading
+  std::vector<PointResult> oilFvf;           // one per reading
+  std::vector<PointResult> oilFvfOfTableRs;  // one per reading
+  ErrorGroup gasOilRatioAll, oilFvfAll, oilFvfOfTableRsAll;
+};
+SaturatedOilFigures saturatedOilFigures(std::vector<SaturatedOilReading> readings, const SaturatedOilModel& model);
 
 // One figure of the page: a count of points, or an error in percent.
 struct Figure {

@@ -128,11 +128,8 @@ std::optional<Diagnostic> upperGasGravityRefusal(float gasGravity, GasCorrelatio
   return checkRange(upper, gasGravity);
 }
 
-PseudoCriticalResult pseudoCritical(const PseudoCriticalInputs& in, GasCorrelation correlation) {
+PseudoCriticalResult hydrocarbonPart(const PseudoCriticalInputs& in) {
   PseudoCriticalResult r;
-  const double n2 = in.n2Fraction;
-  const double co2 = in.co2Fraction;
-  const double h2s = in.h2sFraction;
   r.nonHydrocarbonFraction = nonHydrocarbonFraction(in);
   const double hydrocarbonPart = 1 - static_cast<double>(r.nonHydrocarbonFraction);
   if (!(hydrocarbonPart > 0)) return r;  // rejected by moleFractionRefusal
@@ -140,17 +137,14 @@ PseudoCriticalResult pseudoCritical(const PseudoCriticalInputs& in, GasCorrelati
   r.hydrocarbonGravity = hydrocarbonGravity(in);
   const double gh = r.hydrocarbonGravity;
   r.hydrocarbonGravitySquared = static_cast<float>(gh * gh);
-  const double gh2 = r.hydrocarbonGravitySquared;
+  return r;
+}
 
-  if (correlation == GasCorrelation::miscellaneous) {
-    // Standing (1977), natural gases.
-    r.hcPseudoCriticalTemperature = static_cast<float>(168 + 325 * gh - 12.5 * gh2);
-    r.hcPseudoCriticalPressure = static_cast<float>(677 + 15 * gh - 37.5 * gh2);
-  } else {
-    // Gas-condensate systems.
-    r.hcPseudoCriticalTemperature = static_cast<float>(187 + 330 * gh - 71.5 * gh2);
-    r.hcPseudoCriticalPressure = static_cast<float>(706 - 57.7 * gh - 11.1 * gh2);
-  }
+void mixAndCorrect(PseudoCriticalResult& r, const PseudoCriticalInputs& in) {
+  const double n2 = in.n2Fraction;
+  const double co2 = in.co2Fraction;
+  const double h2s = in.h2sFraction;
+  const double hydrocarbonPart = 1 - static_cast<double>(r.nonHydrocarbonFraction);
 
   // Kay's mixing rule with the non-hydrocarbons.
   r.pseudoCriticalTemperature =
@@ -170,6 +164,24 @@ PseudoCriticalResult pseudoCritical(const PseudoCriticalInputs& in, GasCorrelati
     r.correctedCriticalPressure =
         static_cast<float>(r.pseudoCriticalPressure * static_cast<double>(r.correctedCriticalTemperature) / divisor);
   }
+}
+
+PseudoCriticalResult pseudoCritical(const PseudoCriticalInputs& in, GasCorrelation correlation) {
+  PseudoCriticalResult r = hydrocarbonPart(in);
+  if (!(1 - static_cast<double>(r.nonHydrocarbonFraction) > 0)) return r;  // rejected by moleFractionRefusal
+  const double gh = r.hydrocarbonGravity;
+  const double gh2 = r.hydrocarbonGravitySquared;
+
+  if (correlation == GasCorrelation::miscellaneous) {
+    // Standing (1977), natural gases.
+    r.hcPseudoCriticalTemperature = static_cast<float>(168 + 325 * gh - 12.5 * gh2);
+    r.hcPseudoCriticalPressure = static_cast<float>(677 + 15 * gh - 37.5 * gh2);
+  } else {
+    // Gas-condensate systems.
+    r.hcPseudoCriticalTemperature = static_cast<float>(187 + 330 * gh - 71.5 * gh2);
+    r.hcPseudoCriticalPressure = static_cast<float>(706 - 57.7 * gh - 11.1 * gh2);
+  }
+  mixAndCorrect(r, in);
   return r;
 }
 

@@ -95,6 +95,15 @@ float hydrocarbonGravity(const PseudoCriticalInputs& in);
 // (1972). For inputs that pass moleFractionRefusal.
 PseudoCriticalResult pseudoCritical(const PseudoCriticalInputs& in, GasCorrelation correlation);
 
+// What every gravity correlation shares. The hydrocarbon part: N2 + CO2 +
+// H2S, the hydrocarbon gravity and its square, each stored (the rest 0; all
+// but the first 0 too when no hydrocarbon is left). Then, once a
+// correlation has set the hydrocarbon part's Tpc and Ppc: Kay's mixing with
+// N2, CO2 and H2S and the Wichert-Aziz correction (the corrected pressure
+// left 0 when its divisor is 0).
+PseudoCriticalResult hydrocarbonPart(const PseudoCriticalInputs& in);
+void mixAndCorrect(PseudoCriticalResult& r, const PseudoCriticalInputs& in);
+
 // A corrected pressure whose divisor Tpc + B (1 - B) e is 0 cannot be formed;
 // returns the diagnostic for such a gas, or nothing.
 std::optional<Diagnostic> correctionRefusal(const PseudoCriticalResult& r, const PseudoCriticalInputs& in);

@@ -80,6 +80,11 @@ struct Range {
 // A bound a range does not have (a range with one side).
 inline constexpr double kNoBound = std::numeric_limits<double>::infinity();
 
+// A bound as the user types it: the single-precision value of the decimal,
+// so that the bound a message names, typed, passes (0.57 is held as
+// 0.569999993, below the double 0.57).
+constexpr double typedBound(float bound) { return bound; }
+
 // A named, published table of ranges (for the range-message check and for
 // documentation).
 struct RangeTable {

@@ -19,6 +19,21 @@ Diagnostic notComputable(Quantity quantity, std::string_view result) {
                            notComputableText(kRoutine, result), kTryAgain, Next::retry);
 }
 
+// mu_ob at Rs = Rsb from the dead-oil viscosity, then the viscosity at
+// `pressure` above the bubble point; the pressure and the ranges checked.
+Result<UndersaturatedViscosityOfDeadOilResult> aboveBubblePointFromDeadOil(float pressure, float bubblePointPressure,
+                                                                           float initialGasOilRatio,
+                                                                           float deadOilViscosity) {
+  const auto live =
+      liveOilViscosityStep({.solutionGasOilRatio = initialGasOilRatio, .deadOilViscosity = deadOilViscosity});
+  if (!live) return live.diagnostic();
+  const UndersaturatedViscosityResult mu =
+      undersaturatedOilViscosity(live->liveOilViscosity, pressure, bubblePointPressure);
+  if (!mu.ok()) return notComputable(Quantity::oilViscosity, "oil viscosity");
+  return UndersaturatedViscosityOfDeadOilResult{.liveOilViscosity = live->liveOilViscosity,
+                                                .undersaturatedOilViscosity = mu.viscosity};
+}
+
 }  // namespace
 
 DeadOilViscosityResult deadOilViscosity(float oilGravity, float temperatureF) {
@@ -157,15 +172,43 @@ Result<UndersaturatedOilViscosityResult> undersaturatedOilViscosityStep(const Un
   const auto dead = deadOilViscosityStep({in.oilGravity, in.temperature}, DeadOilChecks::gravityOnly);
   if (!dead) return dead.diagnostic();
   r.deadOilViscosity = dead->deadOilViscosity;
-  // mu_ob: the live-oil viscosity with the gas/oil ratio at the bubble point.
-  const auto live = liveOilViscosityStep({in.initialGasOilRatio, r.deadOilViscosity});
-  if (!live) return live.diagnostic();
-  r.liveOilViscosity = live->liveOilViscosity;
-  const UndersaturatedViscosityResult mu =
-      undersaturatedOilViscosity(r.liveOilViscosity, in.pressure, in.bubblePointPressure);
-  if (!mu.ok()) return notComputable(Quantity::oilViscosity, "oil viscosity");
-  r.undersaturatedOilViscosity = mu.viscosity;
+  const auto mu =
+      aboveBubblePointFromDeadOil(in.pressure, in.bubblePointPressure, in.initialGasOilRatio, r.deadOilViscosity);
+  if (!mu) return mu.diagnostic();
+  r.liveOilViscosity = mu->liveOilViscosity;
+  r.undersaturatedOilViscosity = mu->undersaturatedOilViscosity;
   return r;
+}
+
+Result<UndersaturatedViscosityOfDeadOilResult> undersaturatedViscosityOfDeadOilStep(
+    const UndersaturatedViscosityOfDeadOilInputs& in) {
+  if (auto d = aboveBubblePointCheck(in.pressure, in.bubblePointPressure)) return std::move(*d);
+  if (auto d = undersaturatedViscosityRangeCheck(in.oilGravity, in.gasGravity, in.pressure)) return std::move(*d);
+  return aboveBubblePointFromDeadOil(in.pressure, in.bubblePointPressure, in.initialGasOilRatio,
+                                     in.deadOilViscosity);
+}
+
+Result<DeadOilViscosityStepResult> deadOilViscosityStepOf(std::span<const Range> ranges, std::string_view routine,
+                                                          Computed<float> (*formula)(const DeadOilViscosityInputs&),
+                                                          const DeadOilViscosityInputs& in) {
+  for (const Range& range : ranges) {
+    const float value = range.quantity == Quantity::temperature ? in.temperature : in.oilGravity;
+    if (auto d = checkRange(range, value)) return std::move(*d);
+  }
+  const Computed<float> mu = formula(in);
+  if (!mu.ok()) {
+    return problemDiagnostic(Problem::notComputable, Quantity::oilViscosity, std::numeric_limits<float>::quiet_NaN(),
+                             notComputableText(routine, "dead oil viscosity"));
+  }
+  return DeadOilViscosityStepResult{.deadOilViscosity = mu.value};
+}
+
+Result<LiveOilViscosityStepResult> saturatedViscosityOfDeadOilStep(const SaturatedViscosityOfDeadOilInputs& in) {
+  if (auto d = checkRange(kBeggsRobinsonRanges[0], in.oilGravity)) return std::move(*d);
+  if (auto d = checkRange(kBeggsRobinsonRanges[1], in.solutionGasOilRatio)) return std::move(*d);
+  if (auto d = checkRange(kBeggsRobinsonRanges[2], in.temperature)) return std::move(*d);
+  if (auto d = checkRange(kBeggsRobinsonRanges[3], in.pressure)) return std::move(*d);
+  return liveOilViscosityStep({.solutionGasOilRatio = in.solutionGasOilRatio, .deadOilViscosity = in.deadOilViscosity});
 }
 
 Result<OilViscosityAboveBubblePointResult> oilViscosityAboveBubblePointStep(

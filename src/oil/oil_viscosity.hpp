@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <string_view>
 
 #include "input/diagnostic.hpp"
 #include "input/outcome.hpp"
@@ -84,6 +86,15 @@ struct DeadOilViscosityStepResult {
 Result<DeadOilViscosityStepResult> deadOilViscosityStep(
     const DeadOilViscosityInputs& in, DeadOilChecks checks = DeadOilChecks::temperatureAndGravity);
 
+// The dead-oil step of another correlation (Glaso, Egbogah and Ng): each of
+// `ranges` (a temperature or an oil gravity) in order, then `formula`; a
+// viscosity that cannot be formed is refused with
+//   "ERROR: in <routine>, dead oil viscosity cannot be computed for these inputs"
+// (the wait " hit ENTER to continue.", the option ends).
+Result<DeadOilViscosityStepResult> deadOilViscosityStepOf(std::span<const Range> ranges, std::string_view routine,
+                                                          Computed<float> (*formula)(const DeadOilViscosityInputs&),
+                                                          const DeadOilViscosityInputs& in);
+
 // The live-oil viscosity from a dead-oil viscosity and a gas/oil ratio.
 struct LiveOilViscosityInputs {
   float solutionGasOilRatio = 0;  // scf/STB
@@ -117,6 +128,19 @@ struct SaturatedOilViscosityResult {
 };
 Result<SaturatedOilViscosityResult> saturatedOilViscosityStep(const SaturatedOilViscosityInputs& in);
 
+// Live oil at or below the bubble point from a dead-oil viscosity of any
+// correlation: the Beggs-Robinson ranges in their table's order (oil
+// gravity 16 to 58, Rs 20 to 2070, T 70 to 295, P 14.7 to 5675), then the
+// live-oil viscosity.
+struct SaturatedViscosityOfDeadOilInputs {
+  float oilGravity = 0;           // deg API
+  float temperature = 0;          // deg F
+  float pressure = 0;             // psia
+  float solutionGasOilRatio = 0;  // scf/STB
+  float deadOilViscosity = 0;     // cp
+};
+Result<LiveOilViscosityStepResult> saturatedViscosityOfDeadOilStep(const SaturatedViscosityOfDeadOilInputs& in);
+
 // The pressure strictly above the bubble point, or
 //   "ERROR in sub17, Bubble Pt. P = " <Pb> ", You entered P= " <P> " below Bub. Pt."
 // (then " Please try again." and the final wait " Hit Enter to continue ").
@@ -140,6 +164,24 @@ struct UndersaturatedOilViscosityResult {
   float undersaturatedOilViscosity = 0;  // cp
 };
 Result<UndersaturatedOilViscosityResult> undersaturatedOilViscosityStep(const UndersaturatedOilViscosityInputs& in);
+
+// The viscosity above a known bubble point from a dead-oil viscosity of any
+// correlation: the checks of undersaturatedOilViscosityStep before its
+// dead-oil step, then mu_ob at Rs = Rsb and Vazquez-Beggs, as there.
+struct UndersaturatedViscosityOfDeadOilInputs {
+  float oilGravity = 0;           // deg API
+  float gasGravity = 0;           // air = 1
+  float pressure = 0;             // psia
+  float bubblePointPressure = 0;  // psia
+  float initialGasOilRatio = 0;   // Rsb, scf/STB
+  float deadOilViscosity = 0;     // cp
+};
+struct UndersaturatedViscosityOfDeadOilResult {
+  float liveOilViscosity = 0;            // mu_ob, cp
+  float undersaturatedOilViscosity = 0;  // cp
+};
+Result<UndersaturatedViscosityOfDeadOilResult> undersaturatedViscosityOfDeadOilStep(
+    const UndersaturatedViscosityOfDeadOilInputs& in);
 
 // Option 9 item 3: live oil above the bubble point. Rs at `pressure` (the
 // gas/oil-ratio step, for its ranges), Pb from the initial gas/oil ratio

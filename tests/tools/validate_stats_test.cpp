@@ -9,7 +9,9 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "validate_black_oil.hpp"
 #include "validate_data.hpp"
 #include "validate_stats.hpp"
 
@@ -168,6 +170,56 @@ TEST(ValidationReaders, RefuseAMalformedTableNamingTheLine) {
   EXPECT_EQ(readings[0].temperatureText, "1.10");
   EXPECT_EQ(readings[0].sheet, Sheet::high);
   EXPECT_EQ(readings[0].z, 0.8);
+}
+
+TEST(SaturatedOilReaders, ConvertTheNorneTableAndSkipTheOtherRows) {
+  std::istringstream norne(
+      "kind,ratio_sm3_per_sm3,pressure_bar,fvf_rm3_per_sm3,viscosity_cp\n"
+      "oil_saturated,20,50,1.1,1.18\n"
+      "oil_undersaturated,20,75,1.09,1.2\n"
+      "gas_saturated,0.0001,50,0.02,0.013\n"
+      "oil_saturated,100,200,1.3,0.8\n");
+  const auto rows = readNorneSaturatedOil(norne, "norne.csv");
+  ASSERT_EQ(rows.size(), 2u);
+  // 20 sm3/sm3 = 112.29166 scf/STB, 50 bar = 725.18869 psia.
+  EXPECT_NEAR(rows[0].solutionGasOilRatio, 112.29166, 1e-5);
+  EXPECT_NEAR(rows[0].pressure, 725.18869, 1e-5);
+  EXPECT_EQ(rows[0].oilFvf, 1.1);
+  EXPECT_NEAR(rows[1].pressure, 2900.75476, 1e-5);
+
+  std::istringstream spe1(
+      "kind,rs_mscf_per_stb,pressure_psia,fvf,viscosity_cp\n"
+      "oil_saturated,1.27,4014.7,1.695,0.51\n"
+      "gas,,14.7,166.666,0.008\n");
+  const auto field = readSpe1SaturatedOil(spe1, "spe1.csv");
+  ASSERT_EQ(field.size(), 1u);
+  EXPECT_NEAR(field[0].solutionGasOilRatio, 1270, 1e-9);
+  EXPECT_EQ(field[0].pressure, 4014.7);
+
+  std::istringstream noOil("kind,rs_mscf_per_stb,pressure_psia,fvf,viscosity_cp\ngas,,14.7,166.666,0.008\n");
+  EXPECT_THROW(readSpe1SaturatedOil(noOil, "spe1.csv"), std::runtime_error);
+  std::istringstream bad("kind,rs_mscf_per_stb,pressure_psia,fvf,viscosity_cp\noil_saturated,x,14.7,1.06,1\n");
+  EXPECT_THROW(readSpe1SaturatedOil(bad, "spe1.csv"), std::runtime_error);
+}
+
+TEST(SaturatedOilFigures, EachSeriesAgainstTheTable) {
+  const std::vector<SaturatedOilReading> table = {{.pressure = 1000, .solutionGasOilRatio = 200, .oilFvf = 1.2},
+                                                  {.pressure = 2000, .solutionGasOilRatio = 400, .oilFvf = 1.4}};
+  // Rs 10 % high at 1000 psia and none at 2000; Bo exact, then 5 % low;
+  // Bo of the table's Rs 1.2 / 1.2 and 1.54 / 1.4 (10 % high).
+  const SaturatedOilFigures f = saturatedOilFigures(table, [](double p, double tableRs) {
+    SaturatedOilValues v;
+    if (p < 1500) v.solutionGasOilRatio = 220;
+    v.oilFvf = p < 1500 ? 1.2 : 1.33;
+    v.oilFvfOfTableRs = tableRs < 300 ? 1.2 : 1.54;
+    return v;
+  });
+  EXPECT_EQ(f.gasOilRatioAll.stats.count, 1);
+  EXPECT_EQ(f.gasOilRatioAll.unsolved, 1);
+  EXPECT_NEAR(f.gasOilRatioAll.stats.largest, 0.1, 1e-12);
+  EXPECT_NEAR(f.oilFvfAll.stats.mean(), 0.025, 1e-12);
+  EXPECT_EQ(f.oilFvfAll.stats.largestAt, 1);
+  EXPECT_NEAR(f.oilFvfOfTableRsAll.stats.largest, 0.1, 1e-12);
 }
 
 TEST(FiguresFile, ReadsBackWhatItWritesAndRefusesDuplicates) {

@@ -49,6 +49,8 @@ std::vector<Figure> recomputedFigures() {
                           readTable("data/validation/brine_density.csv", readBrineDensities));
   const auto brineList = brineFigureList(brine.saturation, brine.viscosity, brine.density, brine.brineDensity);
   figures.insert(figures.end(), brineList.begin(), brineList.end());
+  const auto correlations = correlationFigureList(measureCorrelations(kRoot + "/data/validation"));
+  figures.insert(figures.end(), correlations.begin(), correlations.end());
   return figures;
 }
 
