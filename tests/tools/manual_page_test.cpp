@@ -1,4 +1,4 @@
-// The manual page, doc/marola.1, held to the program it describes: the
+// The manual page, docs/marola.1, held to the program it describes: the
 // options that the two help texts print, the main menu's twenty options as
 // the menu draws them, and the bounds of every published range table; and,
 // where groff is installed, a page that renders without a warning.
@@ -39,7 +39,7 @@ namespace fs = std::filesystem;
 using testing::readBytes;
 using testing::TempFolder;
 
-const fs::path kPage = fs::path(MAROLA_SOURCE_DIR) / "doc/marola.1";
+const fs::path kPage = fs::path(MAROLA_SOURCE_DIR) / "docs/marola.1";
 
 // The exit status of a command run by bash, its standard output to `out`
 // and its standard error to `err`.
