@@ -75,38 +75,40 @@ MAROLA_AVX2_INLINE __m256d absolute(__m256d v) { return _mm256_andnot_pd(_mm256_
 //
 // exp(-a) = 2^k exp(r), k = nearest integer to -a / ln 2, r = -a - k ln 2
 // (ln 2 in two parts, the first with enough trailing zeros that k times it
-// is exact), |r| <= ln 2 / 2, exp(r) by its Taylor series to r^13 / 13!
-// (the next term is below 5e-18), in Horner form.
+// is exact), |r| <= ln 2 / 2, exp(r) by its Taylor series to r^12 / 12!
+// (the next term is below 2e-16), in Horner form.
 MAROLA_AVX2_INLINE __m256d negativeExp(__m256d a, __m256d& unsure) {
   constexpr double kLn2High = 6.93147180369123816490e-01;  // 0x3fe62e42fee00000
   constexpr double kLn2Low = 1.90821492927058770002e-10;
   constexpr double kInvLn2 = 1.44269504088896338700e+00;
+  // Added and taken away again, 1.5 2^52 rounds to an integer, which the
+  // low bits of the sum then hold.
+  constexpr double kShifter = 6755399441055744.0;
   const __m256d t = _mm256_sub_pd(_mm256_setzero_pd(), a);
-  const __m256d k = _mm256_round_pd(_mm256_mul_pd(t, _mm256_set1_pd(kInvLn2)), _MM_FROUND_TO_NEAREST_INT | _MM_FROUND_NO_EXC);
+  const __m256d shifted = _mm256_add_pd(_mm256_mul_pd(t, _mm256_set1_pd(kInvLn2)), _mm256_set1_pd(kShifter));
+  const __m256d k = _mm256_sub_pd(shifted, _mm256_set1_pd(kShifter));
   const __m256d r = _mm256_sub_pd(_mm256_sub_pd(t, _mm256_mul_pd(k, _mm256_set1_pd(kLn2High))),
                                   _mm256_mul_pd(k, _mm256_set1_pd(kLn2Low)));
-  // 1 / n! for n = 13 down to 2.
-  constexpr double kInverseFactorial[] = {
-      1.0 / 6227020800.0, 1.0 / 479001600.0, 1.0 / 39916800.0, 1.0 / 3628800.0, 1.0 / 362880.0, 1.0 / 40320.0,
-      1.0 / 5040.0,       1.0 / 720.0,       1.0 / 120.0,      1.0 / 24.0,      1.0 / 6.0,      0.5};
+  // 1 / n! for n = 12 down to 2.
+  constexpr double kInverseFactorial[] = {1.0 / 479001600.0, 1.0 / 39916800.0, 1.0 / 3628800.0, 1.0 / 362880.0,
+                                          1.0 / 40320.0,     1.0 / 5040.0,     1.0 / 720.0,     1.0 / 120.0,
+                                          1.0 / 24.0,        1.0 / 6.0,        0.5};
   __m256d p = _mm256_set1_pd(kInverseFactorial[0]);
 #pragma GCC unroll 12
-  for (int n = 1; n < 12; ++n) p = _mm256_add_pd(_mm256_mul_pd(p, r), _mm256_set1_pd(kInverseFactorial[n]));
+  for (int n = 1; n < 11; ++n) p = _mm256_add_pd(_mm256_mul_pd(p, r), _mm256_set1_pd(kInverseFactorial[n]));
   p = _mm256_add_pd(_mm256_mul_pd(p, r), _mm256_set1_pd(1.0));
   p = _mm256_add_pd(_mm256_mul_pd(p, r), _mm256_set1_pd(1.0));
-  // 2^k from its exponent bits (k >= -116 here, a normal double).
-  const __m256i kInt = _mm256_cvtepi32_epi64(_mm256_cvtpd_epi32(k));
-  const __m256i scaleBits = _mm256_slli_epi64(_mm256_add_epi64(kInt, _mm256_set1_epi64x(1023)), 52);
+  // 2^k from its exponent bits, k + 1023 in the low bits of the shifted sum
+  // (k >= -116 here: a normal double).
+  const __m256i scaleBits = _mm256_slli_epi64(_mm256_add_epi64(_mm256_castpd_si256(shifted), _mm256_set1_epi64x(1023)), 52);
   const __m256d y = _mm256_mul_pd(p, _mm256_castsi256_pd(scaleBits));
-  // The 29 bits of the double below a float's last place, against the half
-  // of that place.
-  const __m256i low = _mm256_and_si256(_mm256_castpd_si256(y), _mm256_set1_epi64x((1 << 29) - 1));
-  const __m256i offset = _mm256_add_epi64(_mm256_sub_epi64(low, _mm256_set1_epi64x(1 << 28)), _mm256_set1_epi64x(64));
-  const __m256i nearHalf = _mm256_and_si256(_mm256_cmpgt_epi64(offset, _mm256_set1_epi64x(-1)),
-                                            _mm256_cmpgt_epi64(_mm256_set1_epi64x(129), offset));
-  const __m256d inside = _mm256_and_pd(_mm256_cmp_pd(a, _mm256_setzero_pd(), _CMP_GE_OQ),
-                                       _mm256_cmp_pd(a, _mm256_set1_pd(80.0), _CMP_LE_OQ));
-  unsure = _mm256_or_pd(_mm256_castsi256_pd(nearHalf), _mm256_andnot_pd(inside, _mm256_castsi256_pd(_mm256_set1_epi64x(-1))));
+  // The 29 bits of the double below a float's last place, moved so that
+  // 64 units below the half of that place reads 0 and 64 above it 128.
+  const __m256i offset = _mm256_and_si256(_mm256_add_epi64(_mm256_castpd_si256(y), _mm256_set1_epi64x((1 << 28) + 64)),
+                                          _mm256_set1_epi64x((1 << 29) - 1));
+  const __m256i nearHalf = _mm256_cmpgt_epi64(_mm256_set1_epi64x(129), offset);
+  const __m256d outside = _mm256_cmp_pd(a, _mm256_set1_pd(80.0), _CMP_NLE_UQ);
+  unsure = _mm256_or_pd(_mm256_castsi256_pd(nearHalf), outside);
   return y;
 }
 
