@@ -8,10 +8,10 @@
 #include <span>
 
 #include "input/diagnostic.hpp"
+#include "input/parallel.hpp"
 #include "input/units.hpp"
 #include "multiphase/rock_compressibility.hpp"
 #include "tables/table_fluid.hpp"
-#include "tables/parallel.hpp"
 #include "tables/table_keywords.hpp"
 #include "water/gas_water_ratio.hpp"
 
