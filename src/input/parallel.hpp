@@ -1,9 +1,13 @@
 #pragma once
 
 #include <algorithm>
+#include <unistd.h>
+
 #include <atomic>
+#include <condition_variable>
 #include <cstddef>
 #include <exception>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -12,11 +16,93 @@ namespace marola {
 // The work [0, count) on `threads` threads (this one among them), in chunks
 // of `chunk` items that each thread takes from a shared counter as soon as
 // it is done with its last: a thread slowed by a loaded machine, or by items
-// that cost more, takes fewer chunks and holds up no one.
+// that cost more, takes fewer chunks and holds up no one. The threads are
+// the process's WorkerThreads when they are free.
 // body(worker, begin, end) does the items [begin, end) for the thread
 // numbered `worker` (0 is this one, below `threads`); returning false stops
 // every thread from taking another chunk. Should the system refuse a
 // thread, those already running take its chunks. The body may not throw.
+// Threads kept from one piece of work to the next, so that a call pays for
+// waking them, not for starting them. One piece of work at a time: a second
+// caller meanwhile (from another thread) gets threads of its own.
+class WorkerThreads {
+ public:
+  // The process's own, made at the first use (and again in a child process
+  // after a fork, which keeps none of its parent's threads). Never
+  // destroyed: its threads wait until the process ends.
+  static WorkerThreads& shared() {
+    static std::mutex making;
+    static WorkerThreads* pool = nullptr;
+    static pid_t owner = 0;
+    std::lock_guard<std::mutex> lock(making);
+    if (!pool || owner != getpid()) {
+      pool = new WorkerThreads;  // the parent's, in a child, is left as it is
+      owner = getpid();
+    }
+    return *pool;
+  }
+
+  // job(worker) for worker 1 .. helpers on other threads while `self` runs
+  // on this one; returns when all are done. False (nothing run) when the
+  // threads are busy with another caller's work or cannot be started.
+  template <typename Job, typename Self>
+  bool run(unsigned helpers, const Job& job, const Self& self) {
+    std::unique_lock<std::mutex> busy(busy_, std::try_to_lock);
+    if (!busy.owns_lock()) return false;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      try {
+        while (threads_.size() < helpers) {
+          const auto index = static_cast<unsigned>(threads_.size() + 1);
+          threads_.emplace_back([this, index] { serve(index); });
+        }
+      } catch (const std::exception&) {  // std::system_error, std::bad_alloc
+        helpers = static_cast<unsigned>(threads_.size());
+      }
+      job_ = [](const void* j, unsigned worker) { (*static_cast<const Job*>(j))(worker); };
+      jobData_ = &job;
+      wanted_ = helpers;
+      remaining_ = helpers;
+      ++generation_;
+    }
+    wake_.notify_all();
+    self();
+    std::unique_lock<std::mutex> lock(mutex_);
+    done_.wait(lock, [this] { return remaining_ == 0; });
+    return true;
+  }
+
+ private:
+  WorkerThreads() = default;
+
+  void serve(unsigned index) {
+    unsigned long seen = 0;
+    std::unique_lock<std::mutex> lock(mutex_);
+    for (;;) {
+      wake_.wait(lock, [&] { return generation_ != seen; });
+      seen = generation_;
+      if (index > wanted_) continue;
+      const auto job = job_;
+      const void* data = jobData_;
+      lock.unlock();
+      job(data, index);
+      lock.lock();
+      if (--remaining_ == 0) done_.notify_one();
+    }
+  }
+
+  std::mutex busy_;
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::condition_variable done_;
+  std::vector<std::thread> threads_;
+  void (*job_)(const void*, unsigned) = nullptr;
+  const void* jobData_ = nullptr;
+  unsigned wanted_ = 0;
+  unsigned remaining_ = 0;
+  unsigned long generation_ = 0;
+};
+
 template <typename Body>
 void forEachChunk(std::size_t count, std::size_t chunk, unsigned threads, const Body& body) {
   chunk = std::max<std::size_t>(chunk, 1);
@@ -37,6 +123,7 @@ void forEachChunk(std::size_t count, std::size_t chunk, unsigned threads, const 
     run(0);
     return;
   }
+  if (WorkerThreads::shared().run(threads - 1, run, [&] { run(0); })) return;
   std::vector<std::thread> pool;
   try {
     pool.reserve(threads - 1);
