@@ -42,9 +42,12 @@ class WorkerThreads {
     return *pool;
   }
 
-  // job(worker) for worker 1 .. helpers on other threads while `self` runs
-  // on this one; returns when all are done. False (nothing run) when the
-  // threads are busy with another caller's work or cannot be started.
+  // `self` on this thread and job(worker), worker 1 .. helpers, on those
+  // of the kept threads that wake before `self` has returned; returns when
+  // every job begun has ended. The work is shared through a counter, so a
+  // thread that wakes late would find none left: it is not waited for.
+  // False (nothing run) when the threads are busy with another caller's
+  // work; with fewer threads when the system refuses more.
   template <typename Job, typename Self>
   bool run(unsigned helpers, const Job& job, const Self& self) {
     std::unique_lock<std::mutex> busy(busy_, std::try_to_lock);
@@ -62,13 +65,17 @@ class WorkerThreads {
       job_ = [](const void* j, unsigned worker) { (*static_cast<const Job*>(j))(worker); };
       jobData_ = &job;
       wanted_ = helpers;
-      remaining_ = helpers;
+      running_ = 0;
+      closed_ = false;
       ++generation_;
     }
     wake_.notify_all();
     self();
+    // This thread has found no more work: a helper that has not woken yet
+    // has none either and is not waited for; those at work are.
     std::unique_lock<std::mutex> lock(mutex_);
-    done_.wait(lock, [this] { return remaining_ == 0; });
+    closed_ = true;
+    done_.wait(lock, [this] { return running_ == 0; });
     return true;
   }
 
@@ -81,13 +88,14 @@ class WorkerThreads {
     for (;;) {
       wake_.wait(lock, [&] { return generation_ != seen; });
       seen = generation_;
-      if (index > wanted_) continue;
+      if (index > wanted_ || closed_) continue;
+      ++running_;
       const auto job = job_;
       const void* data = jobData_;
       lock.unlock();
       job(data, index);
       lock.lock();
-      if (--remaining_ == 0) done_.notify_one();
+      if (--running_ == 0 && closed_) done_.notify_one();
     }
   }
 
@@ -99,7 +107,8 @@ class WorkerThreads {
   void (*job_)(const void*, unsigned) = nullptr;
   const void* jobData_ = nullptr;
   unsigned wanted_ = 0;
-  unsigned remaining_ = 0;
+  unsigned running_ = 0;  // helpers at this generation's work
+  bool closed_ = false;   // the caller is done: no helper starts any more
   unsigned long generation_ = 0;
 };
 
