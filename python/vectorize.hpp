@@ -259,7 +259,13 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
             continue;
           }
           // The step itself says why.
-          if (!refused(failure, i, step(inputs[c]).diagnostic())) return false;
+          const auto r = step(inputs[c]);
+          if (r) {
+            outputs(*r, out);
+            for (std::size_t j = 0; j < M; ++j) outData[j][i] = out[j];
+            continue;
+          }
+          if (!refused(failure, i, r.diagnostic())) return false;
         }
       }
       return true;

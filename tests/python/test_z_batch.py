@@ -65,3 +65,28 @@ def test_without_vector_instructions_the_same_results(tmp_path):
                    check=True)
     got = np.load(tmp_path / "z.npy")
     assert np.array_equal(got.view(np.uint64), expected.view(np.uint64))
+
+
+def _sum_in_child(tr, pr, queue):
+    queue.put(float(marola.z_factor(tr, pr).sum()))
+
+
+def test_a_forked_process_gets_threads_of_its_own():
+    # The parent's threads, kept from its calls, are not in the child: its
+    # threaded calls must not wait for them.
+    import multiprocessing
+
+    tr = np.full(500_000, 1.5)
+    pr = np.full(500_000, 2.0)
+    expected = float(marola.z_factor(tr, pr).sum())
+    context = multiprocessing.get_context("fork")
+    queue = context.Queue()
+    child = context.Process(target=_sum_in_child, args=(tr, pr, queue))
+    child.start()
+    try:
+        assert queue.get(timeout=60) == expected
+    finally:
+        child.join(5)
+        if child.is_alive():
+            child.kill()
+    assert child.exitcode == 0
