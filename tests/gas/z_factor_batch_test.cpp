@@ -128,6 +128,16 @@ TEST_P(ZBatch, RandomPointsInsideAndOutsideTheRanges) {
   EXPECT_EQ(differences(tr, pr), 0);
 }
 
+TEST_P(ZBatch, PointsWhoseExpLandsNearAFloatHalfwayPoint) {
+  // At one of their Newton steps these points' exp(-A8 x^2) lies so close
+  // to the half between two floats that the lanes take the library's exp.
+  const std::vector<float> tr{0x1.4abfa6p+0f, 0x1.865474p+0f, 0x1.4fd0acp+1f, 0x1.15e1c2p+0f, 0x1.e93216p+0f,
+                              1.5f,           2.0f,           2.5f,           1.2f};
+  const std::vector<float> pr{0x1.193cccp+1f, 0x1.b8b96p+0f, 0x1.be10b4p+1f, 0x1.46e7bcp+2f, 0x1.031512p+3f,
+                              2.0f,           3.0f,           4.0f,           5.0f};
+  EXPECT_EQ(differences(tr, pr), 0);
+}
+
 TEST_P(ZBatch, ShortBatchesAndEveryOffset) {
   // Fewer points than lanes, and a refused point at each place of a batch.
   for (std::size_t n = 0; n <= 19; ++n) {
