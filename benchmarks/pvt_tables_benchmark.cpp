@@ -41,7 +41,7 @@ void BM_PvtTablesBuild(benchmark::State& state) {
     benchmark::DoNotOptimize(outcome);
   }
 }
-BENCHMARK(BM_PvtTablesBuild)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PvtTablesBuild)->Arg(100)->Arg(1000)->Arg(3000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // The text alone, from tables built once.
 void BM_PvtTablesWrite(benchmark::State& state) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "console/scripted_terminal.hpp"
+#include "gas/z_factor_batch.hpp"
 #include "gas/z_factor_screen.hpp"
 #include "input/session.hpp"
 #include "support/z_domain_grid.hpp"
@@ -226,6 +227,66 @@ void BM_SolveZOverBareLoop(benchmark::State& state) {
   state.counters["ratio_to_double"] = benchmark::Counter(median(toDouble));
 }
 BENCHMARK(BM_SolveZOverBareLoop)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The grid as two arrays, for the batch solve.
+struct GridArrays {
+  std::vector<float> tr, pr;
+  GridArrays() {
+    for (int i = 0; i < ZDomainGrid::kTrSteps; ++i) {
+      for (int j = 0; j < ZDomainGrid::kPrSteps; ++j) {
+        tr.push_back(ZDomainGrid::tr(i));
+        pr.push_back(ZDomainGrid::pr(j));
+      }
+    }
+  }
+};
+
+// The batch solve over the whole grid, on the path this machine takes;
+// each iteration is one walk, reported per solve.
+void BM_ZFactorBatch(benchmark::State& state) {
+  const GridArrays grid;
+  std::vector<marola::ZBatchResult> out(grid.tr.size());
+  for (auto _ : state) {
+    marola::zFactorBatch(grid.tr, grid.pr, out);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<long>(out.size()));
+  state.SetLabel(marola::zBatchPath() == marola::ZBatchPath::avx2 ? "avx2" : "scalar");
+}
+BENCHMARK(BM_ZFactorBatch)->Unit(benchmark::kMillisecond);
+
+// Pairs of grid walks on this thread, the step point by point (the ranges
+// and the solve, as the array callers ran it before the batch) then the
+// batch, timed in CPU time: ratio_step_to_batch is the median of the pairs'
+// ratios, the batch's gain per core (target 3.5 or more); ratio_solve_to_batch
+// the same against the bare solve without the ranges.
+void BM_ZBatchOverStep(benchmark::State& state) {
+  const GridArrays grid;
+  std::vector<marola::ZBatchResult> out(grid.tr.size());
+  std::vector<double> toStep, toSolve;
+  for (auto _ : state) {
+    double start = threadSeconds();
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      auto r = marola::zFactorStep({.reducedTemperature = grid.tr[i], .reducedPressure = grid.pr[i]});
+      benchmark::DoNotOptimize(r);
+    }
+    const double step = threadSeconds() - start;
+    const double solve = gridSeconds(marola::solveZ);
+    start = threadSeconds();
+    marola::zFactorBatch(grid.tr, grid.pr, out);
+    benchmark::DoNotOptimize(out.data());
+    benchmark::ClobberMemory();
+    const double batch = threadSeconds() - start;
+    toStep.push_back(step / batch);
+    toSolve.push_back(solve / batch);
+    state.SetIterationTime(batch);
+  }
+  state.counters["ratio_step_to_batch"] = benchmark::Counter(median(toStep));
+  state.counters["ratio_solve_to_batch"] = benchmark::Counter(median(toSolve));
+  state.SetLabel(marola::zBatchPath() == marola::ZBatchPath::avx2 ? "avx2" : "scalar");
+}
+BENCHMARK(BM_ZBatchOverStep)->Iterations(11)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // zfac as a calling calculation runs it: showResults 0, results left in the
 // session's working variables.

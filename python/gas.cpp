@@ -15,6 +15,7 @@
 #include "gas/property_file.hpp"
 #include "gas/pseudo_critical.hpp"
 #include "gas/z_factor.hpp"
+#include "gas/z_factor_batch.hpp"
 #include "vectorize.hpp"
 
 namespace marola::python {
@@ -161,12 +162,14 @@ const std::string kCompositionNote =
     "H2O, as the program lists them) to its mol % (numbers or arrays, which broadcast together): a dict, or a "
     "pandas DataFrame of one column a component. Percentages that do not add up to 100 are normalised.";
 
+constexpr std::size_t kZBlock = 256;
+
 }  // namespace
 
 void defineGasFunctions(py::module_& m) {
   m.def("_load_components", &loadComponents, "Reads the component property file the composition functions use.");
 
-  define<2, 1>(m, "z_factor", {{{Quantity::reducedTemperature}, {Quantity::reducedPressure}}}, {Quantity::zFactor},
+  defineBatch<2, 1>(m, "z_factor", {{{Quantity::reducedTemperature}, {Quantity::reducedPressure}}}, {Quantity::zFactor},
                {6, "Z factor (gas deviation factor) of a natural gas from its reduced temperature and pressure",
                 kDranchuk, {kZFactorRangeTable},
                 "A solve that does not converge in 60 iterations is refused. Tr and Pr are held in single "
@@ -176,6 +179,23 @@ void defineGasFunctions(py::module_& m) {
                  const auto r = zFactorStep({in[0], in[1]});
                  if (!r) return r.diagnostic();
                  return std::array<float, 1>{r->zFactor};
+               },
+               [](std::span<const In<2>> in, std::span<std::array<float, 1>> z, std::span<char> good) {
+                 // The points side by side, a few hundred at a time.
+                 std::array<float, kZBlock> tr, pr;
+                 std::array<ZBatchResult, kZBlock> solved;
+                 for (std::size_t first = 0; first < in.size(); first += kZBlock) {
+                   const std::size_t count = std::min(kZBlock, in.size() - first);
+                   for (std::size_t c = 0; c < count; ++c) {
+                     tr[c] = in[first + c][0];
+                     pr[c] = in[first + c][1];
+                   }
+                   zFactorBatch(tr, pr, std::span(solved.data(), count));
+                   for (std::size_t c = 0; c < count; ++c) {
+                     z[first + c][0] = solved[c].zFactor;
+                     good[first + c] = solved[c].ok();
+                   }
+                 }
                });
 
   define<5, 1>(m, "gas_fvf",

@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cmath>
 #include <cstddef>
 #include <exception>
@@ -20,10 +19,12 @@
 #include <span>
 #include <string>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "input/diagnostic.hpp"
+#include "input/parallel.hpp"
 #include "input/quantities.hpp"
 
 namespace marola::python {
@@ -87,14 +88,20 @@ struct Failure {
   std::optional<Diagnostic> diagnostic;
 };
 
-// Applies `step` element by element. `step(const std::array<float, N>&)`
+// No batch: the elements one by one.
+struct NoBatch {};
+
+// Applies `step` element by element, or, given a batch, many elements at a
+// time: batch(in, results, good) sets results[c] and good[c] for every
+// element c of `in`, the same results as step's (for an element refused,
+// good[c] false, the step is asked why). `step(const std::array<float, N>&)`
 // returns Result<std::array<float, M>> in field units. Returns a float (one
 // result) or a tuple of floats for plain-number arguments, otherwise arrays
 // of the broadcast shape.
-template <std::size_t N, std::size_t M, typename Step>
+template <std::size_t N, std::size_t M, typename Step, typename Batch = NoBatch>
 py::object vectorize(const char* function, const std::array<Argument, N>& args,
                      const std::array<Quantity, M>& results, const std::array<py::object, N>& values,
-                     const CallOptions& options, Step step) {
+                     const CallOptions& options, Step step, Batch batch = {}) {
   // Field units need no conversion: the per-element path then only rounds.
   const bool field = options.units == UnitSystem::field;
   std::array<Measure, N> argMeasure{};
@@ -201,21 +208,68 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
 
   // The elements go to the threads in chunks, each taking the next one when
   // it is done: a thread slowed by a loaded machine, or by elements that cost
-  // more, takes fewer.
+  // more, takes fewer. The chunks are small enough (32 a thread at least)
+  // that the last ones taken end close together.
   const unsigned workers = threadCount(n, options.threads);
-  const std::size_t chunk = workers == 1 ? std::max<std::size_t>(n, 1) : std::max<std::size_t>(2048, n / (8 * workers));
-  std::atomic<std::size_t> next{0};
-  std::atomic<bool> stop{false};
+  const std::size_t chunk =
+      workers == 1 ? std::max<std::size_t>(n, 1) : std::clamp<std::size_t>(n / (32 * workers), 1024, 16384);
   std::vector<Failure> failures(workers);
-  const auto run = [&](unsigned w) {
+  // A refused element: NaN, and the first of its thread remembered. Returns
+  // false when the call is to raise: no chunk after this one is needed (the
+  // chunks before it are all taken and finish, so the first failing element
+  // is among the threads' first ones).
+  const auto refused = [&](Failure& failure, std::size_t i, const Diagnostic& d) {
+    for (std::size_t j = 0; j < M; ++j) outData[j][i] = std::numeric_limits<double>::quiet_NaN();
+    if (failure.index != kNone) return true;
+    failure.index = i;
+    failure.diagnostic = d;
+    return options.nanOnError;
+  };
+  const auto run = [&](unsigned w, std::size_t begin, std::size_t end) {
     Failure& failure = failures[w];
     std::array<double, N> v{};
     std::array<float, N> in{};
     std::array<double, M> out{};
-    while (!stop.load(std::memory_order_relaxed)) {
-      const std::size_t begin = next.fetch_add(chunk, std::memory_order_relaxed);
-      if (begin >= n) return;
-      const std::size_t end = std::min(n, begin + chunk);
+    if constexpr (!std::is_same_v<Batch, NoBatch>) {
+      // A block of elements at a time through the batch: the inputs read and
+      // rounded, those with a NaN left out, the rest solved together.
+      constexpr std::size_t kBlock = 512;
+      std::array<std::array<float, N>, kBlock> inputs;
+      std::array<std::array<float, M>, kBlock> solved;
+      std::array<char, kBlock> good;
+      std::array<std::size_t, kBlock> element;
+      for (std::size_t first = begin; first < end; first += kBlock) {
+        const std::size_t last = std::min(end, first + kBlock);
+        std::size_t count = 0;
+        for (std::size_t i = first; i < last; ++i) {
+          for (std::size_t k = 0; k < N; ++k) v[k] = data[k][i * stride[k]];
+          if (!toInputs(v, inputs[count])) {
+            for (std::size_t j = 0; j < M; ++j) outData[j][i] = std::numeric_limits<double>::quiet_NaN();
+            continue;
+          }
+          element[count++] = i;
+        }
+        batch(std::span<const std::array<float, N>>(inputs.data(), count),
+              std::span<std::array<float, M>>(solved.data(), count), std::span<char>(good.data(), count));
+        for (std::size_t c = 0; c < count; ++c) {
+          const std::size_t i = element[c];
+          if (good[c]) {
+            outputs(solved[c], out);
+            for (std::size_t j = 0; j < M; ++j) outData[j][i] = out[j];
+            continue;
+          }
+          // The step itself says why.
+          const auto r = step(inputs[c]);
+          if (r) {
+            outputs(*r, out);
+            for (std::size_t j = 0; j < M; ++j) outData[j][i] = out[j];
+            continue;
+          }
+          if (!refused(failure, i, r.diagnostic())) return false;
+        }
+      }
+      return true;
+    } else {
       for (std::size_t i = begin; i < end; ++i) {
         for (std::size_t k = 0; k < N; ++k) v[k] = data[k][i * stride[k]];
         if (!toInputs(v, in)) {
@@ -228,33 +282,14 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
           for (std::size_t j = 0; j < M; ++j) outData[j][i] = out[j];
           continue;
         }
-        for (std::size_t j = 0; j < M; ++j) outData[j][i] = std::numeric_limits<double>::quiet_NaN();
-        if (failure.index == kNone) {
-          failure.index = i;
-          failure.diagnostic = r.diagnostic();
-          // The call raises: no chunk after this one is needed. The chunks
-          // before it are all taken and finish, so the first failing
-          // element is among the threads' first ones.
-          if (!options.nanOnError) {
-            stop.store(true, std::memory_order_relaxed);
-            return;
-          }
-        }
+        if (!refused(failure, i, r.diagnostic())) return false;
       }
+      return true;
     }
   };
   {
     py::gil_scoped_release release;
-    // The calling thread is one of the workers. Should the system refuse a
-    // thread, those already running (the caller at least) take its chunks.
-    std::vector<std::thread> pool;
-    try {
-      pool.reserve(workers - 1);
-      for (unsigned w = 1; w < workers; ++w) pool.emplace_back(run, w);
-    } catch (const std::exception&) {  // std::system_error, std::bad_alloc
-    }
-    run(0);
-    for (auto& t : pool) t.join();
+    forEachChunk(n, chunk, workers, run);
   }
   if (!options.nanOnError) {
     const Failure* first = nullptr;
@@ -372,6 +407,21 @@ void define(py::module_& m, const char* function, std::array<Argument, N> args, 
         CallOptions options;
         const auto values = readArguments(function, args, positional, keywords, options);
         return vectorize(function, args, results, values, options, step);
+      },
+      docstring(args, results, doc).c_str());
+}
+
+// define, with a batch for the arrays (see vectorize).
+template <std::size_t N, std::size_t M, typename Step, typename Batch>
+void defineBatch(py::module_& m, const char* function, std::array<Argument, N> args, std::array<Quantity, M> results,
+                 const FunctionDoc& doc, Step step, Batch batch) {
+  registerSignature(m, function, args, results, doc.option);
+  m.def(
+      function,
+      [function, args, results, step, batch](const py::args& positional, const py::kwargs& keywords) {
+        CallOptions options;
+        const auto values = readArguments(function, args, positional, keywords, options);
+        return vectorize(function, args, results, values, options, step, batch);
       },
       docstring(args, results, doc).c_str());
 }

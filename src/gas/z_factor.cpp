@@ -3,27 +3,12 @@
 #include <cmath>
 
 #include "console/number_format.hpp"
+#include "gas/dranchuk_coefficients.hpp"
 #include "input/units.hpp"
 
 namespace marola {
 
-namespace {
-
-// Dranchuk-Purvis-Robinson coefficients as the program holds them.
-constexpr double kA1 = 0.3151;
-constexpr double kA2 = -1.0467;
-constexpr double kA3 = -0.5783;
-constexpr double kA4 = 0.5353;
-constexpr double kA5 = -0.6123;
-constexpr double kA5A6 = 0.06423;
-constexpr double kA7 = 0.6816;
-constexpr double kA8 = 0.6845;
-constexpr double kPressureFactor = 0.27;
-
-constexpr double kMinInitialDensity = 0.1;
-constexpr double kMaxInitialDensity = 2.0;
-
-}  // namespace
+using namespace dranchuk;
 
 ZCoefficients zCoefficients(float tr, float pr) {
   ZCoefficients k;
@@ -39,7 +24,7 @@ ZCoefficients zCoefficients(float tr, float pr) {
 }
 
 float zInitialDensity(const ZCoefficients& k, float tr) {
-  double x0 = static_cast<double>(k.pressureTerm) / tr + 0.24 - 0.087 * tr;
+  double x0 = static_cast<double>(k.pressureTerm) / tr + kStartOffset - kStartSlope * tr;
   if (x0 < kMinInitialDensity) x0 = kMinInitialDensity;
   if (x0 > kMaxInitialDensity) x0 = kMaxInitialDensity;
   return static_cast<float>(x0);

@@ -8,10 +8,10 @@
 #include <span>
 
 #include "input/diagnostic.hpp"
+#include "input/parallel.hpp"
 #include "input/units.hpp"
 #include "multiphase/rock_compressibility.hpp"
 #include "tables/table_fluid.hpp"
-#include "tables/parallel.hpp"
 #include "tables/table_keywords.hpp"
 #include "water/gas_water_ratio.hpp"
 
@@ -167,10 +167,12 @@ class Builder {
     return std::nullopt;
   }
 
-  std::optional<RowFault> gasRow(float p, DryGasRow& out) const {
-    const Result<float> bg = gasFvfAt(fluid_, criticals_, p);
+  // zForFvf and zForViscosity: the Z solves at p of gasZFactors, or none.
+  std::optional<RowFault> gasRow(float p, DryGasRow& out, const ZBatchResult* zForFvf = nullptr,
+                                 const ZBatchResult* zForViscosity = nullptr) const {
+    const Result<float> bg = gasFvfAt(fluid_, criticals_, p, zForFvf);
     if (!bg) return RowFault{"gas formation volume factor", p, bg.diagnostic(), {}};
-    const Result<float> mu = gasViscosityAt(fluid_, criticals_, gasViscosity_, p);
+    const Result<float> mu = gasViscosityAt(fluid_, criticals_, gasViscosity_, p, zForViscosity);
     if (!mu) return RowFault{"gas viscosity", p, mu.diagnostic(), {}};
     out = DryGasRow{p, *bg, *mu};
     return std::nullopt;
@@ -524,8 +526,13 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
       tables.branchEnd[i] = static_cast<std::uint32_t>((i + 1) * kBranchRows);
     }
   });
+  // The gas rows' Z factors solved together first.
+  std::vector<ZBatchResult> zForFvf(pressures.size()), zForViscosity(pressures.size());
+  gasZFactors(fluid, *criticals, pressures, zForFvf, zForViscosity);
   forChunks(pressures.size(), kRowsPerThread, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t i = begin; i < end; ++i) goodGas[i] = !builder.gasRow(pressures[i], tables.gas[i]);
+    for (std::size_t i = begin; i < end; ++i) {
+      goodGas[i] = !builder.gasRow(pressures[i], tables.gas[i], &zForFvf[i], &zForViscosity[i]);
+    }
   });
   const bool faulty = std::find(good.begin(), good.end(), 0) != good.end() ||
                       std::find(goodGas.begin(), goodGas.end(), 0) != goodGas.end();

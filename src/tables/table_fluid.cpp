@@ -1,5 +1,6 @@
 #include "tables/table_fluid.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -83,14 +84,24 @@ OilRangeInputs oilRangeInputs(const TableFluid& f) {
   return in;
 }
 
-// Z for the gas at `temperatureR` and `pressure` after zfac's checks.
-Result<float> zFactorAt(const GasCriticals& c, float temperatureR, float pressure) {
+// Tr and Pr of the gas at `temperatureR` and `pressure`.
+float reducedPressureOf(const GasCriticals& c, float pressure) {
+  return toSingle(static_cast<double>(pressure) / c.pressure);
+}
+float reducedTemperatureOf(const GasCriticals& c, float temperatureR) {
+  return toSingle(static_cast<double>(temperatureR) / c.temperature);
+}
+
+// Z for the gas at `temperatureR` and `pressure` after zfac's checks: the
+// solve given (of the same Tr and Pr), or one of its own.
+Result<float> zFactorAt(const GasCriticals& c, float temperatureR, float pressure,
+                        const ZBatchResult* solved = nullptr) {
   if (c.pressure == 0 || c.temperature == 0) {
     return problemDiagnostic(Problem::zeroDivisor, c.pressure == 0 ? Q::criticalPressure : Q::criticalTemperature,
                              0, "");
   }
-  const float pr = toSingle(static_cast<double>(pressure) / c.pressure);
-  const float tr = toSingle(static_cast<double>(temperatureR) / c.temperature);
+  const float pr = reducedPressureOf(c, pressure);
+  const float tr = reducedTemperatureOf(c, temperatureR);
   if (auto d = miss(kReducedTemperature, tr)) return std::move(*d);
   if (!reducedPressureInRange(pr) || !reducedPressureSolvable(pr)) {
     Diagnostic d;
@@ -99,6 +110,10 @@ Result<float> zFactorAt(const GasCriticals& c, float temperatureR, float pressur
     d.low = kMinSolvableReducedPressure;
     d.high = kMaxReducedPressure;
     return d;
+  }
+  if (solved) {
+    if (!solved->ok()) return problemDiagnostic(Problem::notConverged, Q::zFactor, pr, "");
+    return solved->zFactor;
   }
   const ZSolve z = solveZ(tr, pr);
   if (!z.ok()) return problemDiagnostic(Problem::notConverged, Q::zFactor, pr, "");
@@ -215,10 +230,28 @@ Result<GasCriticals> gasCriticalsOf(const TableFluid& f) {
   return GasCriticals{r.correctedCriticalPressure, r.correctedCriticalTemperature};
 }
 
-Result<float> gasFvfAt(const TableFluid& f, const GasCriticals& c, float pressure) {
+void gasZFactors(const TableFluid& f, const GasCriticals& c, std::span<const float> pressures,
+                 std::span<ZBatchResult> zForFvf, std::span<ZBatchResult> zForViscosity) {
+  // A block at a time, the reduced conditions as zFactorAt forms them (a
+  // zero critical constant: zFactorAt refuses before it looks at a solve).
+  constexpr std::size_t kBlock = 256;
+  std::array<float, kBlock> pr, trFvf, trViscosity;
+  const bool reducible = c.pressure != 0 && c.temperature != 0;
+  trFvf.fill(reducible ? reducedTemperatureOf(c, rankineOf(f.temperatureF)) : 0);
+  trViscosity.fill(reducible ? reducedTemperatureOf(c, viscosityTemperatureR(f)) : 0);
+  for (std::size_t first = 0; first < pressures.size(); first += kBlock) {
+    const std::size_t count = std::min(kBlock, pressures.size() - first);
+    for (std::size_t i = 0; i < count; ++i) pr[i] = reducible ? reducedPressureOf(c, pressures[first + i]) : 0;
+    const std::span<const float> p(pr.data(), count);
+    zFactorBatch(std::span(trFvf.data(), count), p, zForFvf.subspan(first, count));
+    zFactorBatch(std::span(trViscosity.data(), count), p, zForViscosity.subspan(first, count));
+  }
+}
+
+Result<float> gasFvfAt(const TableFluid& f, const GasCriticals& c, float pressure, const ZBatchResult* solved) {
   if (pressure == 0) return problemDiagnostic(Problem::zeroDivisor, Q::pressure, 0, "");
   const float temperatureR = rankineOf(f.temperatureF);
-  const Result<float> z = zFactorAt(c, temperatureR, pressure);
+  const Result<float> z = zFactorAt(c, temperatureR, pressure, solved);
   if (!z) return z.diagnostic();
   const Computed<float> bg = gasFvf(temperatureR, *z, f.standardPressure, units::kStandardTemperature, pressure);
   if (!bg.ok()) return notComputable(Q::gasFvf, pressure);
@@ -230,10 +263,10 @@ GasViscosityOfGas gasViscosityOfFluid(const TableFluid& f) {
 }
 
 Result<float> gasViscosityAt(const TableFluid& f, const GasCriticals& c, const GasViscosityOfGas& gas,
-                             float pressure) {
+                             float pressure, const ZBatchResult* solved) {
   const std::array<float, 2> values = {f.temperatureF, pressure};
   if (auto d = firstMiss(kGasViscosityRanges, values)) return std::move(*d);
-  const Result<float> z = zFactorAt(c, viscosityTemperatureR(f), pressure);
+  const Result<float> z = zFactorAt(c, viscosityTemperatureR(f), pressure, solved);
   if (!z) return z.diagnostic();
   if (auto d = miss(kGasMolecularWeight, gasMolecularWeight(f))) return std::move(*d);
   const GasViscosityResult mu = gasViscosity(gas, pressure, *z);

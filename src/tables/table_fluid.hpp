@@ -1,6 +1,9 @@
 #pragma once
 
+#include <span>
+
 #include "gas/gas_viscosity.hpp"
+#include "gas/z_factor_batch.hpp"
 #include "input/diagnostic.hpp"
 #include "oil/bubble_point.hpp"
 #include "oil/oil_viscosity.hpp"
@@ -84,14 +87,21 @@ struct GasCriticals {
 };
 Result<GasCriticals> gasCriticalsOf(const TableFluid& fluid);
 
-// Bg (option 2) and the gas viscosity (option 5) at `pressure`.
-Result<float> gasFvfAt(const TableFluid& fluid, const GasCriticals& criticals, float pressure);
+// The Z solves of Bg and of the gas viscosity at every one of `pressures`,
+// solved together (zFactorBatch): into zForFvf and zForViscosity, as many.
+void gasZFactors(const TableFluid& fluid, const GasCriticals& criticals, std::span<const float> pressures,
+                 std::span<ZBatchResult> zForFvf, std::span<ZBatchResult> zForViscosity);
+
+// Bg (option 2) and the gas viscosity (option 5) at `pressure`; given the
+// Z solve of gasZFactors at that pressure, they take its Z (the same).
+Result<float> gasFvfAt(const TableFluid& fluid, const GasCriticals& criticals, float pressure,
+                       const ZBatchResult* solved = nullptr);
 Result<float> gasViscosityAt(const TableFluid& fluid, const GasCriticals& criticals, float pressure);
 // The same with the part of the viscosity that depends on the gas alone
 // found once (gasViscosityOfFluid).
 GasViscosityOfGas gasViscosityOfFluid(const TableFluid& fluid);
 Result<float> gasViscosityAt(const TableFluid& fluid, const GasCriticals& criticals, const GasViscosityOfGas& gas,
-                             float pressure);
+                             float pressure, const ZBatchResult* solved = nullptr);
 
 // Gas-saturated brine at `pressure`: Bw (option 16, salt corrected), the
 // brine compressibility (option 17, item 3) and viscosity (option 18).

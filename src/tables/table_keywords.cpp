@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-#include "tables/parallel.hpp"
+#include "input/parallel.hpp"
 
 namespace marola {
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the build into a fresh prefix, builds the small consumer project
 # in consumer/ against the installed CMake package (find_package(marola),
-# marola::marola) and runs it: a Z factor, a bubble point and refused
+# marola::marola) and runs it: a Z factor, a batch of them, a bubble point and refused
 # inputs' diagnostics must come out as the correlations give them, with no
 # curses and no include path of the project's own.
 #   consumer_test.sh <build-dir>
@@ -27,6 +27,7 @@ out="$("$work/consumer/consumer")"
 echo "$out"
 expected="version $(sed -nE 's/^project\(marola VERSION ([0-9.]+).*/\1/p' "$here/../../CMakeLists.txt")
 Z at Tr 1.5, Pr 2: 0.82066
+batch: 0.82066 1.64411, refused: reduced temperature 1 is outside 1.05 to 3
 bubble point 2385.34 psia
 refused: separator temperature 200 deg F is outside 76 to 150 deg F
 refused: porosity 30 % is outside 2 to 26 %"

@@ -11,6 +11,15 @@ int main() {
   if (!z) return 1;
   std::printf("Z at Tr 1.5, Pr 2: %.5f\n", static_cast<double>(z->zFactor));
 
+  // Many points at once, the same Z bit for bit.
+  const float tr[] = {1.5f, 2.0f, 1.0f};
+  const float pr[] = {2.0f, 20.0f, 2.0f};
+  marola::ZBatchResult batch[3];
+  marola::zFactorBatch(tr, pr, batch);
+  if (!batch[0].ok() || batch[0].zFactor != z->zFactor || batch[2].ok()) return 1;
+  std::printf("batch: %.5f %.5f, refused: %s\n", static_cast<double>(batch[0].zFactor),
+              static_cast<double>(batch[1].zFactor), marola::zBatchDiagnostic(tr[2], pr[2], batch[2]).plain().c_str());
+
   marola::BubblePointInputs oil;
   oil.gasGravity = 0.75f;
   oil.oilGravity = 35;
