@@ -125,23 +125,35 @@ def numpy_z(tr, pr, block=16384):
     return z
 
 
-def pyrestoolbox_z(path, tr, pr):
-    """pyResToolbox's vectorised gas_z on the same reduced conditions, or
-    None with the reason when it cannot be called."""
+def pyrestoolbox_z(path, points):
+    """pyResToolbox's vectorised gas_z, or None with the reason when it
+    cannot be called. Its gas_z takes one temperature a call with an array
+    of pressures, so it runs on a grid of 100 reduced temperatures (1.06 to
+    3) by points / 100 reduced pressures (0.1 to 29.9, drawn at random), one
+    call a temperature; returns the call and the grid's Tr and Pr, on which
+    marola is timed for the ratio."""
     sys.path.insert(0, path)
     try:
+        import warnings  # noqa: PLC0415
+
         from pyrestoolbox import gas  # noqa: PLC0415
     except Exception as e:  # noqa: BLE001
-        return None, f"pyrestoolbox not importable from {path}: {e}"
+        return None, None, None, f"pyrestoolbox not importable from {path}: {e}"
+    warnings.simplefilter("ignore")
     tc, pc = 400.0, 670.0  # deg R, psia: Tr and Pr back to T and P
-    p = pr * pc
-    degf = tr * tc - 459.67
+    temperatures = np.linspace(1.06, 3.0, 100)
+    pressures = np.random.default_rng(27).uniform(0.1, 29.9, max(1, points // 100))
+    p = pressures * pc
+
+    def call():
+        for t in temperatures:
+            gas.gas_z(p=p, sg=0.7, degf=t * tc - 459.67, zmethod="DAK", tc=tc, pc=pc)
+
     try:
-        call = lambda: gas.gas_z(p=p, sg=0.7, degf=degf, zmethod="DAK", tc=tc, pc=pc)  # noqa: E731
         call()
     except Exception as e:  # noqa: BLE001
-        return None, f"pyrestoolbox gas_z refused the call: {e}"
-    return call, None
+        return None, None, None, f"pyrestoolbox gas_z refused the call: {e}"
+    return call, np.repeat(temperatures, pressures.size), np.tile(pressures, temperatures.size), None
 
 
 def best_of(repeats, call):
@@ -175,11 +187,11 @@ def main():
 
     prt, prt_why = (None, None)
     if a.pyrestoolbox:
-        prt, prt_why = pyrestoolbox_z(a.pyrestoolbox, tr, pr)
+        prt, prt_tr, prt_pr, prt_why = pyrestoolbox_z(a.pyrestoolbox, a.points)
 
     # Side by side, each in turn, so that a change in the machine's load
     # falls on all of them.
-    t_numpy = cpu_numpy = t_one = cpu_one = t_threads = t_prt = float("inf")
+    t_numpy = cpu_numpy = t_one = cpu_one = t_threads = t_prt = t_prt_one = float("inf")
     for _ in range(a.repeats):
         w, c = best_of(1, lambda: numpy_z(tr, pr))
         t_numpy, cpu_numpy = min(t_numpy, w), min(cpu_numpy, c)
@@ -188,6 +200,7 @@ def main():
         t_threads = min(t_threads, best_of(3, lambda: marola.z_factor(tr, pr))[0])
         if prt:
             t_prt = min(t_prt, best_of(1, prt)[0])
+            t_prt_one = min(t_prt_one, best_of(1, lambda: marola.z_factor(prt_tr, prt_pr, threads=1))[0])
     n = a.scalar_calls
     f = marola.z_factor
     start = time.perf_counter()
@@ -201,7 +214,8 @@ def main():
     print(f"  largest difference marola - NumPy: {worst:.2e}")
     print(f"  NumPy Newton, fair         {t_numpy * 1e3:9.1f} ms   {t_numpy / a.points * 1e9:7.1f} ns/point")
     if prt:
-        print(f"  pyResToolbox gas_z (DAK)   {t_prt * 1e3:9.1f} ms   {t_prt / a.points * 1e9:7.1f} ns/point")
+        print(f"  pyResToolbox gas_z (DAK)   {t_prt * 1e3:9.1f} ms   {t_prt / prt_tr.size * 1e9:7.1f} ns/point"
+              f"   (100 Tr x {prt_tr.size // 100:,} Pr; marola, threads=1, there: {t_prt_one * 1e3:.1f} ms)")
     elif prt_why:
         print(f"  ({prt_why})")
     print(f"  marola, threads=1          {t_one * 1e3:9.1f} ms   {t_one / a.points * 1e9:7.1f} ns/point")
@@ -212,7 +226,7 @@ def main():
         ("one thread, CPU time", cpu_numpy / cpu_one, ">= 2.5x", cpu_numpy / cpu_one >= 2.5),
     ]
     if prt:
-        checks.append(("one thread vs pyResTbx", t_prt / t_one, ">= 3x", t_prt / t_one >= 3))
+        checks.append(("one thread vs pyResTbx", t_prt / t_prt_one, ">= 3x", t_prt / t_prt_one >= 3))
     checks.append(("all threads vs one", t_one / t_threads, ">= 10x", t_one / t_threads >= 10))
     for label, ratio, target, met in checks:
         print(f"  {label:22s} {ratio:7.1f}x   target {target:8s} {'met' if met else 'MISSED'}")
