@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -53,7 +54,7 @@ constexpr CommandOption kOptions[] = {
     {Quantity::tablePressureMin, "", "P", true, ""},  // and the lowest the correlations take
     {Quantity::tablePressureMax, "", "P", true, ""},
     {Quantity::tableRows, "", "N", true, "evenly spaced, both ends included,"},  // and how many at most
-    {Quantity::standardPressure, "", "P", false, "of Bg and the surface densities, at 60 deg F;"},  // and the default
+    {Quantity::standardPressure, "", "P", false, "of Bg and the surface densities, at"},  // and the default
     {Quantity::referencePressure, "", "P", false,
      "of PVTW and ROCK, the deck's initial pressure as a rule; when not given the highest table pressure, or the "
      "nearest the water correlations take"},
@@ -290,7 +291,9 @@ std::string pvtTablesUsageText() {
     } else if (o.quantity == Quantity::tableRows) {
       words += " 2 to " + std::to_string(kMaxTableRows);
     } else if (o.quantity == Quantity::standardPressure) {
-      words += " " + pressureText(PvtTableInputs{}.standardPressure, UnitSystem::field) + " when not given";
+      words += " " + shortestText(units::kStandardTemperature) + " deg R (" +
+               tableNumberText(units::kStandardTemperature - units::kRankineOffset) + " deg F); " +
+               pressureText(PvtTableInputs{}.standardPressure, UnitSystem::field) + " when not given";
     }
     options += line + wrapped(words, line.size(), kIndent, kWidth) + "\n";
   }
@@ -309,13 +312,13 @@ std::string pvtTablesUsageText() {
          "  -h, --help                   print this help and exit\n"
          "\n"
          "The tables run from --pressure-min to --pressure-max. The correlations' ranges\n"
-         "may refuse the lowest or highest rows (the live-oil viscosity takes Rs from " +
+         "may refuse the lowest or highest rows: the live-oil viscosity takes Rs from " +
          shortestText(viscosityRatio.low) + "\nto " + shortestText(viscosityRatio.high) + " " + ratioUnit +
-         " only, which sets a lowest pressure of about 100 to 300 psia;\nthe oil correlations end at " +
-         pressureText(kLightOilPressureRange.high, UnitSystem::field) + ", " +
-         pressureText(kHeavyOilPressureRange.high, UnitSystem::field) + " for oils of " +
-         shortestText(kHeavyOilGravityLimit) +
-         " API or less):\n"
+         " only, which sets a lowest pressure of about 100 to 300 psia,\nand pressures up to " +
+         pressureText(kBeggsRobinsonRanges[3].high, UnitSystem::field) +
+         " only, the highest table pressure of most oils\n(" +
+         pressureText(std::min(kHeavyOilPressureRange.high, kBeggsRobinsonRanges[3].high), UnitSystem::field) +
+         " for oils of " + shortestText(kHeavyOilGravityLimit) + " API or less, where the Vazquez-Beggs data end);\n"
          "the message then names the lowest or highest table pressure that works.\n"
          "Above " + std::to_string(kRowsWithoutWarning) +
          " rows a warning says how OPM Flow's memory grows with the records.\n"

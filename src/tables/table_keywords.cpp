@@ -9,6 +9,7 @@
 #include <cstring>
 #include <vector>
 
+#include "input/units.hpp"
 #include "tables/parallel.hpp"
 
 namespace marola {
@@ -500,8 +501,9 @@ void writeHeader(std::string& out, const PvtTables& t, const PvtTableInputs& in,
        std::to_string(dims.records) + " /");
   line("-- Standard conditions for Bg and every surface density: " +
        columnText(TableColumn::pressure, in.standardPressure, system) + " and " +
-       tableNumberText(fromField(Measure::temperature, 60, system)) + " " +
-       std::string(unitName(Measure::temperature, system)) + ".");
+       tableNumberText(fromField(Measure::temperature, units::kStandardTemperature - units::kRankineOffset, system)) +
+       " " + std::string(unitName(Measure::temperature, system)) + " (" +
+       tableNumberText(units::kStandardTemperature) + " deg R).");
   line("-- Oil: Vazquez-Beggs Pb, Rs, Bo and undersaturated co and viscosity; Beggs-Robinson");
   line("-- dead and live oil viscosity. Gas: gas-condensate pseudo-criticals with Wichert-Aziz,");
   line("-- Dranchuk-Purvis-Robinson Z, Lee-Gonzalez-Eakin viscosity. Water: Meehan Bw (gas");

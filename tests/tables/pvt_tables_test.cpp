@@ -941,9 +941,17 @@ TEST(PvtTablesArguments, HelpWinsAndExitsZero) {
         "  --initial-gas-oil-ratio R    initial gas/oil ratio, scf/STB or sm3/sm3; or\n",
         "  --reference-pressure P       reference pressure, psia or barsa; of PVTW and\n", "  --units SYSTEM  ",
         "  --plot FILE.png  ", "the message then names the lowest or highest table pressure that works.\n",
-        "Above 1000 rows a warning says how OPM Flow's memory grows with the records.\n"}) {
+        "Above 1000 rows a warning says how OPM Flow's memory grows with the records.\n",
+        // What ends a light oil's table (a 35 API oil stops at 5675 psia,
+        // the live-oil viscosity's data), not the Vazquez-Beggs 6025 psia.
+        "and pressures up to 5675 psia only, the highest table pressure of most oils\n",
+        "(4542 psia for oils of 30 API or less, where the Vazquez-Beggs data end);\n",
+        // Bg and the surface densities at 520 deg R, as computed.
+        "surface densities, at 520 deg R (60.3 deg F);\n"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text << "\n" << help;
   }
+  EXPECT_EQ(help.find("6025"), std::string::npos) << help;
+  EXPECT_EQ(help.find("60 deg F"), std::string::npos) << help;
   for (const std::string& line : [&help] {
          std::vector<std::string> lines;
          std::istringstream in(help);
