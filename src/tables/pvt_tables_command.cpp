@@ -62,8 +62,9 @@ constexpr CommandOption kOptions[] = {
      "field (psia, deg F, scf/STB) or metric (barsa, deg C, sm3/sm3), for the options, the file and the messages; "
      "field when not given"},
     {Quantity::none, "output", "FILE", false, "write FILE; standard output when not given or -"},
-    {Quantity::none, "plot", "FILE.png", false,
-     "draw Rs, Bo, the oil viscosity, Bg and the gas viscosity against pressure into FILE.png (needs gnuplot)"},
+    {Quantity::none, "plot", "FILE", false,
+     "draw Rs, Bo, the oil viscosity, Bg and the gas viscosity against pressure into FILE, an SVG drawing for "
+     "FILE.svg or a PNG picture for FILE.png (needs gnuplot)"},
 };
 
 std::string_view nameOf(const CommandOption& o) {
@@ -138,6 +139,16 @@ std::string pressureText(double psia, UnitSystem system) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.6g", fromField(Measure::pressure, psia, system));
   return std::string(buffer) + " " + std::string(unitName(Measure::pressure, system));
+}
+
+// The picture's format from its file name's extension (either case):
+// "svg" or "png", or nothing for any other.
+std::optional<std::string> plotFormat(std::string_view file) {
+  const std::string extension = std::filesystem::path(file).extension().string();
+  std::string lower;
+  for (const char c : extension) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower == ".svg" || lower == ".png") return lower.substr(1);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -225,6 +236,9 @@ PvtTablesCommand parsePvtTablesArguments(std::span<const std::string_view> argum
       if (o.name == "units") continue;
       if (text.empty()) return fail("option '" + option + "' needs a file name");
       if (o.name == "plot") {
+        if (!plotFormat(text)) {
+          return fail("option '--plot' takes a file name ending in .svg or .png, not '" + text + "'");
+        }
         command.plot = text;
       } else {
         command.output = text == "-" ? std::string() : text;
@@ -339,7 +353,8 @@ std::optional<std::string> drawTables(const PvtTables& t, UnitSystem system, con
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   const std::string stem = "." + target.filename().string() + ".marola-" + std::to_string(::getpid());
   const fs::path script = folder / (stem + ".gp");
-  const fs::path picture = folder / (stem + ".png");
+  const std::string format = plotFormat(file).value_or("png");
+  const fs::path picture = folder / (stem + "." + format);
   std::error_code ignored;
   auto cleanUp = [&] {
     fs::remove(script, ignored);
@@ -353,7 +368,8 @@ std::optional<std::string> drawTables(const PvtTables& t, UnitSystem system, con
     for (char c : s) q += c == '\'' ? std::string("''") : std::string(1, c);
     return q + "'";
   };
-  std::string text = "set terminal pngcairo size 1400,900 font 'DejaVu Sans,10'\n";
+  std::string text = format == "svg" ? "set terminal svg size 1400,900 dynamic font 'DejaVu Sans,10'\n"
+                                      : "set terminal pngcairo size 1400,900 font 'DejaVu Sans,10'\n";
   text += "set output " + quoted(picture.string()) + "\n";
   text += "$oil << EOD\n";
   for (const SaturatedOilRow& r : t.saturated) {

@@ -753,6 +753,20 @@ TEST_F(PvtTablesCommandTest, PlotDrawsThePictureOrWritesNothing) {
     // Only the two files: the script and the picture in the making are gone.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 2);
     std::filesystem::remove(tables);
+    // An SVG drawing for .svg (either case), not PNG data under that name.
+    for (const char* name : {"pvt.svg", "PVT.SVG"}) {
+      const std::filesystem::path drawing = folder_ / name;
+      const CommandRun svg = runCommand(lightWith({{"--output", tables.string()}, {"--plot", drawing.string()}}));
+      EXPECT_EQ(svg.status, 0) << svg.err;
+      const std::string text = readBytes(drawing);
+      EXPECT_EQ(text.rfind("<?xml", 0), 0u) << text.substr(0, 16);
+      EXPECT_NE(text.find("<svg"), std::string::npos);
+      EXPECT_NE(text.find("</svg>"), std::string::npos);
+      std::filesystem::remove(drawing);
+      std::filesystem::remove(tables);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+    std::filesystem::remove(picture);
   } else if (std::getenv("CI") && *std::getenv("CI")) {
     FAIL() << "gnuplot is missing: scripts/setup.sh installs gnuplot-nox";
   }
@@ -763,9 +777,20 @@ TEST_F(PvtTablesCommandTest, PlotDrawsThePictureOrWritesNothing) {
   EXPECT_NE(refused.err.find("marola pvt-tables: no tables written.\n"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(tables));
 
-  const CommandRun same = runCommand(lightWith({{"--output", tables.string()}, {"--plot", tables.string()}}));
+  const std::filesystem::path tablesSvg = folder_ / "pvt.svg";
+  const CommandRun same = runCommand(lightWith({{"--output", tablesSvg.string()}, {"--plot", tablesSvg.string()}}));
   EXPECT_EQ(same.status, 2);
   EXPECT_EQ(same.err.rfind("marola pvt-tables: --output and --plot name the same file\n", 0), 0u);
+
+  // Any other extension is a usage error, before anything is computed.
+  for (const char* name : {"pvt.jpg", "pvt", "pvt.svg.gz", "pvt.inc"}) {
+    const std::string other = (folder_ / name).string();
+    const CommandRun wrong = runCommand(lightWith({{"--output", tables.string()}, {"--plot", other}}));
+    EXPECT_EQ(wrong.status, 2) << name;
+    EXPECT_EQ(wrong.err, "marola pvt-tables: option '--plot' takes a file name ending in .svg or .png, not '" + other +
+                             "'\nTry 'marola pvt-tables --help' for more.\n");
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 0);
 }
 
 // Each refusal names the row and the calculation with the core's own
@@ -940,7 +965,7 @@ TEST(PvtTablesArguments, HelpWinsAndExitsZero) {
        {"  --separator-pressure P       separator pressure, psia or barsa\n",
         "  --initial-gas-oil-ratio R    initial gas/oil ratio, scf/STB or sm3/sm3; or\n",
         "  --reference-pressure P       reference pressure, psia or barsa; of PVTW and\n", "  --units SYSTEM  ",
-        "  --plot FILE.png  ", "the message then names the lowest or highest table pressure that works.\n",
+        "  --plot FILE  ", "the message then names the lowest or highest table pressure that works.\n",
         "Above 1000 rows a warning says how OPM Flow's memory grows with the records.\n",
         // What ends a light oil's table (a 35 API oil stops at 5675 psia,
         // the live-oil viscosity's data), not the Vazquez-Beggs 6025 psia.
