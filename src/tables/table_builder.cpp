@@ -218,8 +218,12 @@ template <typename Works>
 std::optional<Boundary> boundary(float bad, float good, UnitSystem system, const Works& works) {
   double b = bad;
   double g = good;
-  for (int i = 0; i < 80 && std::fabs(g - b) > 1e-7 * std::fabs(g); ++i) {
-    const double mid = 0.5 * (b + g);
+  // Halved in ratio while the two lie orders of magnitude apart (a
+  // pressure of 1e35 psia comes down to the correlations' in some 60
+  // steps), then in difference, down to single precision.
+  for (int i = 0; i < 400 && std::fabs(g - b) > 1e-7 * std::fabs(g); ++i) {
+    const double ratio = b > g ? b / g : g / b;
+    const double mid = b > 0 && g > 0 && ratio > 2 ? std::sqrt(b * g) : 0.5 * (b + g);
     (works(toSingle(mid)) ? g : b) = mid;
   }
   const bool up = good > bad;
@@ -258,35 +262,52 @@ std::optional<int> rowsThatWork(const PvtTableInputs& in) {
   return good;
 }
 
-// No table pressure works: the fault says on which side of the table the
-// working pressures lie (a value below its range, or a branch whose Bo
-// rises, wants higher pressures); they are searched for there.
+// No table pressure works: the pressures that do are searched for from
+// the correlations' lowest pressure up, and the message names the lowest
+// and the highest of them, each option to change with a value that works
+// (both when the table lies wholly beside them).
 template <typename Fault>
 std::string noPressureWorks(const PvtTableInputs& in, const Wording& words, const RowFault& f, float lowest,
                             float highest, const Fault& fault) {
-  const bool higher = !f.diagnostic || f.diagnostic->value < f.diagnostic->low;
   constexpr double kHighestSearched = 20000;  // psia, beyond every correlation
-  std::optional<float> found;
-  if (higher) {
-    for (double p = highest * 1.25; p <= kHighestSearched && !found; p *= 1.25) {
-      if (!fault(toSingle(p), toSingle(p), true)) found = toSingle(p);
-    }
-  } else {
-    for (double p = lowest / 1.25; p >= units::kAtmosphericPressure && !found; p /= 1.25) {
-      if (!fault(toSingle(p), toSingle(p), true)) found = toSingle(p);
-    }
-  }
+  constexpr double kStep = 1.05;
   const std::string min = optionName(Quantity::tablePressureMin);
   const std::string max = optionName(Quantity::tablePressureMax);
   const std::string range = ": no table pressure from " + words.pressure(lowest) + " to " + words.pressure(highest) +
                             " works";
+  // As the last of a table, its branch above it.
+  const auto worksAsLast = [&](float p) { return !fault(p, p, true); };
+  std::optional<float> found;
+  for (double p = units::kAtmosphericPressure * 1.0000001; p <= kHighestSearched && !found; p *= kStep) {
+    if (worksAsLast(toSingle(p))) found = toSingle(p);
+  }
+  const bool higher = !f.diagnostic || f.diagnostic->value < f.diagnostic->low;
   if (!found) return range + "; change " + (higher ? max : min);
-  const auto works = [&](float p) { return !fault(p, higher ? std::max(p, highest) : p, true); };
-  const std::optional<Boundary> b = boundary(higher ? highest : lowest, *found, in.units, works);
-  if (!b) return range + "; change " + (higher ? max : min);
-  return range + (higher ? "; the lowest table pressure that works is " : "; the highest table pressure that works is ") +
-         words.pressure(b->pressure) + ": " + (higher ? "raise " + min + " to " : "lower " + max + " to ") + b->text +
-         (higher ? " (and " + max + " above it)" : " (and " + min + " below it)");
+  // The highest that works: the first that does not above the one found.
+  std::optional<float> above;
+  for (double p = *found * kStep; p <= kHighestSearched && !above; p *= kStep) {
+    if (!worksAsLast(toSingle(p))) above = toSingle(p);
+  }
+  const std::optional<Boundary> top = above ? boundary(*above, *found, in.units, worksAsLast) : std::nullopt;
+  if (!top) return range + "; change " + (higher ? max : min);
+  // The lowest that works in a table that ends there.
+  const auto worksBelow = [&](float p) { return !fault(p, top->pressure, true); };
+  std::optional<Boundary> bottom;
+  if (!worksBelow(toSingle(units::kAtmosphericPressure * 1.0000001))) {
+    std::optional<float> below;
+    for (double p = *found; p >= units::kAtmosphericPressure && !below; p /= kStep) {
+      if (!worksBelow(toSingle(p))) below = toSingle(p);
+    }
+    if (below) bottom = boundary(*below, *found, in.units, worksBelow);
+  } else {
+    bottom = Boundary{toSingle(units::kAtmosphericPressure * 1.0000001),
+                      tableNumberText(tableValue(TableColumn::pressure, units::kAtmosphericPressure, in.units))};
+  }
+  if (!bottom || !(bottom->pressure < top->pressure)) return range + "; change " + (higher ? max : min);
+  const auto verb = [](float now, float to) { return std::string(to > now ? "raise " : "lower "); };
+  return range + "; those from " + words.pressure(bottom->pressure) + " to " + words.pressure(top->pressure) +
+         " do: " + verb(lowest, bottom->pressure) + min + " to " + bottom->text + " and " +
+         verb(highest, top->pressure) + max + " to " + top->text;
 }
 
 // The faults of table pressures that are neither the inputs' nor the
@@ -320,11 +341,13 @@ std::vector<std::string> rowFaults(const PvtTableInputs& in, const TableFluid& f
     }
     std::string line = faultText(words, *f);
     if (!good) return {line + noPressureWorks(in, words, *f, pressures.front(), highest, fault)};
-    const auto works = [&](float p) { return !fault(p, p, true); };
+    // Above the lowest table pressure, as --pressure-max must be.
+    const auto works = [&](float p) { return p > pressures.front() && !fault(p, p, true); };
     const std::optional<Boundary> b = boundary(pressures[above], *good, in.units, works);
     top = b ? b->pressure : *good;
     line += "; the highest table pressure that works is " + words.pressure(top) + ": lower " +
             optionName(Quantity::tablePressureMax) + " to " + (b ? b->text : tableNumberText(tableValue(TableColumn::pressure, top, in.units)));
+    if (!b) line += " (and " + optionName(Quantity::tablePressureMin) + " below it)";
     lines.push_back(std::move(line));
     if (pb > top) {
       lines.push_back("the oil's bubble point " + words.pressure(pb) + " lies above it: change " +
@@ -394,7 +417,8 @@ std::vector<std::string> rowFaults(const PvtTableInputs& in, const TableFluid& f
   }
   if (lowFault) {
     std::string line = faultText(words, *lowFault);
-    const auto works = [&](float p) { return !fault(p, top, true); };
+    // Below the highest, as --pressure-min must be.
+    const auto works = [&](float p) { return p < top && !fault(p, top, true); };
     const std::optional<Boundary> b =
         firstGood < recordPressures.size()
             ? boundary(recordPressures[firstGood - 1], recordPressures[firstGood], in.units, works)

@@ -824,6 +824,20 @@ TEST_F(PvtTablesCommandTest, RefusalsWriteNothing) {
        "scf/STB; the lowest table pressure that works is 158.5 psia: raise --pressure-min to 158.5\n"
        "marola pvt-tables: oil formation volume factor at 7000 psia: pressure 7000 psia is outside 14.7 to 6025 "
        "psia; the highest table pressure that works is 5675 psia: lower --pressure-max to 5675\n"},
+      // Far beyond the correlations: the search comes down the orders of
+      // magnitude to the pressure that works, and names both ends when no
+      // table pressure works.
+      {{{"--pressure-max", "1e35"}},
+       "marola pvt-tables: oil formation volume factor at 1e+35 psia: pressure 1e+35 psia is outside 14.7 to 6025 "
+       "psia; the highest table pressure that works is 5675 psia: lower --pressure-max to 5675\n"},
+      {{{"--pressure-min", "14.7"}, {"--pressure-max", "1e20"}},
+       "marola pvt-tables: oil formation volume factor at 1e+20 psia: pressure 1e+20 psia is outside 14.7 to 6025 "
+       "psia: no table pressure from 14.7 psia to 1e+20 psia works; those from 158.5 psia to 5675 psia do: raise "
+       "--pressure-min to 158.5 and lower --pressure-max to 5675\n"},
+      {{{"--pressure-min", "14.7"}, {"--pressure-max", "100"}},
+       "marola pvt-tables: oil viscosity at 100 psia: solution gas/oil ratio 11.582897 scf/STB is outside 20 to 2070 "
+       "scf/STB: no table pressure from 14.7 psia to 100 psia works; those from 158.5 psia to 5675 psia do: raise "
+       "--pressure-min to 158.5 and raise --pressure-max to 5675\n"},
       // The water correlations' range limits the reference pressure alone.
       {{{"--reference-pressure", "5500"}},
        "marola pvt-tables: water formation volume factor at 5500 psia: --reference-pressure 5500 psia is outside "
