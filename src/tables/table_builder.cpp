@@ -508,6 +508,43 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
     pressures.front() = std::nextafter(atmospheric, std::numeric_limits<float>::infinity());
   }
   const float highest = pressures.back();
+  PvtTables tables;
+
+  // Water at the reference pressure: gas-saturated brine, before the
+  // records, so that an input the water correlations refuse (the
+  // temperature, the salt) is named before any table pressure. Given, the
+  // correlations' ranges refuse it; not given, it is the highest table
+  // pressure moved into them.
+  float reference = in.referencePressure.value_or(highest);
+  tables.referenceSource = in.referencePressure ? ReferenceSource::given : ReferenceSource::highestTablePressure;
+  for (int attempt = 0;; ++attempt) {
+    const Result<float> bw = brineFvfAt(fluid, reference);
+    const Result<float> cw = bw ? brineCompressibilityAt(fluid, reference) : Result<float>(0.0f);
+    const Result<float> muw = bw && cw ? brineViscosityAt(fluid, reference) : Result<float>(0.0f);
+    if (bw && cw && muw) {
+      tables.waterFvf = *bw;
+      tables.waterCompressibility = *cw;
+      tables.waterViscosity = *muw;
+      break;
+    }
+    const char* calculation = !bw ? "water formation volume factor" : !cw ? "water compressibility" : "water viscosity";
+    const Diagnostic& d = (!bw ? bw : !cw ? cw : muw).diagnostic();
+    const bool pressureRange = d.quantity == Quantity::pressure && d.problem == Problem::outOfRange;
+    if (!pressureRange || in.referencePressure || attempt == 3) {
+      std::string line = words.at(calculation, reference) + ": " +
+                         words.describe(d, pressureRange ? Quantity::referencePressure : Quantity::none);
+      if (pressureRange && !in.referencePressure) line += ": give " + optionName(Quantity::referencePressure);
+      return refuse(std::move(line));
+    }
+    // Not given: the nearest pressure of the range.
+    const bool low = d.value < d.low;
+    reference = toSingle(low ? d.low : d.high);
+    if (low && reference < d.low) reference = std::nextafter(reference, std::numeric_limits<float>::infinity());
+    if (!low && reference > d.high) reference = std::nextafter(reference, 0.0f);
+    tables.referenceSource = low ? ReferenceSource::waterLowest : ReferenceSource::waterHighest;
+  }
+  tables.referencePressure = reference;
+
 
   // The records: every table pressure and the bubble point.
   std::vector<float> recordPressures;
@@ -524,7 +561,6 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
   if (!placed) recordPressures.push_back(pb);
 
   const Builder builder(in, fluid, *oil, *criticals, highest);
-  PvtTables tables;
   tables.bubblePointPressure = pb;
   tables.bubblePointGasOilRatio = bubble->solutionGasOilRatio;
   // Every record, with its branch, and gas row, each written in place (on
@@ -599,38 +635,6 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
   }
   std::sort(tables.leftOut.begin(), tables.leftOut.end());
 
-  // Water at the reference pressure: gas-saturated brine. Given, the
-  // correlations' ranges refuse it; not given, it is the highest table
-  // pressure moved into them.
-  float reference = in.referencePressure.value_or(highest);
-  tables.referenceSource = in.referencePressure ? ReferenceSource::given : ReferenceSource::highestTablePressure;
-  for (int attempt = 0;; ++attempt) {
-    const Result<float> bw = brineFvfAt(fluid, reference);
-    const Result<float> cw = bw ? brineCompressibilityAt(fluid, reference) : Result<float>(0.0f);
-    const Result<float> muw = bw && cw ? brineViscosityAt(fluid, reference) : Result<float>(0.0f);
-    if (bw && cw && muw) {
-      tables.waterFvf = *bw;
-      tables.waterCompressibility = *cw;
-      tables.waterViscosity = *muw;
-      break;
-    }
-    const char* calculation = !bw ? "water formation volume factor" : !cw ? "water compressibility" : "water viscosity";
-    const Diagnostic& d = (!bw ? bw : !cw ? cw : muw).diagnostic();
-    const bool pressureRange = d.quantity == Quantity::pressure && d.problem == Problem::outOfRange;
-    if (!pressureRange || in.referencePressure || attempt == 3) {
-      std::string line = words.at(calculation, reference) + ": " +
-                         words.describe(d, pressureRange ? Quantity::referencePressure : Quantity::none);
-      if (pressureRange && !in.referencePressure) line += ": give " + optionName(Quantity::referencePressure);
-      return refuse(std::move(line));
-    }
-    // Not given: the nearest pressure of the range.
-    const bool low = d.value < d.low;
-    reference = toSingle(low ? d.low : d.high);
-    if (low && reference < d.low) reference = std::nextafter(reference, std::numeric_limits<float>::infinity());
-    if (!low && reference > d.high) reference = std::nextafter(reference, 0.0f);
-    tables.referenceSource = low ? ReferenceSource::waterLowest : ReferenceSource::waterHighest;
-  }
-  tables.referencePressure = reference;
 
   tables.rockCompressibility = rock->rockCompressibility;
   tables.oilDensity = stockTankOilDensity(in.oilGravity);

@@ -842,6 +842,11 @@ TEST_F(PvtTablesCommandTest, RefusalsWriteNothing) {
       {{{"--reference-pressure", "5500"}},
        "marola pvt-tables: water formation volume factor at 5500 psia: --reference-pressure 5500 psia is outside "
        "1000 to 5000 psia\n"},
+      // An input no table pressure can mend is named first, before the
+      // table pressures that would otherwise need raising.
+      {{{"--temperature", "95"}, {"--pressure-min", "100"}},
+       "marola pvt-tables: water formation volume factor at 4000 psia: --temperature 95 deg F is outside 100 to 250 "
+       "deg F\n"},
       {{{"--porosity", "30"}}, "marola pvt-tables: rock compressibility: --porosity 30 % is outside 2 to 26 %\n"},
       {{{"--temperature", "300"}},
        "marola pvt-tables: oil viscosity: --temperature 300 deg F is outside 70 to 295 deg F\n"},
