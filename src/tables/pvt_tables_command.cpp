@@ -485,7 +485,7 @@ int runPvtTablesCommand(std::span<const std::string_view> arguments, std::ostrea
     }
     return 0;
   }
-  if (const std::optional<std::string> fault = writeFileAtomically(command.output, text)) {
+  if (const std::optional<std::string> fault = writeFileAtomically(command.output, text, OnSignal::removeTemporary)) {
     err << kPrefix << "cannot write " << command.output << ": " << *fault << "\n";
     err << kPrefix << "no tables written.\n";
     return kPvtExitRefused;
