@@ -462,11 +462,15 @@ int runPvtTablesCommand(std::span<const std::string_view> arguments, std::ostrea
     return kPvtExitRefused;
   }
   if (command.inputs.rows > kRowsWithoutWarning) {
-    // Measured with OPM Flow 2022.10 on a ten-cell deck: 69 MB at 300 rows,
-    // 72 MB at 1000, 83 MB at 3000, 123 MB at 10000; start-up 2.4 s to 4.6 s.
+    // Measured with /usr/bin/time -v on OPM Flow 2022.10 (2 threads), a
+    // ten-cell deck run for two steps, the light oil of the README: 69 MB
+    // with 37 records, 74 MB with 1001, 84 MB with 3001, 124 MB with 10001,
+    // each the same with TABDIMS NPPVT and NRPVT at 1, at their defaults or
+    // at the rows and records; 0.5 s to 1 s a run.
     err << kPrefix << "warning: " << outcome.tables->saturated.size() << " PVTO records of " << 1 + kBranchRows
-        << " rows each: OPM Flow's memory grows by about 6 MB and its start-up by about 0.2 s for every 1000 "
-           "records (some 120 MB and 4 s for 10000 rows in a small model)\n";
+        << " rows each: OPM Flow 2022.10 took 74 MB for 1001 records and 124 MB for 10001 in a ten-cell deck "
+           "(69 MB for 37), about 5.5 MB more for every 1000, and under 1 s to run it; TABDIMS NPPVT and NRPVT "
+           "changed neither\n";
   }
   if (!command.plot.empty()) {
     if (const std::optional<std::string> fault = drawTables(*outcome.tables, command.inputs.units, command.plot)) {

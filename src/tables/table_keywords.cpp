@@ -499,6 +499,7 @@ void writeHeader(std::string& out, const PvtTables& t, const PvtTableInputs& in,
   line("-- A deck needs TABDIMS NPPVT " + std::to_string(dims.pressureRows) + " and NRPVT " +
        std::to_string(dims.records) + " at least: TABDIMS 1* 1* 1* " + std::to_string(dims.pressureRows) + " 1* " +
        std::to_string(dims.records) + " /");
+  line("-- (OPM Flow 2022.10 loads the tables in the same memory whatever TABDIMS says.)");
   line("-- Standard conditions for Bg and every surface density: " +
        columnText(TableColumn::pressure, in.standardPressure, system) + " and " +
        tableNumberText(fromField(Measure::temperature, units::kStandardTemperature - units::kRankineOffset, system)) +

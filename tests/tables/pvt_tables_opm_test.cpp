@@ -271,6 +271,29 @@ TEST_F(PvtTablesInOpmFlow, ASmallDeckRunsAndReportsTheTablesValues) {
   expectBlockValuesFromTheTables(summary, oil);
 }
 
+// Many records load and run with TABDIMS far below the rows and records
+// (1, its defaults' size): the header's words that the simulator's memory
+// does not depend on it.
+TEST_F(PvtTablesInOpmFlow, ManyRecordsRunWhateverTabdimsSays) {
+  std::string err;
+  ASSERT_EQ(writeTables(kLightOil + " --pressure-min 500 --pressure-max 4000 --rows 3000 --reference-pressure 3000",
+                        &err),
+            0);
+  EXPECT_NE(err.find("TABDIMS NPPVT and NRPVT changed neither"), std::string::npos) << err;
+  const OilCurves oil(tables());
+  for (const int rows : {1, 20}) {
+    Deck deck;
+    deck.tabdimsRows = rows;
+    deck.initial = 3000;
+    deck.rsb = oil.rsb;
+    deck.bottomHole = 1000;
+    deck.injectionPressure = 3500;
+    const Summary summary = runFlow(deck);
+    ASSERT_FALSE(summary.empty()) << "TABDIMS " << rows;
+    expectBlockValuesFromTheTables(summary, oil);
+  }
+}
+
 // METRIC: the same fluid given in barsa, deg C and sm3/sm3.
 TEST_F(PvtTablesInOpmFlow, AMetricTableRuns) {
   const int rows = 121;

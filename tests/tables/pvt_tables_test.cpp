@@ -727,9 +727,9 @@ TEST_F(PvtTablesCommandTest, ManyRowsWarnOfTheSimulatorsMemory) {
   const CommandRun many = runCommand(lightWith({{"--rows", "1001"}, {"--output", (folder_ / "a.inc").string()}}));
   EXPECT_EQ(many.status, 0);
   EXPECT_EQ(many.err,
-            "marola pvt-tables: warning: 1002 PVTO records of 5 rows each: OPM Flow's memory grows by about 6 MB and "
-            "its start-up by about 0.2 s for every 1000 records (some 120 MB and 4 s for 10000 rows in a small "
-            "model)\n");
+            "marola pvt-tables: warning: 1002 PVTO records of 5 rows each: OPM Flow 2022.10 took 74 MB for 1001 "
+            "records and 124 MB for 10001 in a ten-cell deck (69 MB for 37), about 5.5 MB more for every 1000, and "
+            "under 1 s to run it; TABDIMS NPPVT and NRPVT changed neither\n");
   EXPECT_TRUE(std::filesystem::exists(folder_ / "a.inc"));
   const CommandRun fewer = runCommand(lightWith({{"--rows", "1000"}, {"--output", (folder_ / "b.inc").string()}}));
   EXPECT_EQ(fewer.status, 0);
