@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "input/quantities.hpp"
+#include "input/units.hpp"
 
 namespace marola {
 
@@ -35,7 +36,11 @@ struct PvtTableInputs {
   float pressureMin = 0;        // psia, first table pressure
   float pressureMax = 0;        // psia, last table pressure
   int rows = 0;                 // table pressures, both ends included
+  // The standard conditions of Bg and the surface densities: 14.65 psia
+  // and 520 deg R when not given (the command gives METRIC's 1.01325 barsa
+  // and 15.56 deg C for a METRIC file).
   float standardPressure = 14.65f;  // psia
+  std::optional<float> standardTemperature;  // deg F
   // PVTW's and ROCK's pressure, psia; when not given, the highest table
   // pressure, or the nearest pressure the water correlations take.
   std::optional<float> referencePressure;
@@ -70,6 +75,7 @@ inline constexpr TableInput kTableInputs[] = {
     {Quantity::tablePressureMax, &PvtTableInputs::pressureMax},
     {Quantity::tableRows, nullptr, nullptr, &PvtTableInputs::rows},
     {Quantity::standardPressure, &PvtTableInputs::standardPressure},
+    {Quantity::standardTemperature, nullptr, &PvtTableInputs::standardTemperature},
     {Quantity::referencePressure, nullptr, &PvtTableInputs::referencePressure},
 };
 constexpr bool isTableInput(Quantity q) {
@@ -163,10 +169,15 @@ std::vector<float> tablePressures(float low, float high, int rows);
 // Stock-tank oil: the density of water at 60 deg F times the specific
 // gravity of the oil, 141.5 / (131.5 + API), lb/cu ft.
 double stockTankOilDensity(float oilGravity);
-// Gas at standard conditions (`standardPressure` psia and 520 deg R, the
-// conditions of Bg): the ideal gas of molecular weight 28.964 x gas
-// gravity, p M / (R T), lb/cu ft.
-double surfaceGasDensity(float gasGravity, float standardPressure);
+// The standard temperature of the inputs, deg R: the one given (on the
+// correlations' Rankine offset), or 520 deg R.
+float standardTemperatureR(const PvtTableInputs& in);
+
+// Gas at standard conditions (`standardPressure` psia and
+// `standardTemperature` deg R, the conditions of Bg): the ideal gas of
+// molecular weight 28.964 x gas gravity, p M / (R T), lb/cu ft.
+double surfaceGasDensity(float gasGravity, float standardPressure,
+                         float standardTemperature = units::kStandardTemperature);
 // Brine at standard conditions, McCain (1990, The Properties of Petroleum
 // Fluids, eq. 7.2): 62.368 + 0.438603 S + 1.60074e-3 S^2 lb/cu ft, S the
 // dissolved solids in weight % (ppm / 10000).

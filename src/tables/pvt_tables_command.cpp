@@ -54,7 +54,8 @@ constexpr CommandOption kOptions[] = {
     {Quantity::tablePressureMin, "", "P", true, ""},  // and the lowest the correlations take
     {Quantity::tablePressureMax, "", "P", true, ""},
     {Quantity::tableRows, "", "N", true, "evenly spaced, both ends included,"},  // and how many at most
-    {Quantity::standardPressure, "", "P", false, "of Bg and the surface densities, at"},  // and the default
+    {Quantity::standardPressure, "", "P", false, "of Bg and the surface densities;"},  // and the defaults
+    {Quantity::standardTemperature, "", "T", false, "of Bg and the surface densities;"},  // and the defaults
     {Quantity::referencePressure, "", "P", false,
      "of PVTW and ROCK, the deck's initial pressure as a rule; when not given the highest table pressure, or the "
      "nearest the water correlations take"},
@@ -275,6 +276,21 @@ PvtTablesCommand parsePvtTablesArguments(std::span<const std::string_view> argum
       in.*input.value = value;
     }
   }
+  // METRIC's own standard conditions for a METRIC file.
+  if (in.units == UnitSystem::metric) {
+    bool pressureGiven = false;
+    bool temperatureGiven = false;
+    for (const auto& [option, text] : given) {
+      pressureGiven = pressureGiven || option->quantity == Quantity::standardPressure;
+      temperatureGiven = temperatureGiven || option->quantity == Quantity::standardTemperature;
+    }
+    if (!pressureGiven) {
+      in.standardPressure = toSingle(toField(Measure::pressure, kMetricStandardPressure, UnitSystem::metric));
+    }
+    if (!temperatureGiven) {
+      in.standardTemperature = toSingle(toField(Measure::temperature, kMetricStandardTemperature, UnitSystem::metric));
+    }
+  }
   if (!(in.pressureMax > in.pressureMin)) return fail("--pressure-max must be above --pressure-min");
   if (!command.output.empty() && command.output == command.plot) return fail("--output and --plot name the same file");
   return command;
@@ -305,9 +321,13 @@ std::string pvtTablesUsageText() {
     } else if (o.quantity == Quantity::tableRows) {
       words += " 2 to " + std::to_string(kMaxTableRows);
     } else if (o.quantity == Quantity::standardPressure) {
-      words += " " + shortestText(units::kStandardTemperature) + " deg R (" +
-               tableNumberText(units::kStandardTemperature - units::kRankineOffset) + " deg F); " +
-               pressureText(PvtTableInputs{}.standardPressure, UnitSystem::field) + " when not given";
+      words += " when not given " + pressureText(PvtTableInputs{}.standardPressure, UnitSystem::field) +
+               " in field units, " + shortestText(kMetricStandardPressure) + " " +
+               std::string(unitName(Measure::pressure, UnitSystem::metric)) + " in metric";
+    } else if (o.quantity == Quantity::standardTemperature) {
+      words += " when not given " + shortestText(units::kStandardTemperature) + " deg R (" +
+               tableNumberText(units::kStandardTemperature - units::kRankineOffset) + " deg F) in field units, " +
+               shortestText(kMetricStandardTemperature) + " deg C in metric";
     }
     options += line + wrapped(words, line.size(), kIndent, kWidth) + "\n";
   }

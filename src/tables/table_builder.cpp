@@ -246,6 +246,30 @@ std::string faultText(const Wording& words, const RowFault& f) {
 
 PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows);
 
+// The table pressures, evenly spaced in the units of the file: in METRIC
+// each between the ends is the single-precision psia value (the nearest
+// or a neighbour) that prints as the even spacing of the ends in barsa.
+std::vector<float> evenTablePressures(const PvtTableInputs& in) {
+  std::vector<float> pressures = tablePressures(in.pressureMin, in.pressureMax, in.rows);
+  if (in.units == UnitSystem::field || pressures.size() < 3) return pressures;
+  const double low = printedValue(tableValue(TableColumn::pressure, in.pressureMin, in.units));
+  const double high = printedValue(tableValue(TableColumn::pressure, in.pressureMax, in.units));
+  const double step = (high - low) / (in.rows - 1);
+  constexpr float kUp = std::numeric_limits<float>::infinity();
+  for (std::size_t i = 1; i + 1 < pressures.size(); ++i) {
+    const double even = printedValue(low + step * static_cast<double>(i));
+    const float nearest = toSingle(toField(Measure::pressure, even, in.units));
+    for (const float p : {nearest, std::nextafter(nearest, kUp), std::nextafter(nearest, -kUp)}) {
+      if (printedValue(tableValue(TableColumn::pressure, p, in.units)) == even && p > pressures[i - 1] &&
+          p < pressures.back()) {
+        pressures[i] = p;
+        break;
+      }
+    }
+  }
+  return pressures;
+}
+
 // Rows so many that neighbouring ones print alike: the most that print
 // apart, below `rows`, or nothing.
 std::optional<int> rowsThatWork(const PvtTableInputs& in) {
@@ -463,6 +487,13 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
                   " is not above 0");
   }
 
+  if (!(standardTemperatureR(in) > 0)) {
+    return refuse(optionName(Quantity::standardTemperature) + " " +
+                  words.value(Quantity::standardTemperature, *in.standardTemperature, Wording::Style::input) +
+                  " is not above absolute zero (" +
+                  words.value(Quantity::standardTemperature, -units::kRankineOffset, Wording::Style::bound) + ")");
+  }
+
   TableFluid fluid;
   fluid.gasGravity = in.gasGravity;
   fluid.oilGravity = in.oilGravity;
@@ -475,6 +506,7 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
   fluid.saltConcentration = in.saltConcentration;
   fluid.porosity = in.porosity;
   fluid.standardPressure = in.standardPressure;
+  fluid.standardTemperature = standardTemperatureR(in);
 
   // The bubble point and the gas/oil ratio there, from whichever is given.
   const Quantity bubbleInput = in.initialGasOilRatio ? Quantity::initialGasOilRatio : Quantity::bubblePointPressure;
@@ -503,7 +535,7 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
   // The table pressures; a first one at 14.7 psia as typed (just below the
   // correlations' 14.7 in single precision) moves up to the first value
   // that is not, which prints the same.
-  std::vector<float> pressures = tablePressures(in.pressureMin, in.pressureMax, in.rows);
+  std::vector<float> pressures = evenTablePressures(in);
   if (!(pressures.front() >= units::kAtmosphericPressure)) {
     pressures.front() = std::nextafter(atmospheric, std::numeric_limits<float>::infinity());
   }
@@ -638,7 +670,7 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
 
   tables.rockCompressibility = rock->rockCompressibility;
   tables.oilDensity = stockTankOilDensity(in.oilGravity);
-  tables.gasDensity = surfaceGasDensity(in.gasGravity, in.standardPressure);
+  tables.gasDensity = surfaceGasDensity(in.gasGravity, in.standardPressure, fluid.standardTemperature);
   tables.waterDensity = surfaceBrineDensity(saltWeightPercentFromPpm(in.saltConcentration));
 
   // Each branch was checked with its record.

@@ -502,9 +502,12 @@ void writeHeader(std::string& out, const PvtTables& t, const PvtTableInputs& in,
   line("-- (OPM Flow 2022.10 loads the tables in the same memory whatever TABDIMS says.)");
   line("-- Standard conditions for Bg and every surface density: " +
        columnText(TableColumn::pressure, in.standardPressure, system) + " and " +
-       tableNumberText(fromField(Measure::temperature, units::kStandardTemperature - units::kRankineOffset, system)) +
+       tableNumberText(fromField(Measure::temperature,
+                                 in.standardTemperature ? *in.standardTemperature
+                                                        : units::kStandardTemperature - units::kRankineOffset,
+                                 system)) +
        " " + std::string(unitName(Measure::temperature, system)) + " (" +
-       tableNumberText(units::kStandardTemperature) + " deg R).");
+       tableNumberText(standardTemperatureR(in)) + " deg R).");
   line("-- Oil: Vazquez-Beggs Pb, Rs, Bo and undersaturated co and viscosity; Beggs-Robinson");
   line("-- dead and live oil viscosity. Gas: gas-condensate pseudo-criticals with Wichert-Aziz,");
   line("-- Dranchuk-Purvis-Robinson Z, Lee-Gonzalez-Eakin viscosity. Water: Meehan Bw (gas");

@@ -654,7 +654,10 @@ TEST_F(PvtTablesCommandTest, MetricOptionsAndFile) {
                                                   {"--temperature", "82.22222222222223"},
                                                   {"--initial-gas-oil-ratio", "89.0538033395176"},
                                                   {"--pressure-min", "34.47378646584181"},
-                                                  {"--pressure-max", "275.7902917267344"}}));
+                                                  {"--pressure-max", "275.7902917267344"},
+                                                  // 14.65 psia and 60.3 deg F, FIELD's own.
+                                                  {"--standard-pressure", "1.010081943399165"},
+                                                  {"--standard-temperature", "15.72222222222222"}}));
   ASSERT_EQ(metric.status, 0) << metric.err;
   EXPECT_EQ(metric.out.rfind("-- Black-oil PVT tables, METRIC units, written by", 0), 0u);
   for (const char* text : {"--   separator pressure           6.894757 barsa\n",
@@ -686,10 +689,84 @@ TEST_F(PvtTablesCommandTest, MetricOptionsAndFile) {
   EXPECT_NEAR(m.of("DENSITY")[0][0], f.of("DENSITY")[0][0] * 16.01846337396014, 2e-6 * m.of("DENSITY")[0][0]);
   EXPECT_NEAR(m.of("DENSITY")[0][2], f.of("DENSITY")[0][2] * 16.01846337396014, 2e-6 * m.of("DENSITY")[0][2]);
 
+  // Not given, the standard conditions of a METRIC file are METRIC's,
+  // 1.01325 barsa and 15.56 deg C, and the header says so.
+  const CommandRun own = runCommand(lightWith({{"--units", "METRIC"},
+                                               {"--separator-pressure", "6.894757293168361"},
+                                               {"--separator-temperature", "26.66666666666667"},
+                                               {"--temperature", "82.22222222222223"},
+                                               {"--initial-gas-oil-ratio", "89.0538033395176"},
+                                               {"--pressure-min", "34.47378646584181"},
+                                               {"--pressure-max", "275.7902917267344"}}));
+  ASSERT_EQ(own.status, 0) << own.err;
+  for (const char* text : {"--   standard pressure            1.01325 barsa\n",
+                           "--   standard temperature         15.56 deg C\n",
+                           "-- Standard conditions for Bg and every surface density: 1.01325 barsa and 15.56 deg C "
+                           "(519.708 deg R).\n"}) {
+    EXPECT_NE(own.out.find(text), std::string::npos) << text << own.out;
+  }
+  // The ideal gas p M / (R T): 101325 Pa, 0.75 x 28.964 g/mol, 8.314462618
+  // J/(mol K), 15.56 deg C on the correlations' Rankine offset (60.008 +
+  // 459.7 deg R = 288.7267 K).
+  const double kelvin = (15.56 * 1.8 + 32 + 459.7) / 1.8;
+  const double gas = 101325 * 0.75 * 28.964e-3 / (8.314462618 * kelvin);
+  EXPECT_NEAR(TableFile(own.out).of("DENSITY")[0][2], gas, 1e-6 * gas);
+  // Bg = z T psc / (p Tsc): against FIELD's 14.65 psia and 520 deg R.
+  const double ratio = (14.69594877551345 / 14.65) * (520 / (15.56 * 1.8 + 32 + 459.7));
+  const TableFile ownFile(own.out);
+  const std::vector<std::vector<double>>& ownGas = ownFile.of("PVDG");
+  EXPECT_NEAR(ownGas[3][1], m.of("PVDG")[3][1] * ratio, 2e-6 * ownGas[3][1]);
+
+  // In barsa the table pressures print evenly spaced (50 to 300 in 111
+  // rows: 52.27273, not 52.27272, single precision's psia notwithstanding).
+  const CommandRun even = runCommand(lightWith({{"--units", "metric"}, {"--separator-pressure", "7"},
+                                                {"--separator-temperature", "27"}, {"--temperature", "82"},
+                                                {"--initial-gas-oil-ratio", "89"}, {"--pressure-min", "50"},
+                                                {"--pressure-max", "300"}, {"--rows", "111"}}));
+  ASSERT_EQ(even.status, 0) << even.err;
+  const TableFile evenFile(even.out);
+  const std::vector<std::vector<double>>& evenGas = evenFile.of("PVDG");
+  ASSERT_EQ(evenGas.size(), 111u);
+  for (std::size_t i = 0; i < evenGas.size(); ++i) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", 50 + static_cast<double>(i) * 250 / 110);
+    EXPECT_EQ(evenGas[i][0], std::stod(text)) << "row " << i;
+  }
+
   const CommandRun other = runCommand(lightWith({{"--units", "si"}}));
   EXPECT_EQ(other.status, 2);
   EXPECT_EQ(other.err, "marola pvt-tables: option '--units' takes field or metric, not 'si'\n"
                        "Try 'marola pvt-tables --help' for more.\n");
+}
+
+// --standard-temperature sets the temperature of Bg and the gas surface
+// density: at 60 deg F (519.7 deg R) both are 520 / 519.7 of those at the
+// default 520 deg R.
+TEST_F(PvtTablesCommandTest, TheStandardTemperature) {
+  const CommandRun base = runCommand(lightArguments());
+  const CommandRun sixty = runCommand(lightWith({{"--standard-temperature", "60"}}));
+  ASSERT_EQ(base.status, 0) << base.err;
+  ASSERT_EQ(sixty.status, 0) << sixty.err;
+  EXPECT_NE(sixty.out.find("--   standard temperature         60 deg F\n"), std::string::npos) << sixty.out;
+  EXPECT_NE(sixty.out.find("-- Standard conditions for Bg and every surface density: 14.65 psia and 60 deg F (519.7 "
+                           "deg R).\n"),
+            std::string::npos);
+  const TableFile a(base.out);
+  const TableFile b(sixty.out);
+  // 14.65 psia x 0.75 x 28.964 / (10.73159 x 519.7), R in psia cu ft/(lb-mol deg R).
+  const double r = 8.314462618 * 453.59237 / (6894.757293168361 * 0.028316846592 * 1.8);
+  const double gas = 14.65 * 0.75 * 28.964 / (r * (60 + 459.7));
+  EXPECT_NEAR(b.of("DENSITY")[0][2], gas, 1e-6 * gas);
+  for (std::size_t i = 0; i < a.of("PVDG").size(); ++i) {
+    EXPECT_NEAR(b.of("PVDG")[i][1], a.of("PVDG")[i][1] * 520 / 519.7, 2e-6 * b.of("PVDG")[i][1]);
+    EXPECT_EQ(b.of("PVDG")[i][2], a.of("PVDG")[i][2]);  // the viscosity does not depend on it
+  }
+  // The oil's rows do not depend on it either.
+  EXPECT_EQ(a.records.size(), b.records.size());
+  const CommandRun cold = runCommand(lightWith({{"--standard-temperature", "-460"}}));
+  EXPECT_EQ(cold.status, 1);
+  EXPECT_EQ(cold.err, "marola pvt-tables: --standard-temperature -460 deg F is not above absolute zero (-459.7 deg "
+                      "F)\nmarola pvt-tables: no tables written.\n");
 }
 
 // PVTW's and ROCK's reference pressure: given, or the highest table
@@ -990,8 +1067,12 @@ TEST(PvtTablesArguments, HelpWinsAndExitsZero) {
         // the live-oil viscosity's data), not the Vazquez-Beggs 6025 psia.
         "and pressures up to 5675 psia only, the highest table pressure of most oils\n",
         "(4542 psia for oils of 30 API or less, where the Vazquez-Beggs data end);\n",
-        // Bg and the surface densities at 520 deg R, as computed.
-        "surface densities, at 520 deg R (60.3 deg F);\n"}) {
+        // Bg and the surface densities at 520 deg R, as computed, or at
+        // METRIC's standard conditions.
+        "  --standard-temperature T     standard temperature, deg F or deg C; of Bg and\n",
+        "the surface densities; when not given 520 deg R\n",
+        "(60.3 deg F) in field units, 15.56 deg C in\n",
+        "field units, 1.01325 barsa in metric\n"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text << "\n" << help;
   }
   EXPECT_EQ(help.find("6025"), std::string::npos) << help;
