@@ -149,6 +149,9 @@ struct PvtTables {
   // Table pressures whose records print too close to the bubble point's to
   // be told apart, left out of PVTO (PVDG keeps them).
   std::vector<float> leftOut;
+  // Where the saturated line stops below the highest table pressure (the
+  // live-oil viscosity's data end above it), psia; 0 when it runs on.
+  float saturatedLineStop = 0;
   float referencePressure = 0;      // psia, of PVTW and ROCK
   ReferenceSource referenceSource = ReferenceSource::highestTablePressure;
   float waterFvf = 0;               // bbl/STB, gas-saturated brine

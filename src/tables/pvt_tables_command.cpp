@@ -346,14 +346,15 @@ std::string pvtTablesUsageText() {
          "  -h, --help                   print this help and exit\n"
          "\n"
          "The tables run from --pressure-min to --pressure-max. The correlations' ranges\n"
-         "may refuse the lowest or highest rows: the live-oil viscosity takes Rs from " +
+         "may refuse the lowest or highest rows. The live-oil viscosity takes Rs from " +
          shortestText(viscosityRatio.low) + "\nto " + shortestText(viscosityRatio.high) + " " + ratioUnit +
-         " only, which sets a lowest pressure of about 100 to 300 psia,\nand pressures up to " +
-         pressureText(kBeggsRobinsonRanges[3].high, UnitSystem::field) +
-         " only, the highest table pressure of most oils\n(" +
-         pressureText(std::min(kHeavyOilPressureRange.high, kBeggsRobinsonRanges[3].high), UnitSystem::field) +
-         " for oils of " + shortestText(kHeavyOilGravityLimit) + " API or less, where the Vazquez-Beggs data end);\n"
-         "the message then names the lowest or highest table pressure that works.\n"
+         " and pressures up to " + pressureText(kBeggsRobinsonRanges[3].high, UnitSystem::field) +
+         " only: its Rs sets a lowest\npressure of about 100 to 300 psia, and where either ends the saturated line\n"
+         "stops, the records' branches running on to the highest table pressure,\n" +
+         pressureText(kLightOilPressureRange.high, UnitSystem::field) + " at most (" +
+         pressureText(kHeavyOilPressureRange.high, UnitSystem::field) + " for oils of " +
+         shortestText(kHeavyOilGravityLimit) + " API or less), where\nthe Vazquez-Beggs data end. "
+         "The message then names the lowest or highest table\npressure that works.\n"
          "Above " + std::to_string(kRowsWithoutWarning) +
          " rows a warning says how OPM Flow's memory grows with the records.\n"
          "\n"

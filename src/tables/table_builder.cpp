@@ -167,6 +167,17 @@ class Builder {
     return std::nullopt;
   }
 
+  // Oil saturated at `p` whose Bo the correlations give but whose live-oil
+  // viscosity lies outside its data (Rs above 2070 scf/STB, or the
+  // pressure above 5675 psia): above the bubble point the saturated line
+  // stops before it.
+  bool viscosityStops(float p) const {
+    const Result<SaturatedOilFvf> bo = saturatedOilFvfAt(fluid_, oil_, p);
+    if (!bo) return false;
+    const Result<float> mu = saturatedOilViscosityAt(oil_, p, bo->solutionGasOilRatio);
+    return !mu && mu.diagnostic().problem == Problem::outOfRange;
+  }
+
   std::optional<RowFault> gasRow(float p, DryGasRow& out) const {
     const Result<float> bg = gasFvfAt(fluid_, criticals_, p);
     if (!bg) return RowFault{"gas formation volume factor", p, bg.diagnostic(), {}};
@@ -350,14 +361,33 @@ std::vector<std::string> rowFaults(const PvtTableInputs& in, const TableFluid& f
     return gas ? builder.gasRow(p, g) : std::nullopt;
   };
 
-  // The high end: the highest table pressure as the table's last record,
-  // its branch above it.
+  // A table that ends at `p`: its gas row there, and the last record of
+  // the saturated line with its branch up to `p` (the record at `p`, or
+  // the line's end below it when the live-oil viscosity stops it there).
+  auto lineEnd = [&](float p) {
+    if (!(p > pb) || !builder.viscosityStops(p)) return p;
+    // Two records at least, as the line's stop in build() keeps.
+    for (std::size_t i = recordPressures.size(); i-- > 1;) {
+      const float r = recordPressures[i];
+      if (r < p && r >= pb && !builder.viscosityStops(r)) return r;
+    }
+    return p;
+  };
+  auto endFault = [&](float p) -> std::optional<RowFault> {
+    const float last = lineEnd(p);
+    if (std::optional<RowFault> f = fault(last, p, false)) return f;
+    DryGasRow g;
+    return builder.gasRow(p, g);
+  };
+
+  // The high end: the highest table pressure as the table's end, the last
+  // record's branch up to it.
   float top = highest;
-  if (const std::optional<RowFault> f = fault(highest, highest, true)) {
+  if (const std::optional<RowFault> f = endFault(highest)) {
     std::optional<float> good;
     std::size_t above = pressures.size() - 1;
     for (std::size_t i = pressures.size() - 1; i-- > 0;) {
-      if (!fault(pressures[i], pressures[i], true)) {
+      if (!endFault(pressures[i])) {
         good = pressures[i];
         above = i + 1;
         break;
@@ -366,7 +396,7 @@ std::vector<std::string> rowFaults(const PvtTableInputs& in, const TableFluid& f
     std::string line = faultText(words, *f);
     if (!good) return {line + noPressureWorks(in, words, *f, pressures.front(), highest, fault)};
     // Above the lowest table pressure, as --pressure-max must be.
-    const auto works = [&](float p) { return p > pressures.front() && !fault(p, p, true); };
+    const auto works = [&](float p) { return p > pressures.front() && !endFault(p); };
     const std::optional<Boundary> b = boundary(pressures[above], *good, in.units, works);
     top = b ? b->pressure : *good;
     line += "; the highest table pressure that works is " + words.pressure(top) + ": lower " +
@@ -593,6 +623,18 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
   if (!placed) recordPressures.push_back(pb);
 
   const Builder builder(in, fluid, *oil, *criticals, highest);
+  // Above the bubble point the saturated line stops before the first
+  // table pressure whose live-oil viscosity is out of its data; every
+  // record's branch still runs up to the highest table pressure.
+  for (std::size_t i = 0; i < recordPressures.size(); ++i) {
+    if (recordPressures[i] > pb && builder.viscosityStops(recordPressures[i])) {
+      if (i >= 2 && recordPressures[i - 1] >= pb) {
+        tables.saturatedLineStop = recordPressures[i - 1];
+        recordPressures.resize(i);
+      }
+      break;
+    }
+  }
   tables.bubblePointPressure = pb;
   tables.bubblePointGasOilRatio = bubble->solutionGasOilRatio;
   // Every record, with its branch, and gas row, each written in place (on

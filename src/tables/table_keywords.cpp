@@ -476,6 +476,14 @@ void writeHeader(std::string& out, const PvtTables& t, const PvtTableInputs& in,
   line("-- pressure (and at least " + tableNumberText(kShortestBranch * 100) + " % above its own). Above a record's bubble point");
   line("-- Bo = Bob (Pb/P)^A, the integral of the Vazquez-Beggs compressibility co = A/P");
   line("-- (the interactive option 7 gives Bob exp(co (Pb - P)) with co at P instead).");
+  if (t.saturatedLineStop > 0 && !t.saturated.empty()) {
+    const SaturatedOilRow& end = t.saturated.back();
+    const float highest = t.gas.empty() ? end.pressure : t.gas.back().pressure;
+    line("-- The saturated line stops at " + columnText(TableColumn::pressure, end.pressure, system) + " (Rs " +
+         columnText(TableColumn::gasOilRatio, end.solutionGasOilRatio, system) + "): above it the");
+    line("-- live-oil viscosity's data end. Every record's branch still runs up to " +
+         columnText(TableColumn::pressure, highest, system) + ".");
+  }
   for (float p : t.leftOut) {
     char exact[32];
     std::snprintf(exact, sizeof exact, "%.9g", tableValue(TableColumn::pressure, t.bubblePointPressure, system));

@@ -388,5 +388,55 @@ TEST_F(PvtTablesInOpmFlow, UnderGasInjectionRsStaysInsideTheTable) {
   EXPECT_GT(most, oil.rsb * 1.01);
 }
 
+// An oil whose Rs passes the live-oil viscosity's 2070 scf/STB below the
+// highest table pressure: the saturated line stops at the last table
+// pressure under it, the header says so, every branch still reaches the
+// highest table pressure, and the deck runs above the line's end.
+TEST_F(PvtTablesInOpmFlow, TheSaturatedLineStopsWhereTheLiveOilViscosityEnds) {
+  std::string err;
+  ASSERT_EQ(writeTables("--gas-gravity 0.85 --oil-gravity 42 --separator-pressure 100 --separator-temperature 80"
+                        " --temperature 100 --initial-gas-oil-ratio 1200 --co2 0.01 --h2s 0.005 --n2 0.005"
+                        " --salt 30000 --porosity 20 --pressure-min 300 --pressure-max 5000 --rows 141"
+                        " --reference-pressure 3000",
+                        &err),
+            0)
+      << err;
+  const std::string text = tables();
+  const TableFile file(text);
+  const TableFile::Record& end = file.records.back();
+  // 2.07 Mscf/STB at most on the line; the next table pressure (33.57 psi
+  // on) is beyond it.
+  EXPECT_LE(end.saturated[0], 2.07);
+  EXPECT_GT(end.saturated[0], 2.0);
+  EXPECT_LT(end.saturated[1], 5000);
+  EXPECT_GT(end.saturated[1], 5000 - 400);
+  const std::size_t stops = text.find("-- The saturated line stops at ");
+  ASSERT_NE(stops, std::string::npos) << text.substr(0, 3000);
+  EXPECT_EQ(std::stod(text.substr(stops + 31)), end.saturated[1]);
+  EXPECT_NE(text.find("-- live-oil viscosity's data end. Every record's branch still runs up to 5000 psia.\n"),
+            std::string::npos);
+  for (const TableFile::Record& r : file.records) {
+    ASSERT_FALSE(r.branch.empty());
+    EXPECT_EQ(r.branch.back()[0], 5000) << "record at " << r.saturated[1];
+  }
+  EXPECT_EQ(file.of("PVDG").back()[0], 5000);
+
+  const OilCurves oil(text);
+  Deck deck;
+  deck.tabdimsRows = 160;
+  deck.initial = 4950;
+  deck.rsb = oil.rsb;
+  deck.bottomHole = 4800;
+  deck.injectionRate = 100;
+  deck.injectionPressure = 4990;
+  const Summary summary = runFlow(deck);
+  ASSERT_FALSE(summary.empty());
+  // The injector's block stays above the line's end and under the table's
+  // highest pressure, its Rs the oil's own.
+  EXPECT_GT(summary.back().at("BPR:1"), end.saturated[1]);
+  EXPECT_LE(summary.back().at("BPR:1"), 5000);
+  EXPECT_NEAR(summary.back().at("BRS:1"), oil.rsb, 1e-3 * oil.rsb);
+}
+
 }  // namespace
 }  // namespace marola

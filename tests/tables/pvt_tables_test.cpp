@@ -895,18 +895,18 @@ TEST_F(PvtTablesCommandTest, RefusalsWriteNothing) {
       // Beyond the oil correlations' pressures: the highest that works.
       {{{"--pressure-max", "7000"}},
        "marola pvt-tables: oil formation volume factor at 7000 psia: pressure 7000 psia is outside 14.7 to 6025 "
-       "psia; the highest table pressure that works is 5675 psia: lower --pressure-max to 5675\n"},
+       "psia; the highest table pressure that works is 6025 psia: lower --pressure-max to 6025\n"},
       {{{"--pressure-min", "14.7"}, {"--pressure-max", "7000"}},
        "marola pvt-tables: oil viscosity at 14.7 psia: solution gas/oil ratio 1.1896601 scf/STB is outside 20 to 2070 "
        "scf/STB; the lowest table pressure that works is 158.5 psia: raise --pressure-min to 158.5\n"
        "marola pvt-tables: oil formation volume factor at 7000 psia: pressure 7000 psia is outside 14.7 to 6025 "
-       "psia; the highest table pressure that works is 5675 psia: lower --pressure-max to 5675\n"},
+       "psia; the highest table pressure that works is 6025 psia: lower --pressure-max to 6025\n"},
       // Far beyond the correlations: the search comes down the orders of
       // magnitude to the pressure that works, and names both ends when no
       // table pressure works.
       {{{"--pressure-max", "1e35"}},
        "marola pvt-tables: oil formation volume factor at 1e+35 psia: pressure 1e+35 psia is outside 14.7 to 6025 "
-       "psia; the highest table pressure that works is 5675 psia: lower --pressure-max to 5675\n"},
+       "psia; the highest table pressure that works is 6025 psia: lower --pressure-max to 6025\n"},
       {{{"--pressure-min", "14.7"}, {"--pressure-max", "1e20"}},
        "marola pvt-tables: oil formation volume factor at 1e+20 psia: pressure 1e+20 psia is outside 14.7 to 6025 "
        "psia: no table pressure from 14.7 psia to 1e+20 psia works; those from 158.5 psia to 5675 psia do: raise "
@@ -963,7 +963,7 @@ TEST_F(PvtTablesCommandTest, RefusalsWriteNothing) {
        "marola pvt-tables: oil viscosity at 1.1 barsa: solution gas/oil ratio 0.233946 sm3/sm3 is outside 3.56215 "
        "to 368.683 sm3/sm3; the lowest table pressure that works is 10.91 barsa: raise --pressure-min to 10.91\n"
        "marola pvt-tables: oil formation volume factor at 500 barsa: pressure 500 barsa is outside 1.01353 to "
-       "415.409 barsa; the highest table pressure that works is 391.2 barsa: lower --pressure-max to 391.2\n"},
+       "415.409 barsa; the highest table pressure that works is 415.4 barsa: lower --pressure-max to 415.4\n"},
   };
   const std::filesystem::path file = folder_ / "pvt.inc";
   for (const Case& c : cases) {
@@ -1061,12 +1061,12 @@ TEST(PvtTablesArguments, HelpWinsAndExitsZero) {
        {"  --separator-pressure P       separator pressure, psia or barsa\n",
         "  --initial-gas-oil-ratio R    initial gas/oil ratio, scf/STB or sm3/sm3; or\n",
         "  --reference-pressure P       reference pressure, psia or barsa; of PVTW and\n", "  --units SYSTEM  ",
-        "  --plot FILE  ", "the message then names the lowest or highest table pressure that works.\n",
+        "  --plot FILE  ", "The message then names the lowest or highest table\npressure that works.\n",
         "Above 1000 rows a warning says how OPM Flow's memory grows with the records.\n",
-        // What ends a light oil's table (a 35 API oil stops at 5675 psia,
-        // the live-oil viscosity's data), not the Vazquez-Beggs 6025 psia.
-        "and pressures up to 5675 psia only, the highest table pressure of most oils\n",
-        "(4542 psia for oils of 30 API or less, where the Vazquez-Beggs data end);\n",
+        // What ends the saturated line (the live-oil viscosity's data, 5675
+        // psia) and what ends the table (the Vazquez-Beggs data).
+        "to 2070 scf/STB and pressures up to 5675 psia only: its Rs sets a lowest\n",
+        "6025 psia at most (4542 psia for oils of 30 API or less), where\n",
         // Bg and the surface densities at 520 deg R, as computed, or at
         // METRIC's standard conditions.
         "  --standard-temperature T     standard temperature, deg F or deg C; of Bg and\n",
@@ -1075,7 +1075,6 @@ TEST(PvtTablesArguments, HelpWinsAndExitsZero) {
         "field units, 1.01325 barsa in metric\n"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text << "\n" << help;
   }
-  EXPECT_EQ(help.find("6025"), std::string::npos) << help;
   EXPECT_EQ(help.find("60 deg F"), std::string::npos) << help;
   for (const std::string& line : [&help] {
          std::vector<std::string> lines;
