@@ -109,6 +109,10 @@ struct UndersaturatedOilRow {
 };
 
 inline constexpr int kBranchRows = 4;
+// The fewest table pressures the tables take (fewer asked for are taken
+// as so many): on two to five OPM Flow fails to converge for some fluids
+// that run on eight.
+inline constexpr int kFewestTableRows = 8;
 inline constexpr double kShortestBranch = 0.005;
 
 // The branch pressures of the record at `pressure` in a table that ends at

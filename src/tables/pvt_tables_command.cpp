@@ -319,7 +319,8 @@ std::string pvtTablesUsageText() {
       words += "; " + pressureText(units::kAtmosphericPressure, UnitSystem::field) + " (" +
                pressureText(units::kAtmosphericPressure, UnitSystem::metric) + ") or more";
     } else if (o.quantity == Quantity::tableRows) {
-      words += " 2 to " + std::to_string(kMaxTableRows);
+      words += " 2 to " + std::to_string(kMaxTableRows) + " (fewer than " + std::to_string(kFewestTableRows) +
+               " are taken as " + std::to_string(kFewestTableRows) + ")";
     } else if (o.quantity == Quantity::standardPressure) {
       words += " when not given " + pressureText(PvtTableInputs{}.standardPressure, UnitSystem::field) +
                " in field units, " + shortestText(kMetricStandardPressure) + " " +

@@ -565,7 +565,11 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
   // The table pressures; a first one at 14.7 psia as typed (just below the
   // correlations' 14.7 in single precision) moves up to the first value
   // that is not, which prints the same.
-  std::vector<float> pressures = evenTablePressures(in);
+  // Fewer than kFewestTableRows table pressures are taken as so many: the
+  // simulator fails to converge on coarser tables for some fluids.
+  PvtTableInputs grid = in;
+  grid.rows = std::max(in.rows, kFewestTableRows);
+  std::vector<float> pressures = evenTablePressures(grid);
   if (!(pressures.front() >= units::kAtmosphericPressure)) {
     pressures.front() = std::nextafter(atmospheric, std::numeric_limits<float>::infinity());
   }

@@ -484,6 +484,11 @@ void writeHeader(std::string& out, const PvtTables& t, const PvtTableInputs& in,
     line("-- live-oil viscosity's data end. Every record's branch still runs up to " +
          columnText(TableColumn::pressure, highest, system) + ".");
   }
+  if (in.rows < kFewestTableRows) {
+    line("-- The tables take " + std::to_string(kFewestTableRows) + " table pressures, more than the " +
+         std::to_string(in.rows) + " asked for: OPM Flow");
+    line("-- fails to converge on coarser tables for some fluids.");
+  }
   for (float p : t.leftOut) {
     char exact[32];
     std::snprintf(exact, sizeof exact, "%.9g", tableValue(TableColumn::pressure, t.bubblePointPressure, system));

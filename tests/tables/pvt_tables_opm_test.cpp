@@ -388,6 +388,35 @@ TEST_F(PvtTablesInOpmFlow, UnderGasInjectionRsStaysInsideTheTable) {
   EXPECT_GT(most, oil.rsb * 1.01);
 }
 
+// Two table pressures asked for: the simulator converges on the tables
+// (taken at eight); on two it stops with a convergence failure.
+TEST_F(PvtTablesInOpmFlow, ACoarseTableRuns) {
+  ASSERT_EQ(writeTables("--gas-gravity 0.613 --oil-gravity 38.54 --separator-pressure 100 --separator-temperature 80"
+                        " --temperature 232.7 --initial-gas-oil-ratio 505 --co2 0.01 --h2s 0 --n2 0.005"
+                        " --salt 30000 --porosity 20 --pressure-min 330 --pressure-max 3844.2 --rows 2"
+                        " --reference-pressure 3000"),
+            0);
+  const TableFile file(tables());
+  EXPECT_NE(tables().find("-- The tables take 8 table pressures, more than the 2 asked for: OPM Flow\n"),
+            std::string::npos);
+  EXPECT_EQ(file.of("PVDG").size(), 8u);
+  EXPECT_EQ(file.records.size(), 9u);  // and the bubble point's
+  EXPECT_EQ(file.of("PVDG").front()[0], 330);
+  EXPECT_EQ(file.of("PVDG").back()[0], 3844.2);
+  const OilCurves oil(tables());
+  Deck deck;
+  deck.tabdimsRows = 60;
+  deck.initial = 3299.348;
+  deck.rsb = oil.rsb;
+  deck.bottomHole = 1999.348;
+  deck.injectionPressure = 3794.2;
+  deck.steps = "10*10";
+  const Summary summary = runFlow(deck);
+  ASSERT_FALSE(summary.empty());
+  // The producer's block below the bubble point: gas came out of the oil.
+  EXPECT_LT(summary.back().at("BPR:10"), oil.pb);
+}
+
 // An oil whose Rs passes the live-oil viscosity's 2070 scf/STB below the
 // highest table pressure: the saturated line stops at the last table
 // pressure under it, the header says so, every branch still reaches the

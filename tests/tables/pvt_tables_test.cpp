@@ -499,10 +499,28 @@ TEST(PvtTablesRows, ARecordAtEveryTablePressureAndTheBubblePoint) {
   // The table may start above the bubble point: Pb is still a record.
   PvtTableInputs above = lightOil();
   above.pressureMin = 2500;
-  above.rows = 4;
+  above.rows = 13;
   const PvtTablesOutcome high = buildPvtTables(above);
   ASSERT_TRUE(high.tables);
-  EXPECT_EQ(recordPressures(*high.tables), (std::vector<float>{pb.pressure, 2500, 3000, 3500, 4000}));
+  EXPECT_EQ(recordPressures(*high.tables),
+            (std::vector<float>{pb.pressure, 2500, 2625, 2750, 2875, 3000, 3125, 3250, 3375, 3500, 3625, 3750, 3875,
+                                4000}));
+
+  // Fewer than eight table pressures are taken as eight (a simulator
+  // fails to converge on coarser tables): 2 to 7 rows give the 8-row tables.
+  PvtTableInputs eight = above;
+  eight.rows = 8;
+  const PvtTablesOutcome base = buildPvtTables(eight);
+  ASSERT_TRUE(base.tables);
+  for (const int rows : {2, 3, 5, 7}) {
+    PvtTableInputs few = above;
+    few.rows = rows;
+    const PvtTablesOutcome coarse = buildPvtTables(few);
+    ASSERT_TRUE(coarse.tables) << rows;
+    EXPECT_EQ(recordPressures(*coarse.tables), recordPressures(*base.tables)) << rows;
+    ASSERT_EQ(coarse.tables->gas.size(), 8u) << rows;
+    EXPECT_EQ(coarse.tables->gas[3].pressure, toSingle(2500 + 3 * 1500.0 / 7)) << rows;
+  }
 }
 
 // A table pressure that prints as the bubble point does (7 digits) is left
