@@ -1,9 +1,12 @@
 #include "input/atomic_file.hpp"
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -81,9 +84,101 @@ Destination destinationOf(const std::filesystem::path& name) {
   return Destination{name, true, "it is a symbolic link that cannot be followed (" + systemFault(error) + ")"};
 }
 
+// The temporary file a signal removes: its name, prepared before the
+// handlers are set, and whether it is there.
+constexpr std::array<int, 3> kRemovingSignals = {SIGTERM, SIGINT, SIGHUP};
+char gTemporary[4096];
+volatile sig_atomic_t gTemporaryThere = 0;
+std::array<struct sigaction, kRemovingSignals.size()> gBefore{};
+std::array<bool, kRemovingSignals.size()> gCaught{};
+
+// Async-signal-safe: unlink, sigaction and raise only. The signal stays
+// blocked while the handler runs, so the one raised again is delivered,
+// with the action there was before, as the handler returns.
+extern "C" void removeTemporaryOnSignal(int signal) {
+  if (gTemporaryThere) {
+    ::unlink(gTemporary);
+    gTemporaryThere = 0;
+  }
+  for (std::size_t i = 0; i < kRemovingSignals.size(); ++i) {
+    if (kRemovingSignals[i] == signal && gCaught[i]) {
+      ::sigaction(signal, &gBefore[i], nullptr);
+      gCaught[i] = false;
+    }
+  }
+  ::raise(signal);
+}
+
+// While it lives, the signals remove the temporary file (once `arm` has
+// named it); the signals are held back while the handlers change.
+class RemovalOnSignal {
+ public:
+  explicit RemovalOnSignal(bool active) : active_(active) {
+    if (active_) block();
+  }
+  ~RemovalOnSignal() { disarm(); }
+  RemovalOnSignal(const RemovalOnSignal&) = delete;
+  RemovalOnSignal& operator=(const RemovalOnSignal&) = delete;
+
+  // Called with the signals held back (from construction on), with the
+  // temporary file made: the handlers are set and the signals let through.
+  void arm(const std::string& temporary) {
+    if (!active_) return;
+    if (temporary.size() < sizeof gTemporary) {
+      std::memcpy(gTemporary, temporary.c_str(), temporary.size() + 1);
+      gTemporaryThere = 1;
+      for (std::size_t i = 0; i < kRemovingSignals.size(); ++i) {
+        struct sigaction before {};
+        if (::sigaction(kRemovingSignals[i], nullptr, &before) != 0 || before.sa_handler == SIG_IGN) continue;
+        struct sigaction removing {};
+        removing.sa_handler = removeTemporaryOnSignal;
+        sigemptyset(&removing.sa_mask);
+        gBefore[i] = before;
+        gCaught[i] = ::sigaction(kRemovingSignals[i], &removing, nullptr) == 0;
+      }
+    }
+    unblock();
+  }
+  // The temporary file is gone (renamed or removed): the actions as they
+  // were. The signals are held back while they change.
+  void disarm() {
+    if (!active_) return;
+    if (!blocked_) block();
+    gTemporaryThere = 0;
+    for (std::size_t i = 0; i < kRemovingSignals.size(); ++i) {
+      if (gCaught[i]) ::sigaction(kRemovingSignals[i], &gBefore[i], nullptr);
+      gCaught[i] = false;
+    }
+    unblock();
+    active_ = false;
+  }
+  // Held back around a step the handler must not interrupt half-way.
+  void block() {
+    if (!active_ || blocked_) return;
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int s : kRemovingSignals) sigaddset(&set, s);
+    blocked_ = ::pthread_sigmask(SIG_BLOCK, &set, &mask_) == 0;
+  }
+
+ private:
+  void unblock() {
+    if (blocked_) ::pthread_sigmask(SIG_SETMASK, &mask_, nullptr);
+    blocked_ = false;
+  }
+  bool active_;
+  bool blocked_ = false;
+  sigset_t mask_{};
+};
+
 }  // namespace
 
 std::optional<std::string> writeFileAtomically(const std::filesystem::path& name, std::string_view bytes) {
+  return writeFileAtomically(name, bytes, OnSignal::leaveTemporary);
+}
+
+std::optional<std::string> writeFileAtomically(const std::filesystem::path& name, std::string_view bytes,
+                                               OnSignal onSignal) {
   if (name.empty()) return std::string("no file name");
   const Destination destination = destinationOf(name);
   if (destination.fault) return destination.fault;
@@ -99,22 +194,30 @@ std::optional<std::string> writeFileAtomically(const std::filesystem::path& name
   if (folder.empty()) folder = ".";
   std::string temporary = (folder / ".marola-XXXXXX").string();
 
+  // The signals are held back from before the temporary file is made
+  // until the handlers that remove it are set.
+  RemovalOnSignal removal(onSignal == OnSignal::removeTemporary);
   Descriptor fd(::mkostemp(temporary.data(), O_CLOEXEC));
+  if (fd.get() >= 0) removal.arm(temporary);
   if (fd.get() < 0) {
     const int error = errno;
     if (destination.throughLink && (error == EACCES || error == EPERM || error == EROFS))
       return std::string("it is a symbolic link into a folder that cannot be written");
     return systemFault(error);
   }
-  auto failed = [&temporary](int error) {
+  auto failed = [&temporary, &removal](int error) {
+    removal.block();
     ::unlink(temporary.c_str());
+    removal.disarm();
     return std::optional<std::string>(systemFault(error));
   };
   if (::fchmod(fd.get(), mode) != 0) return failed(errno);
   if (!writeAll(fd.get(), bytes)) return failed(errno);
   if (::fsync(fd.get()) != 0) return failed(errno);
   if (!fd.close()) return failed(errno);
+  removal.block();
   if (::rename(temporary.c_str(), target.c_str()) != 0) return failed(errno);
+  removal.disarm();
   // The rename itself on disk.
   Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() >= 0) ::fsync(dir.get());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -21,5 +22,14 @@ namespace marola {
 // The program's data files, the table command's output and the tools' files
 // are all written through here.
 std::optional<std::string> writeFileAtomically(const std::filesystem::path& name, std::string_view bytes);
+
+// The same, and a SIGTERM, SIGINT or SIGHUP that comes while the temporary
+// file exists removes it before the signal takes its course (the action
+// there was before, run as if the write had not been under way; a signal
+// that was ignored stays ignored). For a program's one writer at a time:
+// the file's name is held where the signal handler finds it.
+enum class OnSignal : std::uint8_t { leaveTemporary, removeTemporary };
+std::optional<std::string> writeFileAtomically(const std::filesystem::path& name, std::string_view bytes,
+                                               OnSignal onSignal);
 
 }  // namespace marola

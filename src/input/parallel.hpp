@@ -1,7 +1,10 @@
 #pragma once
 
-#include <algorithm>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <atomic>
 #include <condition_variable>
@@ -82,7 +85,19 @@ class WorkerThreads {
  private:
   WorkerThreads() = default;
 
+  // A kept thread takes no signal sent to the process (SIGTERM, SIGINT,
+  // ...): those go to a thread that may be handling them (the table
+  // command removes its temporary file on them; Python handles them on its
+  // main thread). The faults a thread causes itself stay its own.
+  static void blockProcessSignals() {
+    sigset_t set;
+    sigfillset(&set);
+    for (const int fault : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGTRAP, SIGABRT}) sigdelset(&set, fault);
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+  }
+
   void serve(unsigned index) {
+    blockProcessSignals();
     unsigned long seen = 0;
     std::unique_lock<std::mutex> lock(mutex_);
     for (;;) {

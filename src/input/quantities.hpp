@@ -88,6 +88,7 @@ enum class Quantity : std::uint8_t {
   tablePressureMax,
   tableRows,
   referencePressure,
+  standardTemperature,
   // Results.
   zFactor,
   gasFvf,
@@ -182,6 +183,8 @@ inline constexpr std::array<QuantityInfo, kQuantityCount> kQuantities = {{
     {Q::tableRows, "table pressures", "rows", "rows", M::none, 0, "", ""},
     {Q::referencePressure, "reference pressure", "reference_pressure", "reference-pressure", M::pressure, 0, "",
      ""},
+    {Q::standardTemperature, "standard temperature", "standard_temperature", "standard-temperature", M::temperature,
+     0, "", ""},
     {Q::zFactor, "Z factor", "z_factor", "", M::none, 0, "", ""},
     {Q::gasFvf, "gas formation volume factor", "gas_fvf", "", M::gasFvf, 0, "", ""},
     {Q::gasCompressibility, "gas compressibility", "gas_compressibility", "", M::compressibility, 0, "", ""},

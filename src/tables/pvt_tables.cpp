@@ -36,11 +36,15 @@ double stockTankOilDensity(float oilGravity) {
   return si::waterDensityAtStandard * 141.5 / (131.5 + oilGravity);
 }
 
-double surfaceGasDensity(float gasGravity, float standardPressure) {
+float standardTemperatureR(const PvtTableInputs& in) {
+  return in.standardTemperature ? toSingle(units::rankine(*in.standardTemperature)) : units::kStandardTemperature;
+}
+
+double surfaceGasDensity(float gasGravity, float standardPressure, float standardTemperature) {
   // R in psia cu ft / (lb-mol deg R).
   constexpr double gasConstant = si::molarGasConstant * si::poundMole * si::rankine / (si::psi * si::cubicFoot);
   const double molecularWeight = units::kAirMolecularWeight * gasGravity;
-  return standardPressure * molecularWeight / (gasConstant * units::kStandardTemperature);
+  return standardPressure * molecularWeight / (gasConstant * standardTemperature);
 }
 
 // 62.368 is the fit's own constant for fresh water, kept as published; it

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "input/quantities.hpp"
+#include "input/units.hpp"
 
 namespace marola {
 
@@ -35,7 +36,11 @@ struct PvtTableInputs {
   float pressureMin = 0;        // psia, first table pressure
   float pressureMax = 0;        // psia, last table pressure
   int rows = 0;                 // table pressures, both ends included
+  // The standard conditions of Bg and the surface densities: 14.65 psia
+  // and 520 deg R when not given (the command gives METRIC's 1.01325 barsa
+  // and 15.56 deg C for a METRIC file).
   float standardPressure = 14.65f;  // psia
+  std::optional<float> standardTemperature;  // deg F
   // PVTW's and ROCK's pressure, psia; when not given, the highest table
   // pressure, or the nearest pressure the water correlations take.
   std::optional<float> referencePressure;
@@ -70,6 +75,7 @@ inline constexpr TableInput kTableInputs[] = {
     {Quantity::tablePressureMax, &PvtTableInputs::pressureMax},
     {Quantity::tableRows, nullptr, nullptr, &PvtTableInputs::rows},
     {Quantity::standardPressure, &PvtTableInputs::standardPressure},
+    {Quantity::standardTemperature, nullptr, &PvtTableInputs::standardTemperature},
     {Quantity::referencePressure, nullptr, &PvtTableInputs::referencePressure},
 };
 constexpr bool isTableInput(Quantity q) {
@@ -103,6 +109,10 @@ struct UndersaturatedOilRow {
 };
 
 inline constexpr int kBranchRows = 4;
+// The fewest table pressures the tables take (fewer asked for are taken
+// as so many): on two to five OPM Flow fails to converge for some fluids
+// that run on eight.
+inline constexpr int kFewestTableRows = 8;
 inline constexpr double kShortestBranch = 0.005;
 
 // The branch pressures of the record at `pressure` in a table that ends at
@@ -143,6 +153,9 @@ struct PvtTables {
   // Table pressures whose records print too close to the bubble point's to
   // be told apart, left out of PVTO (PVDG keeps them).
   std::vector<float> leftOut;
+  // Where the saturated line stops below the highest table pressure (the
+  // live-oil viscosity's data end above it), psia; 0 when it runs on.
+  float saturatedLineStop = 0;
   float referencePressure = 0;      // psia, of PVTW and ROCK
   ReferenceSource referenceSource = ReferenceSource::highestTablePressure;
   float waterFvf = 0;               // bbl/STB, gas-saturated brine
@@ -163,10 +176,15 @@ std::vector<float> tablePressures(float low, float high, int rows);
 // Stock-tank oil: the density of water at 60 deg F times the specific
 // gravity of the oil, 141.5 / (131.5 + API), lb/cu ft.
 double stockTankOilDensity(float oilGravity);
-// Gas at standard conditions (`standardPressure` psia and 520 deg R, the
-// conditions of Bg): the ideal gas of molecular weight 28.964 x gas
-// gravity, p M / (R T), lb/cu ft.
-double surfaceGasDensity(float gasGravity, float standardPressure);
+// The standard temperature of the inputs, deg R: the one given (on the
+// correlations' Rankine offset), or 520 deg R.
+float standardTemperatureR(const PvtTableInputs& in);
+
+// Gas at standard conditions (`standardPressure` psia and
+// `standardTemperature` deg R, the conditions of Bg): the ideal gas of
+// molecular weight 28.964 x gas gravity, p M / (R T), lb/cu ft.
+double surfaceGasDensity(float gasGravity, float standardPressure,
+                         float standardTemperature = units::kStandardTemperature);
 // Brine at standard conditions, McCain (1990, The Properties of Petroleum
 // Fluids, eq. 7.2): 62.368 + 0.438603 S + 1.60074e-3 S^2 lb/cu ft, S the
 // dissolved solids in weight % (ppm / 10000).

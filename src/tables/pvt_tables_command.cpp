@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <charconv>
@@ -53,7 +54,8 @@ constexpr CommandOption kOptions[] = {
     {Quantity::tablePressureMin, "", "P", true, ""},  // and the lowest the correlations take
     {Quantity::tablePressureMax, "", "P", true, ""},
     {Quantity::tableRows, "", "N", true, "evenly spaced, both ends included,"},  // and how many at most
-    {Quantity::standardPressure, "", "P", false, "of Bg and the surface densities, at 60 deg F;"},  // and the default
+    {Quantity::standardPressure, "", "P", false, "of Bg and the surface densities;"},  // and the defaults
+    {Quantity::standardTemperature, "", "T", false, "of Bg and the surface densities;"},  // and the defaults
     {Quantity::referencePressure, "", "P", false,
      "of PVTW and ROCK, the deck's initial pressure as a rule; when not given the highest table pressure, or the "
      "nearest the water correlations take"},
@@ -61,8 +63,9 @@ constexpr CommandOption kOptions[] = {
      "field (psia, deg F, scf/STB) or metric (barsa, deg C, sm3/sm3), for the options, the file and the messages; "
      "field when not given"},
     {Quantity::none, "output", "FILE", false, "write FILE; standard output when not given or -"},
-    {Quantity::none, "plot", "FILE.png", false,
-     "draw Rs, Bo, the oil viscosity, Bg and the gas viscosity against pressure into FILE.png (needs gnuplot)"},
+    {Quantity::none, "plot", "FILE", false,
+     "draw Rs, Bo, the oil viscosity, Bg and the gas viscosity against pressure into FILE, an SVG drawing for "
+     "FILE.svg or a PNG picture for FILE.png (needs gnuplot)"},
 };
 
 std::string_view nameOf(const CommandOption& o) {
@@ -137,6 +140,16 @@ std::string pressureText(double psia, UnitSystem system) {
   char buffer[32];
   std::snprintf(buffer, sizeof buffer, "%.6g", fromField(Measure::pressure, psia, system));
   return std::string(buffer) + " " + std::string(unitName(Measure::pressure, system));
+}
+
+// The picture's format from its file name's extension (either case):
+// "svg" or "png", or nothing for any other.
+std::optional<std::string> plotFormat(std::string_view file) {
+  const std::string extension = std::filesystem::path(file).extension().string();
+  std::string lower;
+  for (const char c : extension) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower == ".svg" || lower == ".png") return lower.substr(1);
+  return std::nullopt;
 }
 
 }  // namespace
@@ -224,6 +237,9 @@ PvtTablesCommand parsePvtTablesArguments(std::span<const std::string_view> argum
       if (o.name == "units") continue;
       if (text.empty()) return fail("option '" + option + "' needs a file name");
       if (o.name == "plot") {
+        if (!plotFormat(text)) {
+          return fail("option '--plot' takes a file name ending in .svg or .png, not '" + text + "'");
+        }
         command.plot = text;
       } else {
         command.output = text == "-" ? std::string() : text;
@@ -260,6 +276,21 @@ PvtTablesCommand parsePvtTablesArguments(std::span<const std::string_view> argum
       in.*input.value = value;
     }
   }
+  // METRIC's own standard conditions for a METRIC file.
+  if (in.units == UnitSystem::metric) {
+    bool pressureGiven = false;
+    bool temperatureGiven = false;
+    for (const auto& [option, text] : given) {
+      pressureGiven = pressureGiven || option->quantity == Quantity::standardPressure;
+      temperatureGiven = temperatureGiven || option->quantity == Quantity::standardTemperature;
+    }
+    if (!pressureGiven) {
+      in.standardPressure = toSingle(toField(Measure::pressure, kMetricStandardPressure, UnitSystem::metric));
+    }
+    if (!temperatureGiven) {
+      in.standardTemperature = toSingle(toField(Measure::temperature, kMetricStandardTemperature, UnitSystem::metric));
+    }
+  }
   if (!(in.pressureMax > in.pressureMin)) return fail("--pressure-max must be above --pressure-min");
   if (!command.output.empty() && command.output == command.plot) return fail("--output and --plot name the same file");
   return command;
@@ -288,9 +319,16 @@ std::string pvtTablesUsageText() {
       words += "; " + pressureText(units::kAtmosphericPressure, UnitSystem::field) + " (" +
                pressureText(units::kAtmosphericPressure, UnitSystem::metric) + ") or more";
     } else if (o.quantity == Quantity::tableRows) {
-      words += " 2 to " + std::to_string(kMaxTableRows);
+      words += " 2 to " + std::to_string(kMaxTableRows) + " (fewer than " + std::to_string(kFewestTableRows) +
+               " are taken as " + std::to_string(kFewestTableRows) + ")";
     } else if (o.quantity == Quantity::standardPressure) {
-      words += " " + pressureText(PvtTableInputs{}.standardPressure, UnitSystem::field) + " when not given";
+      words += " when not given " + pressureText(PvtTableInputs{}.standardPressure, UnitSystem::field) +
+               " in field units, " + shortestText(kMetricStandardPressure) + " " +
+               std::string(unitName(Measure::pressure, UnitSystem::metric)) + " in metric";
+    } else if (o.quantity == Quantity::standardTemperature) {
+      words += " when not given " + shortestText(units::kStandardTemperature) + " deg R (" +
+               tableNumberText(units::kStandardTemperature - units::kRankineOffset) + " deg F) in field units, " +
+               shortestText(kMetricStandardTemperature) + " deg C in metric";
     }
     options += line + wrapped(words, line.size(), kIndent, kWidth) + "\n";
   }
@@ -309,14 +347,15 @@ std::string pvtTablesUsageText() {
          "  -h, --help                   print this help and exit\n"
          "\n"
          "The tables run from --pressure-min to --pressure-max. The correlations' ranges\n"
-         "may refuse the lowest or highest rows (the live-oil viscosity takes Rs from " +
+         "may refuse the lowest or highest rows. The live-oil viscosity takes Rs from " +
          shortestText(viscosityRatio.low) + "\nto " + shortestText(viscosityRatio.high) + " " + ratioUnit +
-         " only, which sets a lowest pressure of about 100 to 300 psia;\nthe oil correlations end at " +
-         pressureText(kLightOilPressureRange.high, UnitSystem::field) + ", " +
+         " and pressures up to " + pressureText(kBeggsRobinsonRanges[3].high, UnitSystem::field) +
+         " only: its Rs sets a lowest\npressure of about 100 to 300 psia, and where either ends the saturated line\n"
+         "stops, the records' branches running on to the highest table pressure,\n" +
+         pressureText(kLightOilPressureRange.high, UnitSystem::field) + " at most (" +
          pressureText(kHeavyOilPressureRange.high, UnitSystem::field) + " for oils of " +
-         shortestText(kHeavyOilGravityLimit) +
-         " API or less):\n"
-         "the message then names the lowest or highest table pressure that works.\n"
+         shortestText(kHeavyOilGravityLimit) + " API or less), where\nthe Vazquez-Beggs data end. "
+         "The message then names the lowest or highest table\npressure that works.\n"
          "Above " + std::to_string(kRowsWithoutWarning) +
          " rows a warning says how OPM Flow's memory grows with the records.\n"
          "\n"
@@ -336,7 +375,8 @@ std::optional<std::string> drawTables(const PvtTables& t, UnitSystem system, con
   const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
   const std::string stem = "." + target.filename().string() + ".marola-" + std::to_string(::getpid());
   const fs::path script = folder / (stem + ".gp");
-  const fs::path picture = folder / (stem + ".png");
+  const std::string format = plotFormat(file).value_or("png");
+  const fs::path picture = folder / (stem + "." + format);
   std::error_code ignored;
   auto cleanUp = [&] {
     fs::remove(script, ignored);
@@ -350,7 +390,8 @@ std::optional<std::string> drawTables(const PvtTables& t, UnitSystem system, con
     for (char c : s) q += c == '\'' ? std::string("''") : std::string(1, c);
     return q + "'";
   };
-  std::string text = "set terminal pngcairo size 1400,900 font 'DejaVu Sans,10'\n";
+  std::string text = format == "svg" ? "set terminal svg size 1400,900 dynamic font 'DejaVu Sans,10'\n"
+                                      : "set terminal pngcairo size 1400,900 font 'DejaVu Sans,10'\n";
   text += "set output " + quoted(picture.string()) + "\n";
   text += "$oil << EOD\n";
   for (const SaturatedOilRow& r : t.saturated) {
@@ -443,11 +484,15 @@ int runPvtTablesCommand(std::span<const std::string_view> arguments, std::ostrea
     return kPvtExitRefused;
   }
   if (command.inputs.rows > kRowsWithoutWarning) {
-    // Measured with OPM Flow 2022.10 on a ten-cell deck: 69 MB at 300 rows,
-    // 72 MB at 1000, 83 MB at 3000, 123 MB at 10000; start-up 2.4 s to 4.6 s.
+    // Measured with /usr/bin/time -v on OPM Flow 2022.10 (2 threads), a
+    // ten-cell deck run for two steps, the light oil of the README: 69 MB
+    // with 37 records, 74 MB with 1001, 84 MB with 3001, 124 MB with 10001,
+    // each the same with TABDIMS NPPVT and NRPVT at 1, at their defaults or
+    // at the rows and records; 0.5 s to 1 s a run.
     err << kPrefix << "warning: " << outcome.tables->saturated.size() << " PVTO records of " << 1 + kBranchRows
-        << " rows each: OPM Flow's memory grows by about 6 MB and its start-up by about 0.2 s for every 1000 "
-           "records (some 120 MB and 4 s for 10000 rows in a small model)\n";
+        << " rows each: OPM Flow 2022.10 took 74 MB for 1001 records and 124 MB for 10001 in a ten-cell deck "
+           "(69 MB for 37), about 5.5 MB more for every 1000, and under 1 s to run it; TABDIMS NPPVT and NRPVT "
+           "changed neither\n";
   }
   if (!command.plot.empty()) {
     if (const std::optional<std::string> fault = drawTables(*outcome.tables, command.inputs.units, command.plot)) {
@@ -466,7 +511,7 @@ int runPvtTablesCommand(std::span<const std::string_view> arguments, std::ostrea
     }
     return 0;
   }
-  if (const std::optional<std::string> fault = writeFileAtomically(command.output, text)) {
+  if (const std::optional<std::string> fault = writeFileAtomically(command.output, text, OnSignal::removeTemporary)) {
     err << kPrefix << "cannot write " << command.output << ": " << *fault << "\n";
     err << kPrefix << "no tables written.\n";
     return kPvtExitRefused;

@@ -23,6 +23,10 @@ inline constexpr int kPvtExitUsage = 2;
 // command warns of the simulator's memory.
 inline constexpr int kMaxTableRows = 10000;
 inline constexpr int kRowsWithoutWarning = 1000;
+// METRIC's standard conditions, barsa and deg C: those of a METRIC file
+// when none are given.
+inline constexpr double kMetricStandardPressure = 1.01325;
+inline constexpr double kMetricStandardTemperature = 15.56;
 
 // The picture of --plot: Rs, Bo and the oil viscosity along the saturated
 // records, Bg and the gas viscosity along PVDG, against pressure, the bubble

@@ -167,6 +167,17 @@ class Builder {
     return std::nullopt;
   }
 
+  // Oil saturated at `p` whose Bo the correlations give but whose live-oil
+  // viscosity lies outside its data (Rs above 2070 scf/STB, or the
+  // pressure above 5675 psia): above the bubble point the saturated line
+  // stops before it.
+  bool viscosityStops(float p) const {
+    const Result<SaturatedOilFvf> bo = saturatedOilFvfAt(fluid_, oil_, p);
+    if (!bo) return false;
+    const Result<float> mu = saturatedOilViscosityAt(oil_, p, bo->solutionGasOilRatio);
+    return !mu && mu.diagnostic().problem == Problem::outOfRange;
+  }
+
   // zForFvf and zForViscosity: the Z solves at p of gasZFactors, or none.
   std::optional<RowFault> gasRow(float p, DryGasRow& out, const ZBatchResult* zForFvf = nullptr,
                                  const ZBatchResult* zForViscosity = nullptr) const {
@@ -220,8 +231,12 @@ template <typename Works>
 std::optional<Boundary> boundary(float bad, float good, UnitSystem system, const Works& works) {
   double b = bad;
   double g = good;
-  for (int i = 0; i < 80 && std::fabs(g - b) > 1e-7 * std::fabs(g); ++i) {
-    const double mid = 0.5 * (b + g);
+  // Halved in ratio while the two lie orders of magnitude apart (a
+  // pressure of 1e35 psia comes down to the correlations' in some 60
+  // steps), then in difference, down to single precision.
+  for (int i = 0; i < 400 && std::fabs(g - b) > 1e-7 * std::fabs(g); ++i) {
+    const double ratio = b > g ? b / g : g / b;
+    const double mid = b > 0 && g > 0 && ratio > 2 ? std::sqrt(b * g) : 0.5 * (b + g);
     (works(toSingle(mid)) ? g : b) = mid;
   }
   const bool up = good > bad;
@@ -244,6 +259,30 @@ std::string faultText(const Wording& words, const RowFault& f) {
 
 PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows);
 
+// The table pressures, evenly spaced in the units of the file: in METRIC
+// each between the ends is the single-precision psia value (the nearest
+// or a neighbour) that prints as the even spacing of the ends in barsa.
+std::vector<float> evenTablePressures(const PvtTableInputs& in) {
+  std::vector<float> pressures = tablePressures(in.pressureMin, in.pressureMax, in.rows);
+  if (in.units == UnitSystem::field || pressures.size() < 3) return pressures;
+  const double low = printedValue(tableValue(TableColumn::pressure, in.pressureMin, in.units));
+  const double high = printedValue(tableValue(TableColumn::pressure, in.pressureMax, in.units));
+  const double step = (high - low) / (in.rows - 1);
+  constexpr float kUp = std::numeric_limits<float>::infinity();
+  for (std::size_t i = 1; i + 1 < pressures.size(); ++i) {
+    const double even = printedValue(low + step * static_cast<double>(i));
+    const float nearest = toSingle(toField(Measure::pressure, even, in.units));
+    for (const float p : {nearest, std::nextafter(nearest, kUp), std::nextafter(nearest, -kUp)}) {
+      if (printedValue(tableValue(TableColumn::pressure, p, in.units)) == even && p > pressures[i - 1] &&
+          p < pressures.back()) {
+        pressures[i] = p;
+        break;
+      }
+    }
+  }
+  return pressures;
+}
+
 // Rows so many that neighbouring ones print alike: the most that print
 // apart, below `rows`, or nothing.
 std::optional<int> rowsThatWork(const PvtTableInputs& in) {
@@ -260,35 +299,52 @@ std::optional<int> rowsThatWork(const PvtTableInputs& in) {
   return good;
 }
 
-// No table pressure works: the fault says on which side of the table the
-// working pressures lie (a value below its range, or a branch whose Bo
-// rises, wants higher pressures); they are searched for there.
+// No table pressure works: the pressures that do are searched for from
+// the correlations' lowest pressure up, and the message names the lowest
+// and the highest of them, each option to change with a value that works
+// (both when the table lies wholly beside them).
 template <typename Fault>
 std::string noPressureWorks(const PvtTableInputs& in, const Wording& words, const RowFault& f, float lowest,
                             float highest, const Fault& fault) {
-  const bool higher = !f.diagnostic || f.diagnostic->value < f.diagnostic->low;
   constexpr double kHighestSearched = 20000;  // psia, beyond every correlation
-  std::optional<float> found;
-  if (higher) {
-    for (double p = highest * 1.25; p <= kHighestSearched && !found; p *= 1.25) {
-      if (!fault(toSingle(p), toSingle(p), true)) found = toSingle(p);
-    }
-  } else {
-    for (double p = lowest / 1.25; p >= units::kAtmosphericPressure && !found; p /= 1.25) {
-      if (!fault(toSingle(p), toSingle(p), true)) found = toSingle(p);
-    }
-  }
+  constexpr double kStep = 1.05;
   const std::string min = optionName(Quantity::tablePressureMin);
   const std::string max = optionName(Quantity::tablePressureMax);
   const std::string range = ": no table pressure from " + words.pressure(lowest) + " to " + words.pressure(highest) +
                             " works";
+  // As the last of a table, its branch above it.
+  const auto worksAsLast = [&](float p) { return !fault(p, p, true); };
+  std::optional<float> found;
+  for (double p = units::kAtmosphericPressure * 1.0000001; p <= kHighestSearched && !found; p *= kStep) {
+    if (worksAsLast(toSingle(p))) found = toSingle(p);
+  }
+  const bool higher = !f.diagnostic || f.diagnostic->value < f.diagnostic->low;
   if (!found) return range + "; change " + (higher ? max : min);
-  const auto works = [&](float p) { return !fault(p, higher ? std::max(p, highest) : p, true); };
-  const std::optional<Boundary> b = boundary(higher ? highest : lowest, *found, in.units, works);
-  if (!b) return range + "; change " + (higher ? max : min);
-  return range + (higher ? "; the lowest table pressure that works is " : "; the highest table pressure that works is ") +
-         words.pressure(b->pressure) + ": " + (higher ? "raise " + min + " to " : "lower " + max + " to ") + b->text +
-         (higher ? " (and " + max + " above it)" : " (and " + min + " below it)");
+  // The highest that works: the first that does not above the one found.
+  std::optional<float> above;
+  for (double p = *found * kStep; p <= kHighestSearched && !above; p *= kStep) {
+    if (!worksAsLast(toSingle(p))) above = toSingle(p);
+  }
+  const std::optional<Boundary> top = above ? boundary(*above, *found, in.units, worksAsLast) : std::nullopt;
+  if (!top) return range + "; change " + (higher ? max : min);
+  // The lowest that works in a table that ends there.
+  const auto worksBelow = [&](float p) { return !fault(p, top->pressure, true); };
+  std::optional<Boundary> bottom;
+  if (!worksBelow(toSingle(units::kAtmosphericPressure * 1.0000001))) {
+    std::optional<float> below;
+    for (double p = *found; p >= units::kAtmosphericPressure && !below; p /= kStep) {
+      if (!worksBelow(toSingle(p))) below = toSingle(p);
+    }
+    if (below) bottom = boundary(*below, *found, in.units, worksBelow);
+  } else {
+    bottom = Boundary{toSingle(units::kAtmosphericPressure * 1.0000001),
+                      tableNumberText(tableValue(TableColumn::pressure, units::kAtmosphericPressure, in.units))};
+  }
+  if (!bottom || !(bottom->pressure < top->pressure)) return range + "; change " + (higher ? max : min);
+  const auto verb = [](float now, float to) { return std::string(to > now ? "raise " : "lower "); };
+  return range + "; those from " + words.pressure(bottom->pressure) + " to " + words.pressure(top->pressure) +
+         " do: " + verb(lowest, bottom->pressure) + min + " to " + bottom->text + " and " +
+         verb(highest, top->pressure) + max + " to " + top->text;
 }
 
 // The faults of table pressures that are neither the inputs' nor the
@@ -307,14 +363,33 @@ std::vector<std::string> rowFaults(const PvtTableInputs& in, const TableFluid& f
     return gas ? builder.gasRow(p, g) : std::nullopt;
   };
 
-  // The high end: the highest table pressure as the table's last record,
-  // its branch above it.
+  // A table that ends at `p`: its gas row there, and the last record of
+  // the saturated line with its branch up to `p` (the record at `p`, or
+  // the line's end below it when the live-oil viscosity stops it there).
+  auto lineEnd = [&](float p) {
+    if (!(p > pb) || !builder.viscosityStops(p)) return p;
+    // Two records at least, as the line's stop in build() keeps.
+    for (std::size_t i = recordPressures.size(); i-- > 1;) {
+      const float r = recordPressures[i];
+      if (r < p && r >= pb && !builder.viscosityStops(r)) return r;
+    }
+    return p;
+  };
+  auto endFault = [&](float p) -> std::optional<RowFault> {
+    const float last = lineEnd(p);
+    if (std::optional<RowFault> f = fault(last, p, false)) return f;
+    DryGasRow g;
+    return builder.gasRow(p, g);
+  };
+
+  // The high end: the highest table pressure as the table's end, the last
+  // record's branch up to it.
   float top = highest;
-  if (const std::optional<RowFault> f = fault(highest, highest, true)) {
+  if (const std::optional<RowFault> f = endFault(highest)) {
     std::optional<float> good;
     std::size_t above = pressures.size() - 1;
     for (std::size_t i = pressures.size() - 1; i-- > 0;) {
-      if (!fault(pressures[i], pressures[i], true)) {
+      if (!endFault(pressures[i])) {
         good = pressures[i];
         above = i + 1;
         break;
@@ -322,11 +397,13 @@ std::vector<std::string> rowFaults(const PvtTableInputs& in, const TableFluid& f
     }
     std::string line = faultText(words, *f);
     if (!good) return {line + noPressureWorks(in, words, *f, pressures.front(), highest, fault)};
-    const auto works = [&](float p) { return !fault(p, p, true); };
+    // Above the lowest table pressure, as --pressure-max must be.
+    const auto works = [&](float p) { return p > pressures.front() && !endFault(p); };
     const std::optional<Boundary> b = boundary(pressures[above], *good, in.units, works);
     top = b ? b->pressure : *good;
     line += "; the highest table pressure that works is " + words.pressure(top) + ": lower " +
             optionName(Quantity::tablePressureMax) + " to " + (b ? b->text : tableNumberText(tableValue(TableColumn::pressure, top, in.units)));
+    if (!b) line += " (and " + optionName(Quantity::tablePressureMin) + " below it)";
     lines.push_back(std::move(line));
     if (pb > top) {
       lines.push_back("the oil's bubble point " + words.pressure(pb) + " lies above it: change " +
@@ -396,7 +473,8 @@ std::vector<std::string> rowFaults(const PvtTableInputs& in, const TableFluid& f
   }
   if (lowFault) {
     std::string line = faultText(words, *lowFault);
-    const auto works = [&](float p) { return !fault(p, top, true); };
+    // Below the highest, as --pressure-min must be.
+    const auto works = [&](float p) { return p < top && !fault(p, top, true); };
     const std::optional<Boundary> b =
         firstGood < recordPressures.size()
             ? boundary(recordPressures[firstGood - 1], recordPressures[firstGood], in.units, works)
@@ -441,6 +519,13 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
                   " is not above 0");
   }
 
+  if (!(standardTemperatureR(in) > 0)) {
+    return refuse(optionName(Quantity::standardTemperature) + " " +
+                  words.value(Quantity::standardTemperature, *in.standardTemperature, Wording::Style::input) +
+                  " is not above absolute zero (" +
+                  words.value(Quantity::standardTemperature, -units::kRankineOffset, Wording::Style::bound) + ")");
+  }
+
   TableFluid fluid;
   fluid.gasGravity = in.gasGravity;
   fluid.oilGravity = in.oilGravity;
@@ -453,6 +538,7 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
   fluid.saltConcentration = in.saltConcentration;
   fluid.porosity = in.porosity;
   fluid.standardPressure = in.standardPressure;
+  fluid.standardTemperature = standardTemperatureR(in);
 
   // The bubble point and the gas/oil ratio there, from whichever is given.
   const Quantity bubbleInput = in.initialGasOilRatio ? Quantity::initialGasOilRatio : Quantity::bubblePointPressure;
@@ -481,11 +567,52 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
   // The table pressures; a first one at 14.7 psia as typed (just below the
   // correlations' 14.7 in single precision) moves up to the first value
   // that is not, which prints the same.
-  std::vector<float> pressures = tablePressures(in.pressureMin, in.pressureMax, in.rows);
+  // Fewer than kFewestTableRows table pressures are taken as so many: the
+  // simulator fails to converge on coarser tables for some fluids.
+  PvtTableInputs grid = in;
+  grid.rows = std::max(in.rows, kFewestTableRows);
+  std::vector<float> pressures = evenTablePressures(grid);
   if (!(pressures.front() >= units::kAtmosphericPressure)) {
     pressures.front() = std::nextafter(atmospheric, std::numeric_limits<float>::infinity());
   }
   const float highest = pressures.back();
+  PvtTables tables;
+
+  // Water at the reference pressure: gas-saturated brine, before the
+  // records, so that an input the water correlations refuse (the
+  // temperature, the salt) is named before any table pressure. Given, the
+  // correlations' ranges refuse it; not given, it is the highest table
+  // pressure moved into them.
+  float reference = in.referencePressure.value_or(highest);
+  tables.referenceSource = in.referencePressure ? ReferenceSource::given : ReferenceSource::highestTablePressure;
+  for (int attempt = 0;; ++attempt) {
+    const Result<float> bw = brineFvfAt(fluid, reference);
+    const Result<float> cw = bw ? brineCompressibilityAt(fluid, reference) : Result<float>(0.0f);
+    const Result<float> muw = bw && cw ? brineViscosityAt(fluid, reference) : Result<float>(0.0f);
+    if (bw && cw && muw) {
+      tables.waterFvf = *bw;
+      tables.waterCompressibility = *cw;
+      tables.waterViscosity = *muw;
+      break;
+    }
+    const char* calculation = !bw ? "water formation volume factor" : !cw ? "water compressibility" : "water viscosity";
+    const Diagnostic& d = (!bw ? bw : !cw ? cw : muw).diagnostic();
+    const bool pressureRange = d.quantity == Quantity::pressure && d.problem == Problem::outOfRange;
+    if (!pressureRange || in.referencePressure || attempt == 3) {
+      std::string line = words.at(calculation, reference) + ": " +
+                         words.describe(d, pressureRange ? Quantity::referencePressure : Quantity::none);
+      if (pressureRange && !in.referencePressure) line += ": give " + optionName(Quantity::referencePressure);
+      return refuse(std::move(line));
+    }
+    // Not given: the nearest pressure of the range.
+    const bool low = d.value < d.low;
+    reference = toSingle(low ? d.low : d.high);
+    if (low && reference < d.low) reference = std::nextafter(reference, std::numeric_limits<float>::infinity());
+    if (!low && reference > d.high) reference = std::nextafter(reference, 0.0f);
+    tables.referenceSource = low ? ReferenceSource::waterLowest : ReferenceSource::waterHighest;
+  }
+  tables.referencePressure = reference;
+
 
   // The records: every table pressure and the bubble point.
   std::vector<float> recordPressures;
@@ -502,7 +629,18 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
   if (!placed) recordPressures.push_back(pb);
 
   const Builder builder(in, fluid, *oil, *criticals, highest);
-  PvtTables tables;
+  // Above the bubble point the saturated line stops before the first
+  // table pressure whose live-oil viscosity is out of its data; every
+  // record's branch still runs up to the highest table pressure.
+  for (std::size_t i = 0; i < recordPressures.size(); ++i) {
+    if (recordPressures[i] > pb && builder.viscosityStops(recordPressures[i])) {
+      if (i >= 2 && recordPressures[i - 1] >= pb) {
+        tables.saturatedLineStop = recordPressures[i - 1];
+        recordPressures.resize(i);
+      }
+      break;
+    }
+  }
   tables.bubblePointPressure = pb;
   tables.bubblePointGasOilRatio = bubble->solutionGasOilRatio;
   // Every record, with its branch, and gas row, each written in place (on
@@ -582,42 +720,10 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
   }
   std::sort(tables.leftOut.begin(), tables.leftOut.end());
 
-  // Water at the reference pressure: gas-saturated brine. Given, the
-  // correlations' ranges refuse it; not given, it is the highest table
-  // pressure moved into them.
-  float reference = in.referencePressure.value_or(highest);
-  tables.referenceSource = in.referencePressure ? ReferenceSource::given : ReferenceSource::highestTablePressure;
-  for (int attempt = 0;; ++attempt) {
-    const Result<float> bw = brineFvfAt(fluid, reference);
-    const Result<float> cw = bw ? brineCompressibilityAt(fluid, reference) : Result<float>(0.0f);
-    const Result<float> muw = bw && cw ? brineViscosityAt(fluid, reference) : Result<float>(0.0f);
-    if (bw && cw && muw) {
-      tables.waterFvf = *bw;
-      tables.waterCompressibility = *cw;
-      tables.waterViscosity = *muw;
-      break;
-    }
-    const char* calculation = !bw ? "water formation volume factor" : !cw ? "water compressibility" : "water viscosity";
-    const Diagnostic& d = (!bw ? bw : !cw ? cw : muw).diagnostic();
-    const bool pressureRange = d.quantity == Quantity::pressure && d.problem == Problem::outOfRange;
-    if (!pressureRange || in.referencePressure || attempt == 3) {
-      std::string line = words.at(calculation, reference) + ": " +
-                         words.describe(d, pressureRange ? Quantity::referencePressure : Quantity::none);
-      if (pressureRange && !in.referencePressure) line += ": give " + optionName(Quantity::referencePressure);
-      return refuse(std::move(line));
-    }
-    // Not given: the nearest pressure of the range.
-    const bool low = d.value < d.low;
-    reference = toSingle(low ? d.low : d.high);
-    if (low && reference < d.low) reference = std::nextafter(reference, std::numeric_limits<float>::infinity());
-    if (!low && reference > d.high) reference = std::nextafter(reference, 0.0f);
-    tables.referenceSource = low ? ReferenceSource::waterLowest : ReferenceSource::waterHighest;
-  }
-  tables.referencePressure = reference;
 
   tables.rockCompressibility = rock->rockCompressibility;
   tables.oilDensity = stockTankOilDensity(in.oilGravity);
-  tables.gasDensity = surfaceGasDensity(in.gasGravity, in.standardPressure);
+  tables.gasDensity = surfaceGasDensity(in.gasGravity, in.standardPressure, fluid.standardTemperature);
   tables.waterDensity = surfaceBrineDensity(saltWeightPercentFromPpm(in.saltConcentration));
 
   // Each branch was checked with its record.

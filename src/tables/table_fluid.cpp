@@ -253,7 +253,7 @@ Result<float> gasFvfAt(const TableFluid& f, const GasCriticals& c, float pressur
   const float temperatureR = rankineOf(f.temperatureF);
   const Result<float> z = zFactorAt(c, temperatureR, pressure, solved);
   if (!z) return z.diagnostic();
-  const Computed<float> bg = gasFvf(temperatureR, *z, f.standardPressure, units::kStandardTemperature, pressure);
+  const Computed<float> bg = gasFvf(temperatureR, *z, f.standardPressure, f.standardTemperature, pressure);
   if (!bg.ok()) return notComputable(Q::gasFvf, pressure);
   return bg.value;
 }

@@ -5,6 +5,7 @@
 #include "gas/gas_viscosity.hpp"
 #include "gas/z_factor_batch.hpp"
 #include "input/diagnostic.hpp"
+#include "input/units.hpp"
 #include "oil/bubble_point.hpp"
 #include "oil/oil_viscosity.hpp"
 
@@ -28,6 +29,7 @@ struct TableFluid {
   float saltConcentration = 0;  // ppm NaCl
   float porosity = 0;           // %
   float standardPressure = 0;   // psia
+  float standardTemperature = units::kStandardTemperature;  // deg R
 };
 
 // The oil at its bubble point: the pressure and the gas/oil ratio there.

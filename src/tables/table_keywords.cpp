@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "input/parallel.hpp"
+#include "input/units.hpp"
 
 namespace marola {
 
@@ -475,6 +476,19 @@ void writeHeader(std::string& out, const PvtTables& t, const PvtTableInputs& in,
   line("-- pressure (and at least " + tableNumberText(kShortestBranch * 100) + " % above its own). Above a record's bubble point");
   line("-- Bo = Bob (Pb/P)^A, the integral of the Vazquez-Beggs compressibility co = A/P");
   line("-- (the interactive option 7 gives Bob exp(co (Pb - P)) with co at P instead).");
+  if (t.saturatedLineStop > 0 && !t.saturated.empty()) {
+    const SaturatedOilRow& end = t.saturated.back();
+    const float highest = t.gas.empty() ? end.pressure : t.gas.back().pressure;
+    line("-- The saturated line stops at " + columnText(TableColumn::pressure, end.pressure, system) + " (Rs " +
+         columnText(TableColumn::gasOilRatio, end.solutionGasOilRatio, system) + "): above it the");
+    line("-- live-oil viscosity's data end. Every record's branch still runs up to " +
+         columnText(TableColumn::pressure, highest, system) + ".");
+  }
+  if (in.rows < kFewestTableRows) {
+    line("-- The tables take " + std::to_string(kFewestTableRows) + " table pressures, more than the " +
+         std::to_string(in.rows) + " asked for: OPM Flow");
+    line("-- fails to converge on coarser tables for some fluids.");
+  }
   for (float p : t.leftOut) {
     char exact[32];
     std::snprintf(exact, sizeof exact, "%.9g", tableValue(TableColumn::pressure, t.bubblePointPressure, system));
@@ -498,10 +512,15 @@ void writeHeader(std::string& out, const PvtTables& t, const PvtTableInputs& in,
   line("-- A deck needs TABDIMS NPPVT " + std::to_string(dims.pressureRows) + " and NRPVT " +
        std::to_string(dims.records) + " at least: TABDIMS 1* 1* 1* " + std::to_string(dims.pressureRows) + " 1* " +
        std::to_string(dims.records) + " /");
+  line("-- (OPM Flow 2022.10 loads the tables in the same memory whatever TABDIMS says.)");
   line("-- Standard conditions for Bg and every surface density: " +
        columnText(TableColumn::pressure, in.standardPressure, system) + " and " +
-       tableNumberText(fromField(Measure::temperature, 60, system)) + " " +
-       std::string(unitName(Measure::temperature, system)) + ".");
+       tableNumberText(fromField(Measure::temperature,
+                                 in.standardTemperature ? *in.standardTemperature
+                                                        : units::kStandardTemperature - units::kRankineOffset,
+                                 system)) +
+       " " + std::string(unitName(Measure::temperature, system)) + " (" +
+       tableNumberText(standardTemperatureR(in)) + " deg R).");
   line("-- Oil: Vazquez-Beggs Pb, Rs, Bo and undersaturated co and viscosity; Beggs-Robinson");
   line("-- dead and live oil viscosity. Gas: gas-condensate pseudo-criticals with Wichert-Aziz,");
   line("-- Dranchuk-Purvis-Robinson Z, Lee-Gonzalez-Eakin viscosity. Water: Meehan Bw (gas");

@@ -271,6 +271,29 @@ TEST_F(PvtTablesInOpmFlow, ASmallDeckRunsAndReportsTheTablesValues) {
   expectBlockValuesFromTheTables(summary, oil);
 }
 
+// Many records load and run with TABDIMS far below the rows and records
+// (1, its defaults' size): the header's words that the simulator's memory
+// does not depend on it.
+TEST_F(PvtTablesInOpmFlow, ManyRecordsRunWhateverTabdimsSays) {
+  std::string err;
+  ASSERT_EQ(writeTables(kLightOil + " --pressure-min 500 --pressure-max 4000 --rows 3000 --reference-pressure 3000",
+                        &err),
+            0);
+  EXPECT_NE(err.find("TABDIMS NPPVT and NRPVT changed neither"), std::string::npos) << err;
+  const OilCurves oil(tables());
+  for (const int rows : {1, 20}) {
+    Deck deck;
+    deck.tabdimsRows = rows;
+    deck.initial = 3000;
+    deck.rsb = oil.rsb;
+    deck.bottomHole = 1000;
+    deck.injectionPressure = 3500;
+    const Summary summary = runFlow(deck);
+    ASSERT_FALSE(summary.empty()) << "TABDIMS " << rows;
+    expectBlockValuesFromTheTables(summary, oil);
+  }
+}
+
 // METRIC: the same fluid given in barsa, deg C and sm3/sm3.
 TEST_F(PvtTablesInOpmFlow, AMetricTableRuns) {
   const int rows = 121;
@@ -363,6 +386,85 @@ TEST_F(PvtTablesInOpmFlow, UnderGasInjectionRsStaysInsideTheTable) {
     most = std::max(most, rs);
   }
   EXPECT_GT(most, oil.rsb * 1.01);
+}
+
+// Two table pressures asked for: the simulator converges on the tables
+// (taken at eight); on two it stops with a convergence failure.
+TEST_F(PvtTablesInOpmFlow, ACoarseTableRuns) {
+  ASSERT_EQ(writeTables("--gas-gravity 0.613 --oil-gravity 38.54 --separator-pressure 100 --separator-temperature 80"
+                        " --temperature 232.7 --initial-gas-oil-ratio 505 --co2 0.01 --h2s 0 --n2 0.005"
+                        " --salt 30000 --porosity 20 --pressure-min 330 --pressure-max 3844.2 --rows 2"
+                        " --reference-pressure 3000"),
+            0);
+  const TableFile file(tables());
+  EXPECT_NE(tables().find("-- The tables take 8 table pressures, more than the 2 asked for: OPM Flow\n"),
+            std::string::npos);
+  EXPECT_EQ(file.of("PVDG").size(), 8u);
+  EXPECT_EQ(file.records.size(), 9u);  // and the bubble point's
+  EXPECT_EQ(file.of("PVDG").front()[0], 330);
+  EXPECT_EQ(file.of("PVDG").back()[0], 3844.2);
+  const OilCurves oil(tables());
+  Deck deck;
+  deck.tabdimsRows = 60;
+  deck.initial = 3299.348;
+  deck.rsb = oil.rsb;
+  deck.bottomHole = 1999.348;
+  deck.injectionPressure = 3794.2;
+  deck.steps = "10*10";
+  const Summary summary = runFlow(deck);
+  ASSERT_FALSE(summary.empty());
+  // The producer's block below the bubble point: gas came out of the oil.
+  EXPECT_LT(summary.back().at("BPR:10"), oil.pb);
+}
+
+// An oil whose Rs passes the live-oil viscosity's 2070 scf/STB below the
+// highest table pressure: the saturated line stops at the last table
+// pressure under it, the header says so, every branch still reaches the
+// highest table pressure, and the deck runs above the line's end.
+TEST_F(PvtTablesInOpmFlow, TheSaturatedLineStopsWhereTheLiveOilViscosityEnds) {
+  std::string err;
+  ASSERT_EQ(writeTables("--gas-gravity 0.85 --oil-gravity 42 --separator-pressure 100 --separator-temperature 80"
+                        " --temperature 100 --initial-gas-oil-ratio 1200 --co2 0.01 --h2s 0.005 --n2 0.005"
+                        " --salt 30000 --porosity 20 --pressure-min 300 --pressure-max 5000 --rows 141"
+                        " --reference-pressure 3000",
+                        &err),
+            0)
+      << err;
+  const std::string text = tables();
+  const TableFile file(text);
+  const TableFile::Record& end = file.records.back();
+  // 2.07 Mscf/STB at most on the line; the next table pressure (33.57 psi
+  // on) is beyond it.
+  EXPECT_LE(end.saturated[0], 2.07);
+  EXPECT_GT(end.saturated[0], 2.0);
+  EXPECT_LT(end.saturated[1], 5000);
+  EXPECT_GT(end.saturated[1], 5000 - 400);
+  const std::size_t stops = text.find("-- The saturated line stops at ");
+  ASSERT_NE(stops, std::string::npos) << text.substr(0, 3000);
+  EXPECT_EQ(std::stod(text.substr(stops + 31)), end.saturated[1]);
+  EXPECT_NE(text.find("-- live-oil viscosity's data end. Every record's branch still runs up to 5000 psia.\n"),
+            std::string::npos);
+  for (const TableFile::Record& r : file.records) {
+    ASSERT_FALSE(r.branch.empty());
+    EXPECT_EQ(r.branch.back()[0], 5000) << "record at " << r.saturated[1];
+  }
+  EXPECT_EQ(file.of("PVDG").back()[0], 5000);
+
+  const OilCurves oil(text);
+  Deck deck;
+  deck.tabdimsRows = 160;
+  deck.initial = 4950;
+  deck.rsb = oil.rsb;
+  deck.bottomHole = 4800;
+  deck.injectionRate = 100;
+  deck.injectionPressure = 4990;
+  const Summary summary = runFlow(deck);
+  ASSERT_FALSE(summary.empty());
+  // The injector's block stays above the line's end and under the table's
+  // highest pressure, its Rs the oil's own.
+  EXPECT_GT(summary.back().at("BPR:1"), end.saturated[1]);
+  EXPECT_LE(summary.back().at("BPR:1"), 5000);
+  EXPECT_NEAR(summary.back().at("BRS:1"), oil.rsb, 1e-3 * oil.rsb);
 }
 
 }  // namespace

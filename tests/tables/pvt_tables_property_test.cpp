@@ -146,5 +146,50 @@ TEST(PvtTablesProperty, AcceptedTablesMeetTheSimulatorsOrderAsPrintedAndRefusals
   EXPECT_GT(retried, 200);
 }
 
+// Table pressures anywhere from 14.7 psia to far beyond every correlation
+// (1e35 psia and more): every pressure a refusal advises is taken as typed
+// (a usage error if --pressure-max is then not above --pressure-min), and
+// the tables then build, or are refused for something else.
+TEST(PvtTablesProperty, AdvisedTablePressuresWorkWhenTakenHoweverFarOffTheRangeWas) {
+  std::mt19937 rng(31);
+  auto logUniform = [&rng](double low, double high) {
+    return std::exp(std::uniform_real_distribution<double>(std::log(low), std::log(high))(rng));
+  };
+  int advised = 0;
+  for (int n = 0; n < 400; ++n) {
+    PvtTableInputs in = randomInputs(rng);
+    in.pressureMin = static_cast<float>(n % 4 == 0 ? 14.7 : logUniform(14.7, 20000));
+    in.pressureMax = static_cast<float>(in.pressureMin * logUniform(1.01, n % 3 == 0 ? 1e36 : 100));
+    const PvtTablesOutcome outcome = buildPvtTables(in);
+    if (outcome.tables) continue;
+    PvtTableInputs again = in;
+    bool changed = false;
+    for (const std::string& line : outcome.refusal) {
+      if (auto v = namedValue(line, "(?:raise|lower) --pressure-min to ([0-9.e+-]+)")) {
+        again.pressureMin = static_cast<float>(toField(Measure::pressure, *v, in.units));
+        changed = true;
+      }
+      if (auto v = namedValue(line, "(?:raise|lower) --pressure-max to ([0-9.e+-]+)")) {
+        again.pressureMax = static_cast<float>(toField(Measure::pressure, *v, in.units));
+        changed = true;
+      }
+    }
+    if (!changed) continue;
+    ++advised;
+    // "(and --pressure-min below it)" asks for a second change of its own.
+    bool both = false;
+    for (const std::string& line : outcome.refusal) both = both || line.find("below it)") != std::string::npos;
+    if (both) continue;
+    EXPECT_GT(again.pressureMax, again.pressureMin) << "case " << n << ": " << outcome.refusal.front();
+    const PvtTablesOutcome second = buildPvtTables(again);
+    for (const std::string& line : second.refusal) {
+      EXPECT_EQ(line.find("--pressure-min to"), std::string::npos) << "case " << n << ": " << line;
+      EXPECT_EQ(line.find("--pressure-max to"), std::string::npos) << "case " << n << ": " << line;
+      EXPECT_EQ(line.find("no table pressure"), std::string::npos) << "case " << n << ": " << line;
+    }
+  }
+  EXPECT_GT(advised, 150);
+}
+
 }  // namespace
 }  // namespace marola

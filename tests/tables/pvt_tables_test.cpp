@@ -499,10 +499,28 @@ TEST(PvtTablesRows, ARecordAtEveryTablePressureAndTheBubblePoint) {
   // The table may start above the bubble point: Pb is still a record.
   PvtTableInputs above = lightOil();
   above.pressureMin = 2500;
-  above.rows = 4;
+  above.rows = 13;
   const PvtTablesOutcome high = buildPvtTables(above);
   ASSERT_TRUE(high.tables);
-  EXPECT_EQ(recordPressures(*high.tables), (std::vector<float>{pb.pressure, 2500, 3000, 3500, 4000}));
+  EXPECT_EQ(recordPressures(*high.tables),
+            (std::vector<float>{pb.pressure, 2500, 2625, 2750, 2875, 3000, 3125, 3250, 3375, 3500, 3625, 3750, 3875,
+                                4000}));
+
+  // Fewer than eight table pressures are taken as eight (a simulator
+  // fails to converge on coarser tables): 2 to 7 rows give the 8-row tables.
+  PvtTableInputs eight = above;
+  eight.rows = 8;
+  const PvtTablesOutcome base = buildPvtTables(eight);
+  ASSERT_TRUE(base.tables);
+  for (const int rows : {2, 3, 5, 7}) {
+    PvtTableInputs few = above;
+    few.rows = rows;
+    const PvtTablesOutcome coarse = buildPvtTables(few);
+    ASSERT_TRUE(coarse.tables) << rows;
+    EXPECT_EQ(recordPressures(*coarse.tables), recordPressures(*base.tables)) << rows;
+    ASSERT_EQ(coarse.tables->gas.size(), 8u) << rows;
+    EXPECT_EQ(coarse.tables->gas[3].pressure, toSingle(2500 + 3 * 1500.0 / 7)) << rows;
+  }
 }
 
 // A table pressure that prints as the bubble point does (7 digits) is left
@@ -654,7 +672,10 @@ TEST_F(PvtTablesCommandTest, MetricOptionsAndFile) {
                                                   {"--temperature", "82.22222222222223"},
                                                   {"--initial-gas-oil-ratio", "89.0538033395176"},
                                                   {"--pressure-min", "34.47378646584181"},
-                                                  {"--pressure-max", "275.7902917267344"}}));
+                                                  {"--pressure-max", "275.7902917267344"},
+                                                  // 14.65 psia and 60.3 deg F, FIELD's own.
+                                                  {"--standard-pressure", "1.010081943399165"},
+                                                  {"--standard-temperature", "15.72222222222222"}}));
   ASSERT_EQ(metric.status, 0) << metric.err;
   EXPECT_EQ(metric.out.rfind("-- Black-oil PVT tables, METRIC units, written by", 0), 0u);
   for (const char* text : {"--   separator pressure           6.894757 barsa\n",
@@ -686,10 +707,84 @@ TEST_F(PvtTablesCommandTest, MetricOptionsAndFile) {
   EXPECT_NEAR(m.of("DENSITY")[0][0], f.of("DENSITY")[0][0] * 16.01846337396014, 2e-6 * m.of("DENSITY")[0][0]);
   EXPECT_NEAR(m.of("DENSITY")[0][2], f.of("DENSITY")[0][2] * 16.01846337396014, 2e-6 * m.of("DENSITY")[0][2]);
 
+  // Not given, the standard conditions of a METRIC file are METRIC's,
+  // 1.01325 barsa and 15.56 deg C, and the header says so.
+  const CommandRun own = runCommand(lightWith({{"--units", "METRIC"},
+                                               {"--separator-pressure", "6.894757293168361"},
+                                               {"--separator-temperature", "26.66666666666667"},
+                                               {"--temperature", "82.22222222222223"},
+                                               {"--initial-gas-oil-ratio", "89.0538033395176"},
+                                               {"--pressure-min", "34.47378646584181"},
+                                               {"--pressure-max", "275.7902917267344"}}));
+  ASSERT_EQ(own.status, 0) << own.err;
+  for (const char* text : {"--   standard pressure            1.01325 barsa\n",
+                           "--   standard temperature         15.56 deg C\n",
+                           "-- Standard conditions for Bg and every surface density: 1.01325 barsa and 15.56 deg C "
+                           "(519.708 deg R).\n"}) {
+    EXPECT_NE(own.out.find(text), std::string::npos) << text << own.out;
+  }
+  // The ideal gas p M / (R T): 101325 Pa, 0.75 x 28.964 g/mol, 8.314462618
+  // J/(mol K), 15.56 deg C on the correlations' Rankine offset (60.008 +
+  // 459.7 deg R = 288.7267 K).
+  const double kelvin = (15.56 * 1.8 + 32 + 459.7) / 1.8;
+  const double gas = 101325 * 0.75 * 28.964e-3 / (8.314462618 * kelvin);
+  EXPECT_NEAR(TableFile(own.out).of("DENSITY")[0][2], gas, 1e-6 * gas);
+  // Bg = z T psc / (p Tsc): against FIELD's 14.65 psia and 520 deg R.
+  const double ratio = (14.69594877551345 / 14.65) * (520 / (15.56 * 1.8 + 32 + 459.7));
+  const TableFile ownFile(own.out);
+  const std::vector<std::vector<double>>& ownGas = ownFile.of("PVDG");
+  EXPECT_NEAR(ownGas[3][1], m.of("PVDG")[3][1] * ratio, 2e-6 * ownGas[3][1]);
+
+  // In barsa the table pressures print evenly spaced (50 to 300 in 111
+  // rows: 52.27273, not 52.27272, single precision's psia notwithstanding).
+  const CommandRun even = runCommand(lightWith({{"--units", "metric"}, {"--separator-pressure", "7"},
+                                                {"--separator-temperature", "27"}, {"--temperature", "82"},
+                                                {"--initial-gas-oil-ratio", "89"}, {"--pressure-min", "50"},
+                                                {"--pressure-max", "300"}, {"--rows", "111"}}));
+  ASSERT_EQ(even.status, 0) << even.err;
+  const TableFile evenFile(even.out);
+  const std::vector<std::vector<double>>& evenGas = evenFile.of("PVDG");
+  ASSERT_EQ(evenGas.size(), 111u);
+  for (std::size_t i = 0; i < evenGas.size(); ++i) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.7g", 50 + static_cast<double>(i) * 250 / 110);
+    EXPECT_EQ(evenGas[i][0], std::stod(text)) << "row " << i;
+  }
+
   const CommandRun other = runCommand(lightWith({{"--units", "si"}}));
   EXPECT_EQ(other.status, 2);
   EXPECT_EQ(other.err, "marola pvt-tables: option '--units' takes field or metric, not 'si'\n"
                        "Try 'marola pvt-tables --help' for more.\n");
+}
+
+// --standard-temperature sets the temperature of Bg and the gas surface
+// density: at 60 deg F (519.7 deg R) both are 520 / 519.7 of those at the
+// default 520 deg R.
+TEST_F(PvtTablesCommandTest, TheStandardTemperature) {
+  const CommandRun base = runCommand(lightArguments());
+  const CommandRun sixty = runCommand(lightWith({{"--standard-temperature", "60"}}));
+  ASSERT_EQ(base.status, 0) << base.err;
+  ASSERT_EQ(sixty.status, 0) << sixty.err;
+  EXPECT_NE(sixty.out.find("--   standard temperature         60 deg F\n"), std::string::npos) << sixty.out;
+  EXPECT_NE(sixty.out.find("-- Standard conditions for Bg and every surface density: 14.65 psia and 60 deg F (519.7 "
+                           "deg R).\n"),
+            std::string::npos);
+  const TableFile a(base.out);
+  const TableFile b(sixty.out);
+  // 14.65 psia x 0.75 x 28.964 / (10.73159 x 519.7), R in psia cu ft/(lb-mol deg R).
+  const double r = 8.314462618 * 453.59237 / (6894.757293168361 * 0.028316846592 * 1.8);
+  const double gas = 14.65 * 0.75 * 28.964 / (r * (60 + 459.7));
+  EXPECT_NEAR(b.of("DENSITY")[0][2], gas, 1e-6 * gas);
+  for (std::size_t i = 0; i < a.of("PVDG").size(); ++i) {
+    EXPECT_NEAR(b.of("PVDG")[i][1], a.of("PVDG")[i][1] * 520 / 519.7, 2e-6 * b.of("PVDG")[i][1]);
+    EXPECT_EQ(b.of("PVDG")[i][2], a.of("PVDG")[i][2]);  // the viscosity does not depend on it
+  }
+  // The oil's rows do not depend on it either.
+  EXPECT_EQ(a.records.size(), b.records.size());
+  const CommandRun cold = runCommand(lightWith({{"--standard-temperature", "-460"}}));
+  EXPECT_EQ(cold.status, 1);
+  EXPECT_EQ(cold.err, "marola pvt-tables: --standard-temperature -460 deg F is not above absolute zero (-459.7 deg "
+                      "F)\nmarola pvt-tables: no tables written.\n");
 }
 
 // PVTW's and ROCK's reference pressure: given, or the highest table
@@ -727,9 +822,9 @@ TEST_F(PvtTablesCommandTest, ManyRowsWarnOfTheSimulatorsMemory) {
   const CommandRun many = runCommand(lightWith({{"--rows", "1001"}, {"--output", (folder_ / "a.inc").string()}}));
   EXPECT_EQ(many.status, 0);
   EXPECT_EQ(many.err,
-            "marola pvt-tables: warning: 1002 PVTO records of 5 rows each: OPM Flow's memory grows by about 6 MB and "
-            "its start-up by about 0.2 s for every 1000 records (some 120 MB and 4 s for 10000 rows in a small "
-            "model)\n");
+            "marola pvt-tables: warning: 1002 PVTO records of 5 rows each: OPM Flow 2022.10 took 74 MB for 1001 "
+            "records and 124 MB for 10001 in a ten-cell deck (69 MB for 37), about 5.5 MB more for every 1000, and "
+            "under 1 s to run it; TABDIMS NPPVT and NRPVT changed neither\n");
   EXPECT_TRUE(std::filesystem::exists(folder_ / "a.inc"));
   const CommandRun fewer = runCommand(lightWith({{"--rows", "1000"}, {"--output", (folder_ / "b.inc").string()}}));
   EXPECT_EQ(fewer.status, 0);
@@ -753,6 +848,20 @@ TEST_F(PvtTablesCommandTest, PlotDrawsThePictureOrWritesNothing) {
     // Only the two files: the script and the picture in the making are gone.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 2);
     std::filesystem::remove(tables);
+    // An SVG drawing for .svg (either case), not PNG data under that name.
+    for (const char* name : {"pvt.svg", "PVT.SVG"}) {
+      const std::filesystem::path drawing = folder_ / name;
+      const CommandRun svg = runCommand(lightWith({{"--output", tables.string()}, {"--plot", drawing.string()}}));
+      EXPECT_EQ(svg.status, 0) << svg.err;
+      const std::string text = readBytes(drawing);
+      EXPECT_EQ(text.rfind("<?xml", 0), 0u) << text.substr(0, 16);
+      EXPECT_NE(text.find("<svg"), std::string::npos);
+      EXPECT_NE(text.find("</svg>"), std::string::npos);
+      std::filesystem::remove(drawing);
+      std::filesystem::remove(tables);
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 1);
+    std::filesystem::remove(picture);
   } else if (std::getenv("CI") && *std::getenv("CI")) {
     FAIL() << "gnuplot is missing: scripts/setup.sh installs gnuplot-nox";
   }
@@ -763,9 +872,20 @@ TEST_F(PvtTablesCommandTest, PlotDrawsThePictureOrWritesNothing) {
   EXPECT_NE(refused.err.find("marola pvt-tables: no tables written.\n"), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(tables));
 
-  const CommandRun same = runCommand(lightWith({{"--output", tables.string()}, {"--plot", tables.string()}}));
+  const std::filesystem::path tablesSvg = folder_ / "pvt.svg";
+  const CommandRun same = runCommand(lightWith({{"--output", tablesSvg.string()}, {"--plot", tablesSvg.string()}}));
   EXPECT_EQ(same.status, 2);
   EXPECT_EQ(same.err.rfind("marola pvt-tables: --output and --plot name the same file\n", 0), 0u);
+
+  // Any other extension is a usage error, before anything is computed.
+  for (const char* name : {"pvt.jpg", "pvt", "pvt.svg.gz", "pvt.inc"}) {
+    const std::string other = (folder_ / name).string();
+    const CommandRun wrong = runCommand(lightWith({{"--output", tables.string()}, {"--plot", other}}));
+    EXPECT_EQ(wrong.status, 2) << name;
+    EXPECT_EQ(wrong.err, "marola pvt-tables: option '--plot' takes a file name ending in .svg or .png, not '" + other +
+                             "'\nTry 'marola pvt-tables --help' for more.\n");
+  }
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 0);
 }
 
 // Each refusal names the row and the calculation with the core's own
@@ -793,16 +913,35 @@ TEST_F(PvtTablesCommandTest, RefusalsWriteNothing) {
       // Beyond the oil correlations' pressures: the highest that works.
       {{{"--pressure-max", "7000"}},
        "marola pvt-tables: oil formation volume factor at 7000 psia: pressure 7000 psia is outside 14.7 to 6025 "
-       "psia; the highest table pressure that works is 5675 psia: lower --pressure-max to 5675\n"},
+       "psia; the highest table pressure that works is 6025 psia: lower --pressure-max to 6025\n"},
       {{{"--pressure-min", "14.7"}, {"--pressure-max", "7000"}},
        "marola pvt-tables: oil viscosity at 14.7 psia: solution gas/oil ratio 1.1896601 scf/STB is outside 20 to 2070 "
        "scf/STB; the lowest table pressure that works is 158.5 psia: raise --pressure-min to 158.5\n"
        "marola pvt-tables: oil formation volume factor at 7000 psia: pressure 7000 psia is outside 14.7 to 6025 "
-       "psia; the highest table pressure that works is 5675 psia: lower --pressure-max to 5675\n"},
+       "psia; the highest table pressure that works is 6025 psia: lower --pressure-max to 6025\n"},
+      // Far beyond the correlations: the search comes down the orders of
+      // magnitude to the pressure that works, and names both ends when no
+      // table pressure works.
+      {{{"--pressure-max", "1e35"}},
+       "marola pvt-tables: oil formation volume factor at 1e+35 psia: pressure 1e+35 psia is outside 14.7 to 6025 "
+       "psia; the highest table pressure that works is 6025 psia: lower --pressure-max to 6025\n"},
+      {{{"--pressure-min", "14.7"}, {"--pressure-max", "1e20"}},
+       "marola pvt-tables: oil formation volume factor at 1e+20 psia: pressure 1e+20 psia is outside 14.7 to 6025 "
+       "psia: no table pressure from 14.7 psia to 1e+20 psia works; those from 158.5 psia to 5675 psia do: raise "
+       "--pressure-min to 158.5 and lower --pressure-max to 5675\n"},
+      {{{"--pressure-min", "14.7"}, {"--pressure-max", "100"}},
+       "marola pvt-tables: oil viscosity at 100 psia: solution gas/oil ratio 11.582897 scf/STB is outside 20 to 2070 "
+       "scf/STB: no table pressure from 14.7 psia to 100 psia works; those from 158.5 psia to 5675 psia do: raise "
+       "--pressure-min to 158.5 and raise --pressure-max to 5675\n"},
       // The water correlations' range limits the reference pressure alone.
       {{{"--reference-pressure", "5500"}},
        "marola pvt-tables: water formation volume factor at 5500 psia: --reference-pressure 5500 psia is outside "
        "1000 to 5000 psia\n"},
+      // An input no table pressure can mend is named first, before the
+      // table pressures that would otherwise need raising.
+      {{{"--temperature", "95"}, {"--pressure-min", "100"}},
+       "marola pvt-tables: water formation volume factor at 4000 psia: --temperature 95 deg F is outside 100 to 250 "
+       "deg F\n"},
       {{{"--porosity", "30"}}, "marola pvt-tables: rock compressibility: --porosity 30 % is outside 2 to 26 %\n"},
       {{{"--temperature", "300"}},
        "marola pvt-tables: oil viscosity: --temperature 300 deg F is outside 70 to 295 deg F\n"},
@@ -842,7 +981,7 @@ TEST_F(PvtTablesCommandTest, RefusalsWriteNothing) {
        "marola pvt-tables: oil viscosity at 1.1 barsa: solution gas/oil ratio 0.233946 sm3/sm3 is outside 3.56215 "
        "to 368.683 sm3/sm3; the lowest table pressure that works is 10.91 barsa: raise --pressure-min to 10.91\n"
        "marola pvt-tables: oil formation volume factor at 500 barsa: pressure 500 barsa is outside 1.01353 to "
-       "415.409 barsa; the highest table pressure that works is 391.2 barsa: lower --pressure-max to 391.2\n"},
+       "415.409 barsa; the highest table pressure that works is 415.4 barsa: lower --pressure-max to 415.4\n"},
   };
   const std::filesystem::path file = folder_ / "pvt.inc";
   for (const Case& c : cases) {
@@ -940,10 +1079,21 @@ TEST(PvtTablesArguments, HelpWinsAndExitsZero) {
        {"  --separator-pressure P       separator pressure, psia or barsa\n",
         "  --initial-gas-oil-ratio R    initial gas/oil ratio, scf/STB or sm3/sm3; or\n",
         "  --reference-pressure P       reference pressure, psia or barsa; of PVTW and\n", "  --units SYSTEM  ",
-        "  --plot FILE.png  ", "the message then names the lowest or highest table pressure that works.\n",
-        "Above 1000 rows a warning says how OPM Flow's memory grows with the records.\n"}) {
+        "  --plot FILE  ", "The message then names the lowest or highest table\npressure that works.\n",
+        "Above 1000 rows a warning says how OPM Flow's memory grows with the records.\n",
+        // What ends the saturated line (the live-oil viscosity's data, 5675
+        // psia) and what ends the table (the Vazquez-Beggs data).
+        "to 2070 scf/STB and pressures up to 5675 psia only: its Rs sets a lowest\n",
+        "6025 psia at most (4542 psia for oils of 30 API or less), where\n",
+        // Bg and the surface densities at 520 deg R, as computed, or at
+        // METRIC's standard conditions.
+        "  --standard-temperature T     standard temperature, deg F or deg C; of Bg and\n",
+        "the surface densities; when not given 520 deg R\n",
+        "(60.3 deg F) in field units, 15.56 deg C in\n",
+        "field units, 1.01325 barsa in metric\n"}) {
     EXPECT_NE(help.find(text), std::string::npos) << text << "\n" << help;
   }
+  EXPECT_EQ(help.find("60 deg F"), std::string::npos) << help;
   for (const std::string& line : [&help] {
          std::vector<std::string> lines;
          std::istringstream in(help);
