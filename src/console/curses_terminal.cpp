@@ -201,16 +201,29 @@ class CursesControls final : public TerminalControls {
       put(out, clear_);
       return;
     }
-    for (int row = 0; row < Screen::kRows; ++row) {
+    // The whole terminal, all but a bottom right cell that scrolls.
+    for (int row = 0; row < rows_; ++row) {
       moveTo(out, row, 0);
-      const int blanks = row + 1 < Screen::kRows || bottomRightWritable() ? Screen::kColumns : Screen::kColumns - 1;
+      const int blanks = row + 1 < rows_ || !lastCellScrolls_ ? columns_ : columns_ - 1;
       out.append(static_cast<std::size_t>(blanks), ' ');
     }
     moveTo(out, 0, 0);
   }
 
-  bool wrapsAtTheLastColumn() const override { return autoMargins_; }
-  bool bottomRightWritable() const override { return !lastCellScrolls_; }
+  // The frame's last column is the terminal's only in a terminal of the
+  // frame's width, its bottom right cell the terminal's only in one of its
+  // size.
+  bool wrapsAtTheLastColumn() const override { return autoMargins_ && columns_ == Screen::kColumns; }
+  bool bottomRightWritable() const override {
+    return !(lastCellScrolls_ && rows_ == Screen::kRows && columns_ == Screen::kColumns);
+  }
+  bool widerThanTheFrame() const override { return columns_ > Screen::kColumns; }
+
+  // The terminal's size, from 80 by 25 up (the frame's).
+  void fitTo(int rowCount, int columnCount) {
+    rows_ = rowCount;
+    columns_ = columnCount;
+  }
 
  private:
   static const char* oneStepDown() {
@@ -247,6 +260,8 @@ class CursesControls final : public TerminalControls {
   Parameterised repeat_;
   bool autoMargins_;
   bool lastCellScrolls_;
+  int rows_ = Screen::kRows;
+  int columns_ = Screen::kColumns;
 };
 
 // PC colour numbers 0-7 (black, blue, green, cyan, red, magenta, brown,
@@ -309,6 +324,10 @@ CursesTerminal::CursesTerminal() {
   set_escdelay(kEscapeDelayMs);
   if (has_colors()) {
     start_color();
+    // Pair 0, the blank of a cleared screen, in the terminal's own colours:
+    // a terminal that erases in the colours in force (screen, tmux) then
+    // blanks what lies outside the screen as every other terminal does.
+    (void)use_default_colors();
     colour_ = true;
     colourPairs_ = COLOR_PAIRS;
     sixteen_ = COLORS >= 16 && colourPairs_ >= 16 * 8 + 1;
@@ -386,6 +405,9 @@ void CursesTerminal::clearedByCurses() {
   clearok(curscr, TRUE);
   erase();
   refresh();
+  // At the size curses has just taken (the program's start, a resize, a
+  // return from Ctrl-Z).
+  static_cast<CursesControls&>(*controls_).fitTo(LINES, COLS);
   painter_->assumeCleared();
 }
 
