@@ -18,6 +18,13 @@ constexpr int kReturnToMainMenu = 6;
 
 void leave(Session& s) { s.standardColours1(); }
 
+// A fault of the property file in the error foreground, broken at blanks
+// into lines of the screen's width (a path stays whole where it fits a line).
+void propertyFileFaultLines(Session& s, const std::string& fault) {
+  s.errorForeground();
+  for (const std::string& line : wrapWords(fault, Screen::kColumns)) s.console.printLine(line);
+}
+
 // An error line of the option's own kind, then the " hit ENTER to continue."
 // prompt, for the faults that end the option before it computes anything.
 void reportAndLeave(Session& s, const std::string& message) {
@@ -306,8 +313,7 @@ void optionMenu(Session& s) {
 
     if (std::optional<std::string> fault = readComponentConstants(s.components, s.composition, s.installDirectory)) {
       c.endLine();
-      s.errorForeground();
-      c.printLine(*fault);
+      propertyFileFaultLines(s, *fault);
       tryAgainPrompt(s);
       if (option == kReturnToMainMenu) return;
       c.clear();
@@ -364,6 +370,16 @@ void gasFromCompositionScreen(Session& s) {
   c.tab(10);
   c.printLine("G A S   Properties from Composition");
   c.endLine();
+  // Every property needs the file's constants: without a file that can be
+  // read, the option says so and ends before anything is typed.
+  if (std::optional<std::string> fault = propertyFileFault(s.installDirectory)) {
+    propertyFileFaultLines(s, *fault);
+    s.standardForeground2();
+    s.errorFlag = 1;
+    waitForEnter(s);
+    leave(s);
+    return;
+  }
   loadBuiltInNames(s.components);
   c.endLine();
   c.printLine("The components available are: N2  CO2  H2S  C1   C2   C3   iC4  nC4");
