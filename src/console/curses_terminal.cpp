@@ -296,6 +296,25 @@ std::string cursorMessage() {
          " cannot. Set TERM to the terminal in use, e.g. TERM=xterm-256color.";
 }
 
+// Curses finds no description of the terminal type TERM names (or TERM
+// names none).
+std::string unknownTerminalMessage() {
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') {
+    return "marola cannot start the terminal: TERM is not set. Set it to the terminal in use, e.g. "
+           "TERM=xterm-256color.";
+  }
+  // Named as given, within reason: printable characters, not too many.
+  constexpr std::size_t kLongestShown = 40;
+  std::string named;
+  for (const char* c = term; *c != '\0' && named.size() < kLongestShown; ++c) {
+    named += (*c >= ' ' && *c <= '~') ? *c : '?';
+  }
+  if (std::strlen(term) > kLongestShown) named += "...";
+  return "marola cannot start the terminal: the terminal type TERM=" + named +
+         " is unknown here. Set TERM to the terminal in use, e.g. TERM=xterm-256color.";
+}
+
 }  // namespace
 
 CursesTerminal::CursesTerminal() {
@@ -304,7 +323,7 @@ CursesTerminal::CursesTerminal() {
   }
   // Before curses starts, so that it leaves SIGTSTP to this terminal.
   installSignals();
-  if (!newterm(nullptr, stdout, stdin)) throw TerminalUnusable("marola cannot start the terminal (is TERM set?).");
+  if (!newterm(nullptr, stdout, stdin)) throw TerminalUnusable(unknownTerminalMessage());
   active_ = true;
   if (!canPlaceCursor()) {
     std::string message = cursorMessage();
