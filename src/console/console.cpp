@@ -287,6 +287,20 @@ float Console::readNumberOver(std::string_view typed, std::size_t maxLength, int
 
 float Console::readNumberAt(std::string_view prompt, bool questionMark, std::string_view typed,
                             std::size_t maxLength, int messageRow) {
+  float value = 0;
+  readInPlace(prompt, questionMark, typed, maxLength, messageRow, [&value](const InputLine& reply) {
+    const std::optional<float> number = parseWholeNumber(reply.raw());
+    if (!number) return std::optional<std::string>(refusedNumberMessage(reply.raw()));
+    value = *number;
+    return std::optional<std::string>();
+  });
+  return value;
+}
+
+InputLine Console::readCheckedLine(const Refusal& refusal) { return readInPlace({}, true, {}, kMaxLine, 0, refusal); }
+
+InputLine Console::readInPlace(std::string_view prompt, bool questionMark, std::string_view typed,
+                               std::size_t maxLength, int messageRow, const Refusal& refusal) {
   // Row 0: the message goes on the row below the prompt's.
   const bool below = messageRow == 0;
   messageRow = std::clamp(messageRow, 1, Screen::kRows);
@@ -303,13 +317,14 @@ float Console::readNumberAt(std::string_view prompt, bool questionMark, std::str
     // The reply stays on the prompt's row.
     std::size_t room = std::min(static_cast<std::size_t>(std::max(Screen::kColumns - col_ + 1, 1)), maxLength);
     InputLine reply = editLine(refused ? std::string_view() : typed, true, room);
-    if (std::optional<float> value = parseWholeNumber(reply.raw())) {
+    std::optional<std::string> message = refusal(reply);
+    if (!message) {
       if (refused) {
         for (int column = 1; column <= Screen::kColumns; ++column)
           screen_.at(messageRow, column) = before.at(messageRow, column);
       }
       endLine();
-      return *value;
+      return reply;
     }
     screen_ = before;
     fg_ = fg;
@@ -331,7 +346,7 @@ float Console::readNumberAt(std::string_view prompt, bool questionMark, std::str
     locate(messageRow, 1);
     spaces(Screen::kColumns);
     locate(messageRow, 1);
-    print(refusedNumberMessage(reply.raw()));
+    print(*message);
     locate(row, col);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -142,6 +143,13 @@ class Console {
   // reply's start, already pressed (it is printed, and Backspace takes it
   // back like any character); after a refusal the reply starts afresh.
   float readNumberOver(std::string_view typed, std::size_t maxLength, int messageRow);
+  // What refuses a reply: nullopt to take it, or the message that refuses it.
+  using Refusal = std::function<std::optional<std::string>(const InputLine&)>;
+  // A line after "? " that `refusal` may refuse, read as readNumber reads a
+  // number one below the other: a refused line is wiped, its message shown
+  // on the row below and the line asked for again in its place; the line
+  // taken leaves no message. The line is ended after it.
+  InputLine readCheckedLine(const Refusal& refusal);
   // One key without echo; an extended key gives "\0".
   std::string readKey();
   // "" when no key waits, one character for an ordinary key, "\0" and the
@@ -160,6 +168,8 @@ class Console {
   InputLine editLine(std::string_view typed, bool stayOnRow, std::size_t maxLength);
   float readNumberAt(std::string_view prompt, bool questionMark, std::string_view typed, std::size_t maxLength,
                      int messageRow);
+  InputLine readInPlace(std::string_view prompt, bool questionMark, std::string_view typed, std::size_t maxLength,
+                        int messageRow, const Refusal& refusal);
   void newLine();
   void show();
 

@@ -60,26 +60,29 @@ bool enterComposition(Session& s) {
       c.print(" Enter name and mol % of component #");
       c.printNumber(static_cast<float>(k));
       c.endLine();
-      InputLine line = c.readLine();
-      std::string name = line.text();
-      const std::string percentText = line.field();
-      const std::optional<float> percent = parseWholeNumber(percentText);
-
-      const char* fault = nullptr;
-      int number = lookUpComponent(s.components, name);
-      if (number == 0) {
-        fault = "ERROR: component name not in list.  Please try again.";
-      } else {
+      // The name's fault, if any.
+      auto nameFault = [&](int number) -> const char* {
+        if (number == 0) return "ERROR: component name not in list.  Please try again.";
         for (int j = 1; j < k; ++j)
           if (comp.componentNumber[static_cast<std::size_t>(j)] == number)
-            fault = "ERROR: component already entered.  Please try again.";
-      }
-      // A mol % that is not a number is refused as every number reply is;
-      // the same component is asked for again, and no attempt is spent.
-      if (!fault && !percent) {
-        c.printLine(refusedNumberMessage(percentText));
-        continue;
-      }
+            return "ERROR: component already entered.  Please try again.";
+        return nullptr;
+      };
+      // A mol % that is not a number, after a name that serves, is refused
+      // as every number reply is: the line is asked for again in its place,
+      // and no attempt is spent.
+      InputLine line = c.readCheckedLine([&](const InputLine& typed) -> std::optional<std::string> {
+        InputLine items = typed;
+        const int number = lookUpComponent(s.components, items.text());
+        const std::string percentText = items.field();
+        if (nameFault(number) != nullptr || parseWholeNumber(percentText)) return std::nullopt;
+        return refusedNumberMessage(percentText);
+      });
+      std::string name = line.text();
+      const std::optional<float> percent = parseWholeNumber(line.field());
+
+      int number = lookUpComponent(s.components, name);
+      const char* fault = nameFault(number);
       comp.molPercent[slot] = percent.value_or(0.0f);
       if (!fault && !(comp.molPercent[slot] >= 0)) fault = "ERROR: mol % must not be negative.  Please try again.";
       if (!fault) {

@@ -151,7 +151,7 @@ TEST(WrapWords, LinesBreakAtBlanksAndLongWordsAreCut) {
   EXPECT_EQ(wrapWords("xy", 0), (Lines{"x", "y"}));
   EXPECT_EQ(wrapWords("", 10), Lines{});
   // A path longer than a line is cut between its folders where it can.
-  EXPECT_EQ(wrapWords("in /tmp/abc/defgh/ij.", 10), (Lines{"in", "/tmp/abc/", "defgh/ij."}));
+  EXPECT_EQ(wrapWords("in /srv/abc/defgh/ij.", 10), (Lines{"in", "/srv/abc/", "defgh/ij."}));
   EXPECT_EQ(wrapWords("/abcdefghijkl/m", 5), (Lines{"/abcd", "efghi", "jkl/m"}));
 }
 

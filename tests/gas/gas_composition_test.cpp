@@ -350,15 +350,22 @@ TEST(GasCompositionScreen, APercentThatIsNotANumberIsRefusedAndAskedAgain) {
     SCOPED_TRACE(c.line);
     OptionOne o(std::string("n2\r") + c.line + "\r");
     EXPECT_THROW(o.run(), ScriptExhausted);
-    const std::string reply = std::string("? ") + c.line;
+    // The line asked for again in its place, the message below it.
     EXPECT_EQ(o.from(" Enter name and mol % of component # 1"),
-              " Enter name and mol % of component # 1                                          |\n" + reply +
-                  std::string(80 - reply.size(), ' ') + "|\n" + c.message +
-                  std::string(80 - std::string(c.message).size(), ' ') +
-                  "|\n"
-                  " Enter name and mol % of component # 1                                          |\n"
-                  "?                                                                               |\n");
+              " Enter name and mol % of component # 1                                          |\n"
+              "?                                                                               |\n" +
+                  std::string(c.message) + std::string(80 - std::string(c.message).size(), ' ') + "|\n");
     EXPECT_EQ(o.t.screen().at(13, 1).fg, 15);  // in the colours of the prompt
+
+    // The line then taken leaves no message.
+    OptionOne taken(std::string("n2\r") + c.line + "\rC1,60\r");
+    EXPECT_THROW(taken.run(), ScriptExhausted);
+    EXPECT_EQ(taken.from(" Enter name and mol % of component # 1"),
+              " Enter name and mol % of component # 1                                          |\n"
+              "? C1,60                                                                         |\n"
+              " Enter name and mol % of component # 2                                          |\n"
+              "?                                                                               |\n");
+    EXPECT_EQ(taken.t.session.composition.molPercent[1], 60.0f);
   }
 }
 
