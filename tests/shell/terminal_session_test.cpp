@@ -361,8 +361,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TerminalKind{.term = "xterm-256color", .columns = 132, .rows = 43},
                       TerminalKind{.term = "xterm", .columns = 132, .rows = 43, .sixteenColours = false},
                       TerminalKind{.term = "screen", .columns = 132, .rows = 43, .sixteenColours = false}),
-    [](const ::testing::TestParamInfo<TerminalKind>& info) {
-      std::string name = info.param.term + "_" + std::to_string(info.param.columns) + "x" + std::to_string(info.param.rows);
+    [](const ::testing::TestParamInfo<TerminalKind>& kind) {
+      std::string name = kind.param.term + "_" + std::to_string(kind.param.columns) + "x" + std::to_string(kind.param.rows);
       for (char& c : name) {
         if (c == '-') c = '_';
       }
