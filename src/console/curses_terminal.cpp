@@ -323,6 +323,11 @@ CursesTerminal::CursesTerminal() {
   }
   // Before curses starts, so that it leaves SIGTSTP to this terminal.
   installSignals();
+  // The terminal type first on its own: curses, failing in newterm, would
+  // keep what it had set up.
+  int known = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &known) != OK) throw TerminalUnusable(unknownTerminalMessage());
+  del_curterm(cur_term);
   if (!newterm(nullptr, stdout, stdin)) throw TerminalUnusable(unknownTerminalMessage());
   active_ = true;
   if (!canPlaceCursor()) {
