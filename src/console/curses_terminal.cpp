@@ -36,6 +36,37 @@ extern "C" void onSignal(int sig) {
   errno = saved;
 }
 
+// Curses's own SIGWINCH handler, which marks the resize that its next read
+// reports as KEY_RESIZE.
+struct sigaction cursesResize {};
+
+// A resize also wakes the wait for a key, even when it comes just before the
+// wait begins (an interrupted wait alone would miss that one).
+extern "C" void onResize(int sig, siginfo_t* info, void* context) {
+  onSignal(sig);
+  if (cursesResize.sa_flags & SA_SIGINFO) {
+    if (cursesResize.sa_sigaction != nullptr) cursesResize.sa_sigaction(sig, info, context);
+  } else if (cursesResize.sa_handler != SIG_DFL && cursesResize.sa_handler != SIG_IGN &&
+             cursesResize.sa_handler != nullptr) {
+    cursesResize.sa_handler(sig);
+  }
+}
+
+// Once curses has started: its SIGWINCH handler called from one that wakes
+// the wait.
+void chainResizeSignal() {
+  struct sigaction current {};
+  if (sigaction(SIGWINCH, nullptr, &current) != 0) return;
+  if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_DFL) return;  // curses installed none
+  if ((current.sa_flags & SA_SIGINFO) && current.sa_sigaction == onResize) return;  // chained already
+  cursesResize = current;
+  struct sigaction action {};
+  action.sa_sigaction = onResize;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_SIGINFO | (current.sa_flags & SA_RESTART);
+  sigaction(SIGWINCH, &action, nullptr);
+}
+
 void installSignals() {
   if (signalPipe[0] < 0) (void)pipe2(signalPipe, O_NONBLOCK | O_CLOEXEC);
   struct sigaction action {};
@@ -330,6 +361,7 @@ CursesTerminal::CursesTerminal() {
   del_curterm(cur_term);
   if (!newterm(nullptr, stdout, stdin)) throw TerminalUnusable(unknownTerminalMessage());
   active_ = true;
+  chainResizeSignal();
   if (!canPlaceCursor()) {
     std::string message = cursorMessage();
     shutdown();
@@ -462,6 +494,13 @@ void CursesTerminal::draw() {
   writeOutput();
 }
 
+void CursesTerminal::resized() {
+  // Curses has taken the new size; at a size that fits, it clears the
+  // screen for the painter to draw anew.
+  if (!tooSmall()) clearedByCurses();
+  draw();
+}
+
 void CursesTerminal::show(const Screen& screen, int cursorRow, int cursorColumn) {
   // The frame is kept: a resize or a return from Ctrl-Z paints it again.
   for (int row = 1; row <= Screen::kRows; ++row) {
@@ -508,10 +547,7 @@ std::optional<Key> CursesTerminal::readDecoded() {
     int ch = getch();
     if (ch == ERR) return std::nullopt;
     if (ch == KEY_RESIZE) {
-      // Curses has taken the new size; at a size that fits, it clears the
-      // screen for the painter to draw anew.
-      if (!tooSmall()) clearedByCurses();
-      draw();
+      resized();
       continue;
     }
     // The screen is hidden behind the size message: what is typed now is
@@ -575,6 +611,7 @@ Key CursesTerminal::waitKey() {
     if (fds[1].revents & POLLIN) {
       unsigned char sig = 0;
       if (read(signalPipe[0], &sig, 1) == 1) {
+        if (sig == SIGWINCH) continue;  // curses reports it as KEY_RESIZE
         if (sig != SIGTSTP) throw Interrupted(sig);
         suspend();
         continue;
@@ -598,7 +635,10 @@ std::optional<Key> CursesTerminal::pollKey() { return readDecoded(); }
 
 void CursesTerminal::discardKeys() {
   flushinp();
-  while (getch() != ERR) {
+  // Keys go; a resize among them does not: curses has cleared the screen
+  // for it, and the painter draws it whole again.
+  for (int ch = getch(); ch != ERR; ch = getch()) {
+    if (ch == KEY_RESIZE) resized();
   }
 }
 

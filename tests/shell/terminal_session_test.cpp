@@ -380,8 +380,10 @@ TEST(RealTerminalSession, AResizeInTheMiddleOfAFormRedrawsItWholeAndKeepsWhatWas
       " |2|2\r|2000\r|670\r|1|5|<R120x25>|<R80x25>|0\r|"
       // Wider again for the next value; back while the marker moves.
       "<R120x25>|380\r|14.7\r|<Up>|<R80x25>|<Up>|160\r|"
-      // Taller and wider over the result, then back.
-      "<Esc>|<R120x40>|<R80x25>| |";
+      // Wider just before the form ends (the question after the result
+      // drops the keys typed ahead, not the resize); taller and wider over
+      // that question, then back.
+      "<R120x25>|<Esc>|<R120x40>|<R80x25>| |";
   const std::vector<std::string> keys = keysOf(kResized);
   const std::vector<RecordingTerminal::Frame> frames = modelFrames(keys);
   // The half-typed value ends as 150, and the form's result comes.
