@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """What one key costs: marola against a bare curses echo.
 
-Both run on a pseudo-terminal of 80x25. For each kind of key, a typed digit,
+Both run on a pseudo-terminal of 80x25, or of the size given. For each kind of key, a typed digit,
 a Backspace that takes it back and a move of the form's marker (Up and Down
 in turn), the script sends one key at a time, waits until the program has
 answered and gone quiet, and counts the bytes it wrote to the terminal and
@@ -11,7 +11,7 @@ moves over option 6's form; the bare echo (benchmarks/bare_curses) does the
 same on an empty screen. The two run in turn (A B A B ...); the figures are
 the mean bytes and the median CPU per key.
 
-    benchmarks/key_cost.py [--build DIR] [--rounds N] [--keys N]
+    benchmarks/key_cost.py [--build DIR] [--rounds N] [--keys N] [--size COLUMNSxROWS]
 """
 
 import argparse
@@ -41,8 +41,8 @@ def measure(program, key, quiet):
     return len(written), program.cpu_ns() - before
 
 
-def marola_session(path, keys, quiet, figures):
-    program = PtyProgram([path], term="xterm")
+def marola_session(path, keys, quiet, figures, size):
+    program = PtyProgram([path], term="xterm", columns=size[0], rows=size[1])
     try:
         program.read_until(b"continue")
         settle(program, b" ", quiet)  # past the title
@@ -60,8 +60,8 @@ def marola_session(path, keys, quiet, figures):
         program.kill()
 
 
-def bare_session(path, keys, quiet, figures):
-    program = PtyProgram([path], term="xterm")
+def bare_session(path, keys, quiet, figures, size):
+    program = PtyProgram([path], term="xterm", columns=size[0], rows=size[1])
     try:
         program.read_until(b"continue")
         settle(program, b" ", quiet)
@@ -79,17 +79,24 @@ def main():
     parser.add_argument("--rounds", type=int, default=6)
     parser.add_argument("--keys", type=int, default=40, help="keys of each kind per round")
     parser.add_argument("--quiet", type=float, default=0.02, help="seconds of silence that end an answer")
+    parser.add_argument("--size", default="80x25", help="the terminal's columns and rows, 80x25 or larger")
     args, marola, bare = compared_programs(parser, "key_cost")
+    try:
+        size = tuple(int(n) for n in args.size.split("x"))
+    except ValueError:
+        size = ()
+    if len(size) != 2 or size[0] < 80 or size[1] < 25:
+        raise SystemExit(f"key_cost: --size {args.size}: columns x rows of at least 80x25, e.g. 120x40")
 
     a = {kind: [] for kind in KINDS}
     b = {kind: [] for kind in KINDS}
     with tempfile.TemporaryDirectory() as work:
         os.chdir(work)
         for _ in range(args.rounds):
-            marola_session(marola, args.keys, args.quiet, a)
-            bare_session(bare, args.keys, args.quiet, b)
+            marola_session(marola, args.keys, args.quiet, a, size)
+            bare_session(bare, args.keys, args.quiet, b, size)
 
-    print(f"per key, {args.rounds} rounds of {args.keys} keys of each kind:")
+    print(f"per key at {size[0]}x{size[1]}, {args.rounds} rounds of {args.keys} keys of each kind:")
     print(f"  {'':10} {'marola':>16} {'bare curses':>16} {'ratio':>14}")
     print(f"  {'':10} {'bytes':>7} {'CPU us':>8} {'bytes':>7} {'CPU us':>8} {'bytes':>6} {'CPU':>7}")
     for kind in KINDS:

@@ -1,5 +1,5 @@
-"""Programs run on a pseudo-terminal of 80x25, for the start and key
-benchmarks: start one, read what it writes, send it keys, and read the CPU
+"""Programs run on a pseudo-terminal (80x25 unless told), for the start and
+key benchmarks: start one, read what it writes, send it keys, and read the CPU
 time it has used."""
 
 import fcntl
@@ -14,11 +14,11 @@ COLUMNS, ROWS = 80, 25
 
 
 class PtyProgram:
-    """One program on a fresh pseudo-terminal (TERM as given)."""
+    """One program on a fresh pseudo-terminal (TERM and size as given)."""
 
-    def __init__(self, argv, term="xterm", cwd=None):
+    def __init__(self, argv, term="xterm", cwd=None, columns=COLUMNS, rows=ROWS):
         self.master, slave = os.openpty()
-        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", ROWS, COLUMNS, 0, 0))
+        fcntl.ioctl(slave, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, 0, 0))
         env = dict(os.environ, TERM=term)
         env.pop("COLUMNS", None)
         env.pop("LINES", None)

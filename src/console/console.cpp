@@ -145,8 +145,11 @@ std::vector<std::string> wrapWords(std::string_view text, int width) {
     if (!line.empty()) lines.push_back(std::move(line));
     line.clear();
     while (word.size() > w) {
-      lines.emplace_back(word.substr(0, w));
-      word.remove_prefix(w);
+      // A path is cut after a "/", where one fits.
+      std::size_t cut = word.substr(0, w).rfind('/');
+      cut = (cut == std::string_view::npos || cut == 0) ? w : cut + 1;
+      lines.emplace_back(word.substr(0, cut));
+      word.remove_prefix(cut);
     }
     line = std::string(word);
   }
@@ -275,13 +278,6 @@ InputLine Console::editLine(std::string_view typed, bool stayOnRow, std::size_t 
 }
 
 float Console::readNumber(std::string_view prompt, int messageRow) {
-  if (messageRow == 0) {
-    for (;;) {
-      InputLine reply = readLine(prompt);
-      if (std::optional<float> value = parseWholeNumber(reply.raw())) return *value;
-      printLine(refusedNumberMessage(reply.raw()));
-    }
-  }
   return readNumberAt(prompt, true, {}, kMaxLine, messageRow);
 }
 
@@ -291,9 +287,25 @@ float Console::readNumberOver(std::string_view typed, std::size_t maxLength, int
 
 float Console::readNumberAt(std::string_view prompt, bool questionMark, std::string_view typed,
                             std::size_t maxLength, int messageRow) {
+  float value = 0;
+  readInPlace(prompt, questionMark, typed, maxLength, messageRow, [&value](const InputLine& reply) {
+    const std::optional<float> number = parseWholeNumber(reply.raw());
+    if (!number) return std::optional<std::string>(refusedNumberMessage(reply.raw()));
+    value = *number;
+    return std::optional<std::string>();
+  });
+  return value;
+}
+
+InputLine Console::readCheckedLine(const Refusal& refusal) { return readInPlace({}, true, {}, kMaxLine, 0, refusal); }
+
+InputLine Console::readInPlace(std::string_view prompt, bool questionMark, std::string_view typed,
+                               std::size_t maxLength, int messageRow, const Refusal& refusal) {
+  // Row 0: the message goes on the row below the prompt's.
+  const bool below = messageRow == 0;
   messageRow = std::clamp(messageRow, 1, Screen::kRows);
-  const Screen before = screen_;
-  const int row = row_;
+  Screen before = screen_;
+  int row = row_;
   const int col = col_;
   const int fg = fg_;
   const int bg = bg_;
@@ -301,25 +313,40 @@ float Console::readNumberAt(std::string_view prompt, bool questionMark, std::str
   for (;;) {
     print(prompt);
     if (questionMark) print("? ");
+    const int promptRow = row_;
     // The reply stays on the prompt's row.
     std::size_t room = std::min(static_cast<std::size_t>(std::max(Screen::kColumns - col_ + 1, 1)), maxLength);
     InputLine reply = editLine(refused ? std::string_view() : typed, true, room);
-    if (std::optional<float> value = parseWholeNumber(reply.raw())) {
+    std::optional<std::string> message = refusal(reply);
+    if (!message) {
       if (refused) {
         for (int column = 1; column <= Screen::kColumns; ++column)
           screen_.at(messageRow, column) = before.at(messageRow, column);
       }
       endLine();
-      return *value;
+      return reply;
     }
     screen_ = before;
-    refused = true;
     fg_ = fg;
     bg_ = bg;
+    if (below && !refused) {
+      // A prompt on the last row makes room below it as printing does: the
+      // screen scrolls up a row, as it would after the reply anyway.
+      int shift = 0;
+      if (promptRow == Screen::kRows) {
+        screen_.scrollUp(Cell{' ', static_cast<unsigned char>(fg), static_cast<unsigned char>(bg)});
+        ++scrolls_;
+        shift = 1;
+        before = screen_;
+      }
+      row = std::max(row - shift, 1);
+      messageRow = promptRow - shift + 1;
+    }
+    refused = true;
     locate(messageRow, 1);
     spaces(Screen::kColumns);
     locate(messageRow, 1);
-    print(refusedNumberMessage(reply.raw()));
+    print(*message);
     locate(row, col);
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,7 +62,9 @@ std::optional<float> parseWholeNumber(std::string_view reply);
 std::string refusedNumberMessage(std::string_view reply);
 
 // A text broken at blanks into lines of at most `width` characters; a word
-// longer than a line is cut. Width 0 or less counts as 1.
+// longer than a line is cut after the last "/" that fits the line (a path
+// between its folders), or else at the line's end. Width 0 or less counts
+// as 1.
 std::vector<std::string> wrapWords(std::string_view text, int width);
 
 // The console: the screen model with its cursor, colours and print rules,
@@ -117,15 +120,18 @@ class Console {
   // refusedNumberMessage, in the colours in force, and the same question
   // again, until a reply is accepted. The line is ended after it.
   //
-  // messageRow 0, for prompts printed one below the other: the message goes
-  // on the line after the refused reply and the prompt again on the line
-  // after that (the screen scrolls as printing does).
+  // The reply is kept to the rest of the prompt's row; a refused reply is
+  // wiped, the message is shown on the message row and the prompt again
+  // where it first stood; once a reply is accepted, the message row gets
+  // back what it held before, and the screen shows what it would had the
+  // reply been typed at once.
   //
-  // messageRow n, for a prompt at a fixed place (the form, the menu): the
-  // reply is kept to the rest of the prompt's row; a refused reply is wiped,
-  // the message is shown on row n and the prompt again where it first stood;
-  // once a reply is accepted, row n gets back what it held before. Keep the
-  // prompt above the last row.
+  // messageRow 0, for prompts printed one below the other: the message row
+  // is the one below the prompt's (a prompt on the last row first moves up
+  // a row, as the screen scrolls after it anyway).
+  //
+  // messageRow n, for a prompt at a fixed place (the form, the menu): row n.
+  // Keep the prompt above it.
   //
   // A line that carries several items ("C1,85") is read with readLine; its
   // numeric item goes through InputLine::field and parseWholeNumber, and is
@@ -137,6 +143,13 @@ class Console {
   // reply's start, already pressed (it is printed, and Backspace takes it
   // back like any character); after a refusal the reply starts afresh.
   float readNumberOver(std::string_view typed, std::size_t maxLength, int messageRow);
+  // What refuses a reply: nullopt to take it, or the message that refuses it.
+  using Refusal = std::function<std::optional<std::string>(const InputLine&)>;
+  // A line after "? " that `refusal` may refuse, read as readNumber reads a
+  // number one below the other: a refused line is wiped, its message shown
+  // on the row below and the line asked for again in its place; the line
+  // taken leaves no message. The line is ended after it.
+  InputLine readCheckedLine(const Refusal& refusal);
   // One key without echo; an extended key gives "\0".
   std::string readKey();
   // "" when no key waits, one character for an ordinary key, "\0" and the
@@ -155,6 +168,8 @@ class Console {
   InputLine editLine(std::string_view typed, bool stayOnRow, std::size_t maxLength);
   float readNumberAt(std::string_view prompt, bool questionMark, std::string_view typed, std::size_t maxLength,
                      int messageRow);
+  InputLine readInPlace(std::string_view prompt, bool questionMark, std::string_view typed, std::size_t maxLength,
+                        int messageRow, const Refusal& refusal);
   void newLine();
   void show();
 

@@ -36,6 +36,37 @@ extern "C" void onSignal(int sig) {
   errno = saved;
 }
 
+// Curses's own SIGWINCH handler, which marks the resize that its next read
+// reports as KEY_RESIZE.
+struct sigaction cursesResize {};
+
+// A resize also wakes the wait for a key, even when it comes just before the
+// wait begins (an interrupted wait alone would miss that one).
+extern "C" void onResize(int sig, siginfo_t* info, void* context) {
+  onSignal(sig);
+  if (cursesResize.sa_flags & SA_SIGINFO) {
+    if (cursesResize.sa_sigaction != nullptr) cursesResize.sa_sigaction(sig, info, context);
+  } else if (cursesResize.sa_handler != SIG_DFL && cursesResize.sa_handler != SIG_IGN &&
+             cursesResize.sa_handler != nullptr) {
+    cursesResize.sa_handler(sig);
+  }
+}
+
+// Once curses has started: its SIGWINCH handler called from one that wakes
+// the wait.
+void chainResizeSignal() {
+  struct sigaction current {};
+  if (sigaction(SIGWINCH, nullptr, &current) != 0) return;
+  if (!(current.sa_flags & SA_SIGINFO) && current.sa_handler == SIG_DFL) return;  // curses installed none
+  if ((current.sa_flags & SA_SIGINFO) && current.sa_sigaction == onResize) return;  // chained already
+  cursesResize = current;
+  struct sigaction action {};
+  action.sa_sigaction = onResize;
+  sigemptyset(&action.sa_mask);
+  action.sa_flags = SA_SIGINFO | (current.sa_flags & SA_RESTART);
+  sigaction(SIGWINCH, &action, nullptr);
+}
+
 void installSignals() {
   if (signalPipe[0] < 0) (void)pipe2(signalPipe, O_NONBLOCK | O_CLOEXEC);
   struct sigaction action {};
@@ -201,16 +232,29 @@ class CursesControls final : public TerminalControls {
       put(out, clear_);
       return;
     }
-    for (int row = 0; row < Screen::kRows; ++row) {
+    // The whole terminal, all but a bottom right cell that scrolls.
+    for (int row = 0; row < rows_; ++row) {
       moveTo(out, row, 0);
-      const int blanks = row + 1 < Screen::kRows || bottomRightWritable() ? Screen::kColumns : Screen::kColumns - 1;
+      const int blanks = row + 1 < rows_ || !lastCellScrolls_ ? columns_ : columns_ - 1;
       out.append(static_cast<std::size_t>(blanks), ' ');
     }
     moveTo(out, 0, 0);
   }
 
-  bool wrapsAtTheLastColumn() const override { return autoMargins_; }
-  bool bottomRightWritable() const override { return !lastCellScrolls_; }
+  // The frame's last column is the terminal's only in a terminal of the
+  // frame's width, its bottom right cell the terminal's only in one of its
+  // size.
+  bool wrapsAtTheLastColumn() const override { return autoMargins_ && columns_ == Screen::kColumns; }
+  bool bottomRightWritable() const override {
+    return !(lastCellScrolls_ && rows_ == Screen::kRows && columns_ == Screen::kColumns);
+  }
+  bool widerThanTheFrame() const override { return columns_ > Screen::kColumns; }
+
+  // The terminal's size, from 80 by 25 up (the frame's).
+  void fitTo(int rowCount, int columnCount) {
+    rows_ = rowCount;
+    columns_ = columnCount;
+  }
 
  private:
   static const char* oneStepDown() {
@@ -247,6 +291,8 @@ class CursesControls final : public TerminalControls {
   Parameterised repeat_;
   bool autoMargins_;
   bool lastCellScrolls_;
+  int rows_ = Screen::kRows;
+  int columns_ = Screen::kColumns;
 };
 
 // PC colour numbers 0-7 (black, blue, green, cyan, red, magenta, brown,
@@ -281,6 +327,25 @@ std::string cursorMessage() {
          " cannot. Set TERM to the terminal in use, e.g. TERM=xterm-256color.";
 }
 
+// Curses finds no description of the terminal type TERM names (or TERM
+// names none).
+std::string unknownTerminalMessage() {
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || *term == '\0') {
+    return "marola cannot start the terminal: TERM is not set. Set it to the terminal in use, e.g. "
+           "TERM=xterm-256color.";
+  }
+  // Named as given, within reason: printable characters, not too many.
+  constexpr std::size_t kLongestShown = 40;
+  std::string named;
+  for (const char* c = term; *c != '\0' && named.size() < kLongestShown; ++c) {
+    named += (*c >= ' ' && *c <= '~') ? *c : '?';
+  }
+  if (std::strlen(term) > kLongestShown) named += "...";
+  return "marola cannot start the terminal: the terminal type TERM=" + named +
+         " is unknown here. Set TERM to the terminal in use, e.g. TERM=xterm-256color.";
+}
+
 }  // namespace
 
 CursesTerminal::CursesTerminal() {
@@ -289,8 +354,14 @@ CursesTerminal::CursesTerminal() {
   }
   // Before curses starts, so that it leaves SIGTSTP to this terminal.
   installSignals();
-  if (!newterm(nullptr, stdout, stdin)) throw TerminalUnusable("marola cannot start the terminal (is TERM set?).");
+  // The terminal type first on its own: curses, failing in newterm, would
+  // keep what it had set up.
+  int known = 0;
+  if (setupterm(nullptr, STDOUT_FILENO, &known) != OK) throw TerminalUnusable(unknownTerminalMessage());
+  del_curterm(cur_term);
+  if (!newterm(nullptr, stdout, stdin)) throw TerminalUnusable(unknownTerminalMessage());
   active_ = true;
+  chainResizeSignal();
   if (!canPlaceCursor()) {
     std::string message = cursorMessage();
     shutdown();
@@ -309,6 +380,10 @@ CursesTerminal::CursesTerminal() {
   set_escdelay(kEscapeDelayMs);
   if (has_colors()) {
     start_color();
+    // Pair 0, the blank of a cleared screen, in the terminal's own colours:
+    // a terminal that erases in the colours in force (screen, tmux) then
+    // blanks what lies outside the screen as every other terminal does.
+    (void)use_default_colors();
     colour_ = true;
     colourPairs_ = COLOR_PAIRS;
     sixteen_ = COLORS >= 16 && colourPairs_ >= 16 * 8 + 1;
@@ -386,6 +461,9 @@ void CursesTerminal::clearedByCurses() {
   clearok(curscr, TRUE);
   erase();
   refresh();
+  // At the size curses has just taken (the program's start, a resize, a
+  // return from Ctrl-Z).
+  static_cast<CursesControls&>(*controls_).fitTo(LINES, COLS);
   painter_->assumeCleared();
 }
 
@@ -414,6 +492,13 @@ void CursesTerminal::draw() {
   painter_->paint(frame_, cursorRow_, cursorColumn_, output_);
   if (!output_.empty()) paintedSinceCurses_ = true;
   writeOutput();
+}
+
+void CursesTerminal::resized() {
+  // Curses has taken the new size; at a size that fits, it clears the
+  // screen for the painter to draw anew.
+  if (!tooSmall()) clearedByCurses();
+  draw();
 }
 
 void CursesTerminal::show(const Screen& screen, int cursorRow, int cursorColumn) {
@@ -462,10 +547,7 @@ std::optional<Key> CursesTerminal::readDecoded() {
     int ch = getch();
     if (ch == ERR) return std::nullopt;
     if (ch == KEY_RESIZE) {
-      // Curses has taken the new size; at a size that fits, it clears the
-      // screen for the painter to draw anew.
-      if (!tooSmall()) clearedByCurses();
-      draw();
+      resized();
       continue;
     }
     // The screen is hidden behind the size message: what is typed now is
@@ -529,6 +611,7 @@ Key CursesTerminal::waitKey() {
     if (fds[1].revents & POLLIN) {
       unsigned char sig = 0;
       if (read(signalPipe[0], &sig, 1) == 1) {
+        if (sig == SIGWINCH) continue;  // curses reports it as KEY_RESIZE
         if (sig != SIGTSTP) throw Interrupted(sig);
         suspend();
         continue;
@@ -552,7 +635,10 @@ std::optional<Key> CursesTerminal::pollKey() { return readDecoded(); }
 
 void CursesTerminal::discardKeys() {
   flushinp();
-  while (getch() != ERR) {
+  // Keys go; a resize among them does not: curses has cleared the screen
+  // for it, and the painter draws it whole again.
+  for (int ch = getch(); ch != ERR; ch = getch()) {
+    if (ch == KEY_RESIZE) resized();
   }
 }
 

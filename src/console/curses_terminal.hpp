@@ -40,6 +40,8 @@ class CursesTerminal : public Terminal {
 
  private:
   void draw();
+  // After a KEY_RESIZE: the screen drawn whole at the new size.
+  void resized();
   void showSizeMessage();
   // Curses has just cleared the screen (after a refresh of its own).
   void clearedByCurses();

@@ -61,11 +61,12 @@ void TerminalPainter::paint(const PaintedFrame& frame, int cursorRow, int cursor
     }
     for (int k = 0; k < run; ++k) shown_[static_cast<std::size_t>(i + k)] = wanted;
     i += run - 1;
-    // After the last column terminals differ (some wrap at once, some on the
-    // next character): the cursor is then nowhere in particular, except
-    // that with automatic margins the next character written goes to the
-    // start of the next row.
-    if (column + run < Screen::kColumns) {
+    // After the terminal's last column terminals differ (some wrap at once,
+    // some on the next character): the cursor is then nowhere in
+    // particular, except that with automatic margins the next character
+    // written goes to the start of the next row. A terminal wider than the
+    // frame has the cursor in the column after the frame's last.
+    if (column + run < Screen::kColumns || controls_.widerThanTheFrame()) {
       cursorColumn_ = column + run;
     } else {
       wrapPending_ = controls_.wrapsAtTheLastColumn();

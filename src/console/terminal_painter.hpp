@@ -46,12 +46,17 @@ class TerminalControls {
   // The whole screen blank in the default rendition, which is then the one in
   // force; the cursor ends at the top left.
   virtual void clearScreen(std::string& out) const = 0;
-  // Automatic margins: a character written after one in the last column
-  // goes to the start of the next row.
+  // Automatic margins: a character written after one in the frame's last
+  // column goes to the start of the next row (the frame's last column is
+  // then the terminal's).
   virtual bool wrapsAtTheLastColumn() const = 0;
-  // False when a character written in the bottom right cell scrolls the
-  // screen (automatic margins without the newline glitch).
+  // False when a character written in the frame's bottom right cell scrolls
+  // the screen (automatic margins without the newline glitch, in a terminal
+  // of the frame's own size).
   virtual bool bottomRightWritable() const = 0;
+  // The terminal has columns right of the frame: a character written in
+  // the frame's last column leaves the cursor in the next one, on its row.
+  virtual bool widerThanTheFrame() const = 0;
 };
 
 // Brings the terminal from what it shows to a frame with as few bytes as it

@@ -18,6 +18,13 @@ constexpr int kReturnToMainMenu = 6;
 
 void leave(Session& s) { s.standardColours1(); }
 
+// A fault of the property file in the error foreground, broken at blanks
+// into lines of the screen's width (a path stays whole where it fits a line).
+void propertyFileFaultLines(Session& s, const std::string& fault) {
+  s.errorForeground();
+  for (const std::string& line : wrapWords(fault, Screen::kColumns)) s.console.printLine(line);
+}
+
 // An error line of the option's own kind, then the " hit ENTER to continue."
 // prompt, for the faults that end the option before it computes anything.
 void reportAndLeave(Session& s, const std::string& message) {
@@ -53,26 +60,29 @@ bool enterComposition(Session& s) {
       c.print(" Enter name and mol % of component #");
       c.printNumber(static_cast<float>(k));
       c.endLine();
-      InputLine line = c.readLine();
-      std::string name = line.text();
-      const std::string percentText = line.field();
-      const std::optional<float> percent = parseWholeNumber(percentText);
-
-      const char* fault = nullptr;
-      int number = lookUpComponent(s.components, name);
-      if (number == 0) {
-        fault = "ERROR: component name not in list.  Please try again.";
-      } else {
+      // The name's fault, if any.
+      auto nameFault = [&](int number) -> const char* {
+        if (number == 0) return "ERROR: component name not in list.  Please try again.";
         for (int j = 1; j < k; ++j)
           if (comp.componentNumber[static_cast<std::size_t>(j)] == number)
-            fault = "ERROR: component already entered.  Please try again.";
-      }
-      // A mol % that is not a number is refused as every number reply is;
-      // the same component is asked for again, and no attempt is spent.
-      if (!fault && !percent) {
-        c.printLine(refusedNumberMessage(percentText));
-        continue;
-      }
+            return "ERROR: component already entered.  Please try again.";
+        return nullptr;
+      };
+      // A mol % that is not a number, after a name that serves, is refused
+      // as every number reply is: the line is asked for again in its place,
+      // and no attempt is spent.
+      InputLine line = c.readCheckedLine([&](const InputLine& typed) -> std::optional<std::string> {
+        InputLine items = typed;
+        const int number = lookUpComponent(s.components, items.text());
+        const std::string percentText = items.field();
+        if (nameFault(number) != nullptr || parseWholeNumber(percentText)) return std::nullopt;
+        return refusedNumberMessage(percentText);
+      });
+      std::string name = line.text();
+      const std::optional<float> percent = parseWholeNumber(line.field());
+
+      int number = lookUpComponent(s.components, name);
+      const char* fault = nameFault(number);
       comp.molPercent[slot] = percent.value_or(0.0f);
       if (!fault && !(comp.molPercent[slot] >= 0)) fault = "ERROR: mol % must not be negative.  Please try again.";
       if (!fault) {
@@ -306,8 +316,7 @@ void optionMenu(Session& s) {
 
     if (std::optional<std::string> fault = readComponentConstants(s.components, s.composition, s.installDirectory)) {
       c.endLine();
-      s.errorForeground();
-      c.printLine(*fault);
+      propertyFileFaultLines(s, *fault);
       tryAgainPrompt(s);
       if (option == kReturnToMainMenu) return;
       c.clear();
@@ -364,6 +373,16 @@ void gasFromCompositionScreen(Session& s) {
   c.tab(10);
   c.printLine("G A S   Properties from Composition");
   c.endLine();
+  // Every property needs the file's constants: without a file that can be
+  // read, the option says so and ends before anything is typed.
+  if (std::optional<std::string> fault = propertyFileFault(s.installDirectory)) {
+    propertyFileFaultLines(s, *fault);
+    s.standardForeground2();
+    s.errorFlag = 1;
+    waitForEnter(s);
+    leave(s);
+    return;
+  }
   loadBuiltInNames(s.components);
   c.endLine();
   c.printLine("The components available are: N2  CO2  H2S  C1   C2   C3   iC4  nC4");

@@ -96,9 +96,13 @@ std::filesystem::path findPropertyFile(const std::filesystem::path& installDirec
   return {};
 }
 
-std::optional<std::string> readComponentConstants(ComponentTable& table, const Composition& composition,
-                                                  const std::filesystem::path& installDirectory) {
-  std::filesystem::path file = findPropertyFile(installDirectory);
+namespace {
+
+// The property file found as findPropertyFile finds it, opened read-only,
+// or the message line that says why there is none.
+std::optional<std::string> openPropertyFile(const std::filesystem::path& installDirectory, std::ifstream& in,
+                                            std::filesystem::path& file) {
+  file = findPropertyFile(installDirectory);
   if (file.empty()) {
     std::string message =
         "ERROR: property file " + std::string(kPropertyFileName) + " not found in the current directory";
@@ -106,9 +110,24 @@ std::optional<std::string> readComponentConstants(ComponentTable& table, const C
     return message + ".";
   }
   std::error_code ec;
-  std::ifstream in;
   if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary | std::ios::in);
   if (!in.is_open()) return "ERROR: cannot read the component property file " + displayName(file) + ".";
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> propertyFileFault(const std::filesystem::path& installDirectory) {
+  std::ifstream in;
+  std::filesystem::path file;
+  return openPropertyFile(installDirectory, in, file);
+}
+
+std::optional<std::string> readComponentConstants(ComponentTable& table, const Composition& composition,
+                                                  const std::filesystem::path& installDirectory) {
+  std::ifstream in;
+  std::filesystem::path file;
+  if (std::optional<std::string> fault = openPropertyFile(installDirectory, in, file)) return fault;
 
   const int count = entryCount(composition);
   std::vector<std::pair<int, ComponentConstants>> read;

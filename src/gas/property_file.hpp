@@ -60,6 +60,11 @@ std::optional<PropertyRecord> encodeRecord(int number, const ComponentConstants&
 // <prefix>/bin). An empty path when neither exists.
 std::filesystem::path findPropertyFile(const std::filesystem::path& installDirectory);
 
+// Whether the property file found as above can be read: nullopt when it
+// can, otherwise the message line readComponentConstants gives for it (no
+// file, a file that cannot be read). Its records are not looked at.
+std::optional<std::string> propertyFileFault(const std::filesystem::path& installDirectory);
+
 // Reads, from the property file found as above, the records of the
 // components of entries 1..entryCount(composition), in order, and sets their
 // names and constants in the table. The file is opened read-only and never

@@ -150,21 +150,72 @@ TEST(WrapWords, LinesBreakAtBlanksAndLongWordsAreCut) {
   EXPECT_EQ(wrapWords("  two  blanks ", 20), (Lines{"two blanks"}));
   EXPECT_EQ(wrapWords("xy", 0), (Lines{"x", "y"}));
   EXPECT_EQ(wrapWords("", 10), Lines{});
+  // A path longer than a line is cut between its folders where it can.
+  EXPECT_EQ(wrapWords("in /srv/abc/defgh/ij.", 10), (Lines{"in", "/srv/abc/", "defgh/ij."}));
+  EXPECT_EQ(wrapWords("/abcdefghijkl/m", 5), (Lines{"/abcd", "efghi", "jkl/m"}));
 }
 
-TEST_F(ConsoleTest, ReadNumberOneBelowTheOtherAsksAgainOnTheNextLines) {
-  terminal.type("3,000<Enter>3000xyz<Enter> 3000 <Enter>");
+// Prompts one below the other: a refused reply is named on the line below
+// and asked for again in its place; once a reply is taken the message goes,
+// and the screen is what it would be had that reply been typed at once.
+TEST_F(ConsoleTest, ReadNumberOneBelowTheOtherAsksAgainInPlaceAndClearsTheMessage) {
+  terminal.type("3,000<Enter>");
   c.setColours(14, 0);
-  EXPECT_EQ(c.readNumber("P "), 3000);
-  EXPECT_EQ(screenText(c.screen(), 1, 6),
-            "P ? 3,000                                                                       |\n"
+  EXPECT_THROW(c.readNumber("P "), ScriptExhausted);
+  EXPECT_EQ(screenText(c.screen(), 1, 3),
+            "P ?                                                                             |\n"
             "Not a number: \"3,000\". Type it without separators: 3000                         |\n"
-            "P ? 3000xyz                                                                     |\n"
-            "Not a number: \"3000xyz\". Type digits, e.g. 1500 or 1.5E3.                       |\n"
-            "P ?  3000                                                                       |\n"
             "                                                                                |\n");
-  EXPECT_EQ(c.row(), 6);
   EXPECT_EQ(c.screen().at(2, 1).fg, 14);  // in the colours in force
+  EXPECT_EQ(c.row(), 1);
+  EXPECT_EQ(c.column(), 5);
+
+  ScriptedTerminal refused("3,000<Enter>3000xyz<Enter> 3000 <Enter>");
+  Console d(refused);
+  d.setColours(14, 0);
+  d.locate(2, 1);
+  d.print("below");
+  d.locate(1, 1);
+  EXPECT_EQ(d.readNumber("P "), 3000);
+  EXPECT_EQ(screenText(d.screen(), 1, 3),
+            "P ?  3000                                                                       |\n"
+            "below                                                                           |\n"
+            "                                                                                |\n");
+  EXPECT_EQ(d.row(), 2);
+  EXPECT_EQ(d.column(), 1);
+}
+
+// On the last row the refusal needs a row below: the screen scrolls up one,
+// as it does after a reply there anyway; once a reply is taken the screen is
+// the one of that reply typed at once.
+TEST_F(ConsoleTest, ReadNumberOnTheLastRowEndsAsAReplyTypedAtOnce) {
+  ScriptedTerminal atOnce("12<Enter>");
+  ScriptedTerminal refused("abc<Enter>x<Enter>12<Enter>");
+  Console direct(atOnce);
+  Console corrected(refused);
+  for (Console* console : {&direct, &corrected}) {
+    console->setColours(7, 1);
+    for (int row = 1; row <= Screen::kRows; ++row) {
+      console->locate(row, 1);
+      console->print("line " + std::to_string(row));
+    }
+    console->locate(Screen::kRows, 10);
+    EXPECT_EQ(console->readNumber("N "), 12);
+  }
+  EXPECT_EQ(screenText(corrected.screen(), 1, Screen::kRows), screenText(direct.screen(), 1, Screen::kRows));
+  EXPECT_EQ(rowText(direct.screen(), Screen::kRows - 1), "line 25  N ? 12");
+  EXPECT_EQ(corrected.screen().at(Screen::kRows, 1).bg, 1);
+  EXPECT_EQ(corrected.row(), direct.row());
+  EXPECT_EQ(corrected.column(), direct.column());
+
+  // While the reply is asked for again, the message is on the last row.
+  ScriptedTerminal waiting("abc<Enter>");
+  Console e(waiting);
+  e.locate(Screen::kRows, 1);
+  EXPECT_THROW(e.readNumber("N "), ScriptExhausted);
+  EXPECT_EQ(rowText(e.screen(), Screen::kRows - 1), "N ?");
+  EXPECT_EQ(rowText(e.screen(), Screen::kRows), "Not a number: \"abc\". Type digits, e.g. 1500 or 1.5E3.");
+  EXPECT_EQ(e.row(), Screen::kRows - 1);
 }
 
 TEST_F(ConsoleTest, ReadNumberEmptyReplyIsZero) {

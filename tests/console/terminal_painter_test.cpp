@@ -14,10 +14,12 @@ constexpr int kRows = Screen::kRows;
 constexpr int kColumns = Screen::kColumns;
 
 // Control strings in the ANSI style, with the renditions sent as their
-// numbers ("\x1b[<n>m"), and what the painter is told of the last cell.
+// numbers ("\x1b[<n>m"), and what the painter is told of the frame's last
+// column and cell in a terminal of `rows` by `columns`.
 class AnsiControls : public TerminalControls {
  public:
-  explicit AnsiControls(bool lastCellScrolls = false) : lastCellScrolls_(lastCellScrolls) {}
+  explicit AnsiControls(bool lastCellScrolls = false, int rows = kRows, int columns = kColumns)
+      : lastCellScrolls_(lastCellScrolls), rows_(rows), columns_(columns) {}
   void moveTo(std::string& out, int row, int column) const override {
     out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
   }
@@ -39,8 +41,9 @@ class AnsiControls : public TerminalControls {
   }
   void setRendition(std::string& out, Rendition r) const override { out += "\x1b[" + std::to_string(r) + "m"; }
   void clearScreen(std::string& out) const override { out += "\x1b[0m\x1b[2J\x1b[H"; }
-  bool wrapsAtTheLastColumn() const override { return true; }
-  bool bottomRightWritable() const override { return !lastCellScrolls_; }
+  bool wrapsAtTheLastColumn() const override { return columns_ == kColumns; }
+  bool bottomRightWritable() const override { return !(lastCellScrolls_ && rows_ == kRows && columns_ == kColumns); }
+  bool widerThanTheFrame() const override { return columns_ > kColumns; }
 
  private:
   static bool counted(std::string& out, int n, char final) {
@@ -48,15 +51,22 @@ class AnsiControls : public TerminalControls {
     return true;
   }
   bool lastCellScrolls_;
+  int rows_;
+  int columns_;
 };
 
 // A terminal that obeys those strings, written independently of the painter:
 // automatic margins, and either the newline glitch (a character written in
 // the last column leaves the cursor there until the next one wraps) or an
-// immediate wrap, which at the bottom right scrolls the screen.
+// immediate wrap, which at the bottom right scrolls the screen; `rows` by
+// `columns` cells.
 class Emulator {
  public:
-  explicit Emulator(bool lastCellScrolls = false) : immediateWrap_(lastCellScrolls) { cells_.fill(PaintedCell{}); }
+  explicit Emulator(bool lastCellScrolls = false, int rows = kRows, int columns = kColumns)
+      : rows_(rows),
+        columns_(columns),
+        cells_(static_cast<std::size_t>(rows * columns)),
+        immediateWrap_(lastCellScrolls) {}
 
   void feed(const std::string& bytes) {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -82,7 +92,7 @@ class Emulator {
     }
   }
 
-  const PaintedCell& at(int row, int column) const { return cells_[static_cast<std::size_t>(row * kColumns + column)]; }
+  const PaintedCell& at(int row, int column) const { return cells_[static_cast<std::size_t>(row * columns_ + column)]; }
   int row() const { return row_; }
   int column() const { return column_; }
   int scrolls() const { return scrolls_; }
@@ -94,8 +104,8 @@ class Emulator {
       column_ = 0;
       lineFeed();
     }
-    cells_[static_cast<std::size_t>(row_ * kColumns + column_)] = PaintedCell{c, pen_};
-    if (column_ + 1 < kColumns) {
+    cells_[static_cast<std::size_t>(row_ * columns_ + column_)] = PaintedCell{c, pen_};
+    if (column_ + 1 < columns_) {
       ++column_;
     } else if (immediateWrap_) {
       column_ = 0;
@@ -105,13 +115,14 @@ class Emulator {
     }
   }
   void lineFeed() {
-    if (row_ + 1 < kRows) {
+    if (row_ + 1 < rows_) {
       ++row_;
       return;
     }
     ++scrolls_;
-    for (std::size_t i = 0; i + kColumns < cells_.size(); ++i) cells_[i] = cells_[i + kColumns];
-    for (int col = 0; col < kColumns; ++col) cells_[static_cast<std::size_t>((kRows - 1) * kColumns + col)] = PaintedCell{' ', pen_};
+    const auto width = static_cast<std::size_t>(columns_);
+    for (std::size_t i = 0; i + width < cells_.size(); ++i) cells_[i] = cells_[i + width];
+    for (int col = 0; col < columns_; ++col) cells_[static_cast<std::size_t>((rows_ - 1) * columns_ + col)] = PaintedCell{' ', pen_};
   }
   void control(const std::string& params, char final) {
     std::vector<int> n;
@@ -128,27 +139,27 @@ class Emulator {
     if (final != 'm' && final != 'b') pending_ = false;
     switch (final) {
       case 'H':
-        row_ = std::clamp(first - 1, 0, kRows - 1);
-        column_ = std::clamp((n.size() > 1 ? n[1] : 1) - 1, 0, kColumns - 1);
+        row_ = std::clamp(first - 1, 0, rows_ - 1);
+        column_ = std::clamp((n.size() > 1 ? n[1] : 1) - 1, 0, columns_ - 1);
         if (params.empty()) row_ = column_ = 0;
         break;
       case 'G':
-        column_ = std::clamp(first - 1, 0, kColumns - 1);
+        column_ = std::clamp(first - 1, 0, columns_ - 1);
         break;
       case 'A':
         row_ = std::max(row_ - count, 0);
         break;
       case 'B':
-        row_ = std::min(row_ + count, kRows - 1);
+        row_ = std::min(row_ + count, rows_ - 1);
         break;
       case 'C':
-        column_ = std::min(column_ + count, kColumns - 1);
+        column_ = std::min(column_ + count, columns_ - 1);
         break;
       case 'D':
         column_ = std::max(column_ - count, 0);
         break;
       case 'J':
-        cells_.fill(PaintedCell{' ', pen_});
+        std::fill(cells_.begin(), cells_.end(), PaintedCell{' ', pen_});
         break;
       case 'm':
         pen_ = static_cast<Rendition>(first);
@@ -161,7 +172,9 @@ class Emulator {
     }
   }
 
-  PaintedFrame cells_{};
+  int rows_;
+  int columns_;
+  std::vector<PaintedCell> cells_;
   int row_ = 0;
   int column_ = 0;
   bool pending_ = false;
@@ -215,38 +228,75 @@ void mutate(PaintedFrame& frame, Random& random) {
   if (random.below(10) == 0) cellOf(frame, kRows - 1, kColumns - 1) = PaintedCell{'#', rendition};
 }
 
+// A terminal of the frame's size, and larger ones: the frame at the top
+// left, nothing written outside it.
+struct TerminalSize {
+  int rows;
+  int columns;
+};
+constexpr TerminalSize kTerminalSizes[] = {{kRows, kColumns}, {kRows, kColumns + 1}, {kRows + 1, kColumns},
+                                           {30, 100}, {43, 132}};
+
 TEST(TerminalPainter, TheTerminalShowsEveryFrameAndTheCursorAfterEachPaint) {
-  for (bool lastCellScrolls : {false, true}) {
-    AnsiControls controls(lastCellScrolls);
-    TerminalPainter painter(controls);
-    Emulator terminal(lastCellScrolls);
-    Random random;
-    PaintedFrame frame{};
-    frame.fill(PaintedCell{' ', 1});
-    for (int step = 0; step < 1500; ++step) {
-      mutate(frame, random);
-      const int cursorRow = random.below(4) == 0 ? kRows - 1 : random.below(kRows);
-      const int cursorColumn = random.below(4) == 0 ? kColumns - 1 : random.below(kColumns);
-      std::string out;
-      painter.paint(frame, cursorRow, cursorColumn, out);
-      terminal.feed(out);
-      ASSERT_EQ(terminal.scrolls(), 0) << "step " << step;
-      for (int row = 0; row < kRows; ++row) {
-        for (int column = 0; column < kColumns; ++column) {
-          // A terminal that scrolls from the bottom right cell never gets it.
-          if (lastCellScrolls && row == kRows - 1 && column == kColumns - 1) continue;
-          const PaintedCell& wanted = cellOf(frame, row, column);
-          ASSERT_EQ(terminal.at(row, column), wanted)
-              << "step " << step << " row " << row << " column " << column << " wanted '" << wanted.glyph << "'/"
-              << wanted.rendition << " shown '" << terminal.at(row, column).glyph << "'/"
-              << terminal.at(row, column).rendition;
+  for (const TerminalSize size : kTerminalSizes) {
+    for (bool lastCellScrolls : {false, true}) {
+      SCOPED_TRACE(std::to_string(size.columns) + "x" + std::to_string(size.rows) +
+                   (lastCellScrolls ? ", immediate wrap" : ", newline glitch"));
+      AnsiControls controls(lastCellScrolls, size.rows, size.columns);
+      TerminalPainter painter(controls);
+      Emulator terminal(lastCellScrolls, size.rows, size.columns);
+      const bool ownSize = size.rows == kRows && size.columns == kColumns;
+      Random random;
+      PaintedFrame frame{};
+      frame.fill(PaintedCell{' ', 1});
+      for (int step = 0; step < 1500; ++step) {
+        mutate(frame, random);
+        const int cursorRow = random.below(4) == 0 ? kRows - 1 : random.below(kRows);
+        const int cursorColumn = random.below(4) == 0 ? kColumns - 1 : random.below(kColumns);
+        std::string out;
+        painter.paint(frame, cursorRow, cursorColumn, out);
+        terminal.feed(out);
+        ASSERT_EQ(terminal.scrolls(), 0) << "step " << step;
+        for (int row = 0; row < size.rows; ++row) {
+          for (int column = 0; column < size.columns; ++column) {
+            // A terminal of the frame's size that scrolls from the bottom
+            // right cell never gets it.
+            if (ownSize && lastCellScrolls && row == kRows - 1 && column == kColumns - 1) continue;
+            const bool inFrame = row < kRows && column < kColumns;
+            // Outside the frame: blank as the clear left it.
+            const PaintedCell wanted = inFrame ? cellOf(frame, row, column) : PaintedCell{};
+            ASSERT_EQ(terminal.at(row, column), wanted)
+                << "step " << step << " row " << row << " column " << column << " wanted '" << wanted.glyph << "'/"
+                << wanted.rendition << " shown '" << terminal.at(row, column).glyph << "'/"
+                << terminal.at(row, column).rendition;
+          }
         }
+        ASSERT_EQ(terminal.row(), cursorRow) << "step " << step;
+        ASSERT_EQ(terminal.column(), cursorColumn) << "step " << step;
+        if (step % 300 == 299) painter.invalidate();  // someone else wrote to the terminal
       }
-      ASSERT_EQ(terminal.row(), cursorRow) << "step " << step;
-      ASSERT_EQ(terminal.column(), cursorColumn) << "step " << step;
-      if (step % 300 == 299) painter.invalidate();  // someone else wrote to the terminal
     }
   }
+}
+
+// In a terminal wider than the frame the cursor stays on its row after the
+// frame's last column: it goes back by the shortest move from there, not by
+// an address from nowhere.
+TEST(TerminalPainter, InAWiderTerminalTheCursorIsKnownAfterTheLastColumn) {
+  AnsiControls controls(false, 30, 100);
+  TerminalPainter painter(controls);
+  Emulator terminal(false, 30, 100);
+  PaintedFrame frame{};
+  std::string out;
+  painter.paint(frame, 0, 0, out);
+  cellOf(frame, 3, kColumns - 1) = PaintedCell{'x', kDefaultRendition};
+  cellOf(frame, 3, kColumns - 3) = PaintedCell{'y', kDefaultRendition};
+  out.clear();
+  painter.paint(frame, 3, kColumns - 2, out);
+  terminal.feed(out);
+  EXPECT_EQ(out, "\x1b[4;78Hy x\b\b");
+  EXPECT_EQ(terminal.at(3, kColumns - 1).glyph, 'x');
+  EXPECT_EQ(terminal.column(), kColumns - 2);
 }
 
 // A form line in rendition 3: "Pressure ? " then the reply typed after it.

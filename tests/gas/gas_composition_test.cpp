@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "gas/property_file_fixture.hpp"
@@ -137,10 +138,17 @@ TEST(GasMixture, UsableHeldComposition) {
 // A message as the screen shows it: 80 columns a row, each ending in "|".
 std::string wrapped(const std::string& text) {
   std::string out;
-  for (std::size_t at = 0; at < text.size(); at += Screen::kColumns) {
-    std::string row = text.substr(at, Screen::kColumns);
+  std::string row;
+  auto endRow = [&] {
     out += row + std::string(Screen::kColumns - row.size(), ' ') + "|\n";
+    row.clear();
+  };
+  std::istringstream words(text);
+  for (std::string word; words >> word;) {
+    if (!row.empty() && row.size() + 1 + word.size() > static_cast<std::size_t>(Screen::kColumns)) endRow();
+    row += (row.empty() ? "" : " ") + word;
   }
+  if (!row.empty()) endRow();
   return out;
 }
 
@@ -342,15 +350,22 @@ TEST(GasCompositionScreen, APercentThatIsNotANumberIsRefusedAndAskedAgain) {
     SCOPED_TRACE(c.line);
     OptionOne o(std::string("n2\r") + c.line + "\r");
     EXPECT_THROW(o.run(), ScriptExhausted);
-    const std::string reply = std::string("? ") + c.line;
+    // The line asked for again in its place, the message below it.
     EXPECT_EQ(o.from(" Enter name and mol % of component # 1"),
-              " Enter name and mol % of component # 1                                          |\n" + reply +
-                  std::string(80 - reply.size(), ' ') + "|\n" + c.message +
-                  std::string(80 - std::string(c.message).size(), ' ') +
-                  "|\n"
-                  " Enter name and mol % of component # 1                                          |\n"
-                  "?                                                                               |\n");
+              " Enter name and mol % of component # 1                                          |\n"
+              "?                                                                               |\n" +
+                  std::string(c.message) + std::string(80 - std::string(c.message).size(), ' ') + "|\n");
     EXPECT_EQ(o.t.screen().at(13, 1).fg, 15);  // in the colours of the prompt
+
+    // The line then taken leaves no message.
+    OptionOne taken(std::string("n2\r") + c.line + "\rC1,60\r");
+    EXPECT_THROW(taken.run(), ScriptExhausted);
+    EXPECT_EQ(taken.from(" Enter name and mol % of component # 1"),
+              " Enter name and mol % of component # 1                                          |\n"
+              "? C1,60                                                                         |\n"
+              " Enter name and mol % of component # 2                                          |\n"
+              "?                                                                               |\n");
+    EXPECT_EQ(taken.t.session.composition.molPercent[1], 60.0f);
   }
 }
 
@@ -389,13 +404,12 @@ TEST(GasCompositionScreen, CountOutsideOneToTwentyIsRejectedBeforeAnythingIsAske
   }
 }
 
-// A count that is not a number is refused and asked for again.
+// A count that is not a number is refused and asked for again in its place;
+// the count then taken leaves no message behind.
 TEST(GasCompositionScreen, CountThatIsNotANumberIsAskedAgain) {
   OptionOne o("nabc\r0\r\r");
   o.run();
   EXPECT_EQ(o.from(" Enter total number of components"),
-            " Enter total number of components ? abc                                         |\n"
-            "Not a number: \"abc\". Type digits, e.g. 1500 or 1.5E3.                           |\n"
             " Enter total number of components ? 0                                           |\n"
             "                                                                                |\n"
             "ERROR: number of components must be a whole number from 1 to 20.                |\n"
@@ -663,21 +677,28 @@ TEST(GasCompositionScreen, WrongReplyGivesAFreshMenu) {
   EXPECT_TRUE(o.t.terminal.finished());
 }
 
-TEST(GasCompositionScreen, MissingPropertyFileComputesNothing) {
-  OptionOne o("n1\rC1,100\r1\r6\r");
+// Without a property file the option says so as it starts, before the
+// composition is asked for, its path broken between words; Enter ends the
+// option.
+TEST(GasCompositionScreen, MissingPropertyFileIsReportedBeforeAnythingIsTyped) {
+  OptionOne o("\r");
   std::filesystem::remove(o.folder.install() / "gasprop");
   o.run();
-  // Key 1: the message and a fresh menu; key 6 reads the file again, and
-  // leaves after the message.
-  EXPECT_EQ(o.from(" Hit option number"),
-            " Hit option number                                                              |\n"
+  const std::string message =
+      "ERROR: property file gasprop not found in the current directory or in " + o.folder.install().string() + ".";
+  EXPECT_EQ(o.from("G A S   Properties from Composition"),
+            "         G A S   Properties from Composition                                    |\n"
             "                                                                                |\n" +
-                wrapped("ERROR: property file gasprop not found in the current directory or in " +
-                        o.folder.install().string() + ".") +
-                "  HIT ENTER TO TRY AGAIN.?                                                      |\n");
-  EXPECT_EQ(o.row(2), "         O P T I O N   M E N U");
+                wrapped(message) +
+                " hit ENTER to continue.?                                                        |\n");
+  // No word of the message is split between rows.
+  for (int r = 3; r <= Screen::kRows; ++r) {
+    const std::string line = o.row(r);
+    if (line.empty() || line.find("hit ENTER") != std::string::npos) continue;
+    std::istringstream words(line);
+    for (std::string word; words >> word;) EXPECT_NE(message.find(word), std::string::npos) << word;
+  }
   EXPECT_EQ(o.t.session.work.gasGravity, 0.0f);
-  EXPECT_EQ(o.t.session.components[4].name, "C1");
   EXPECT_FALSE(std::filesystem::exists(o.folder.here() / "gasprop"));
   EXPECT_FALSE(std::filesystem::exists(o.folder.install() / "gasprop"));
   EXPECT_TRUE(o.t.terminal.finished());

@@ -4,6 +4,7 @@
 // character, every colour and the cursor.
 #include <gtest/gtest.h>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -157,18 +158,34 @@ TerminalRows parseCapture(const std::string& text) {
   return rows;
 }
 
-// A model cell as a 256-colour terminal shows it: PC colours 0-7 are black,
-// blue, green, cyan, red, magenta, brown and grey, 8-15 their bright
-// versions; a foreground from 16 on blinks; backgrounds are 0-7.
-TerminalCell expectedCell(const Cell& cell) {
+// A model cell as a terminal of 256 colours shows it: PC colours 0-7 are
+// black, blue, green, cyan, red, magenta, brown and grey, 8-15 their bright
+// versions; a foreground from 16 on blinks; backgrounds are 0-7. A terminal
+// of 8 colours shows a bright foreground as its colour in bold.
+TerminalCell expectedCell(const Cell& cell, bool sixteenColours) {
   constexpr int kPcToAnsi[8] = {0, 4, 2, 6, 1, 5, 3, 7};
   TerminalCell shown;
   shown.ch = (cell.ch >= ' ' && cell.ch <= '~') ? cell.ch : ' ';
-  shown.fg = kPcToAnsi[cell.fg & 7] + (cell.fg & 8);
+  shown.fg = kPcToAnsi[cell.fg & 7] + (sixteenColours ? (cell.fg & 8) : 0);
+  shown.bold = !sixteenColours && (cell.fg & 8) != 0;
   shown.bg = kPcToAnsi[cell.bg & 7];
   shown.blink = cell.fg >= 16;
   return shown;
 }
+
+// The terminal the program runs in: its TERM and size.
+struct TerminalKind {
+  std::string term;
+  int columns = Screen::kColumns;
+  int rows = Screen::kRows;
+  bool sixteenColours = true;  // TERM names a terminal of 16 colours or more
+};
+
+std::string describe(const TerminalKind& kind) {
+  return "TERM=" + kind.term + " " + std::to_string(kind.columns) + "x" + std::to_string(kind.rows);
+}
+
+void PrintTo(const TerminalKind& kind, std::ostream* out) { *out << describe(kind); }
 
 std::string describe(const TerminalCell& c) {
   std::ostringstream out;
@@ -177,25 +194,36 @@ std::string describe(const TerminalCell& c) {
   return out.str();
 }
 
-// The differences between the terminal and a frame of the model; empty when
-// there are none.
-std::string differences(TmuxSession& tm, const RecordingTerminal::Frame& frame) {
+// The differences between the terminal and a frame of the model, which it
+// shows at its top left, every other cell blank; empty when there are none.
+std::string differences(TmuxSession& tm, const RecordingTerminal::Frame& frame, const TerminalKind& kind) {
   const TmuxSession::Cells capture = tm.captureAllCells();
   const TerminalRows rows = parseCapture(capture.rows);
   std::ostringstream out;
   int shown = 0;
-  for (int row = 1; row <= Screen::kRows; ++row) {
-    for (int col = 1; col <= Screen::kColumns; ++col) {
-      const TerminalCell wanted = expectedCell(frame.screen.at(row, col));
+  for (int row = 1; row <= kind.rows; ++row) {
+    for (int col = 1; col <= kind.columns; ++col) {
+      const bool inFrame = row <= Screen::kRows && col <= Screen::kColumns;
+      const TerminalCell wanted = inFrame ? expectedCell(frame.screen.at(row, col), kind.sixteenColours) : TerminalCell{};
       const std::size_t r = static_cast<std::size_t>(row - 1);
       const std::size_t c = static_cast<std::size_t>(col - 1);
-      const TerminalCell got = r < rows.size() && c < rows[r].size() ? rows[r][c] : TerminalCell{'?'};
+      // tmux gives no cell never written since a clear: one blank.
+      const TerminalCell missing = inFrame ? TerminalCell{'?'} : TerminalCell{};
+      const TerminalCell got = r < rows.size() && c < rows[r].size() ? rows[r][c] : missing;
       if (got == wanted) continue;
-      if (++shown <= 8) out << "row " << row << " col " << col << ": model " << describe(wanted) << ", terminal "
-                            << describe(got) << "\n";
+      if (++shown <= 8) out << "row " << row << " col " << col << ": " << (inFrame ? "model " : "outside the frame, ")
+                            << describe(wanted) << ", terminal " << describe(got) << "\n";
     }
   }
   if (shown > 8) out << "... " << shown << " cells differ\n";
+  // Nothing past the terminal's last column or row.
+  if (rows.size() > static_cast<std::size_t>(kind.rows) + 1 ||
+      (rows.size() == static_cast<std::size_t>(kind.rows) + 1 && !rows.back().empty())) {
+    out << rows.size() << " rows captured\n";
+  }
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    if (rows[r].size() > static_cast<std::size_t>(kind.columns)) out << "row " << r + 1 << " of " << rows[r].size() << " cells\n";
+  }
   const int wantedColumn = std::min(frame.column, Screen::kColumns);
   if (capture.cursorColumn + 1 != wantedColumn || capture.cursorRow + 1 != frame.row) {
     out << "cursor at column " << capture.cursorColumn + 1 << " row " << capture.cursorRow + 1 << ", model column "
@@ -224,20 +252,74 @@ class WorkingFolder {
   testing::TempFolder folder_{"marola-model"};
 };
 
-TEST(RealTerminalSession, EveryOptionShowsTheScreenModelCellForCell) {
-  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
-  const std::vector<std::string> keys = keysOf(kSession);
+// "<R120x25>" in a session: the terminal dragged to 120 columns by 25 rows,
+// no key for the program.
+bool isResize(const std::string& key) { return key.rfind("<R", 0) == 0; }
 
-  // The session in memory, each key typed once the screen before it is up.
+// The session in memory, each key typed once the screen before it is up:
+// the frame the program waits on before each key, and after the last.
+std::vector<RecordingTerminal::Frame> modelFrames(const std::vector<std::string>& keys) {
   RecordingTerminal model;
-  for (const std::string& key : keys) model.type(key).later();
+  std::size_t typed = 0;
+  for (const std::string& key : keys) {
+    if (isResize(key)) continue;
+    model.type(key).later();
+    ++typed;
+  }
   {
     WorkingFolder folder;
     Session session(model);
     session.installDirectory = fs::path(MAROLA_EXE).parent_path();
     EXPECT_THROW(runMarola(session), ScriptExhausted);
   }
-  ASSERT_EQ(model.frames.size(), keys.size() + 1);
+  EXPECT_EQ(model.frames.size(), typed + 1);
+  return model.frames;
+}
+
+bool anyFrameShows(const std::vector<RecordingTerminal::Frame>& frames, const std::string& text) {
+  for (const RecordingTerminal::Frame& frame : frames) {
+    for (int row = 1; row <= Screen::kRows; ++row) {
+      if (frame.screen.rowText(row).find(text) != std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
+// The same keys to the program in a terminal of `kind`: each time it waits
+// for a key, and after each resize, the terminal shows the model's frame.
+void playInTerminal(const std::vector<std::string>& keys, const std::vector<RecordingTerminal::Frame>& frames,
+                    TerminalKind kind) {
+  TmuxSession tm({}, "TERM=" + kind.term + " " + MAROLA_EXE, kind.columns, kind.rows);
+  std::size_t shown = 0;  // the frame the terminal must show
+  for (std::size_t i = 0; i <= keys.size(); ++i) {
+    ASSERT_LT(shown, frames.size());
+    const RecordingTerminal::Frame& frame = frames[shown];
+    std::string diff = differences(tm, frame, kind);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!diff.empty() && std::chrono::steady_clock::now() < deadline) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      diff = differences(tm, frame, kind);
+    }
+    ASSERT_EQ(diff, "") << describe(kind) << ", before key " << i << " of " << keys.size() << " (after \""
+                        << (i ? keys[i - 1] : "") << "\"); the model shows\n"
+                        << screenRows(frame.screen) << "the terminal shows\n"
+                        << tm.capture();
+    if (i == keys.size()) break;
+    if (isResize(keys[i])) {
+      ASSERT_EQ(std::sscanf(keys[i].c_str(), "<R%dx%d>", &kind.columns, &kind.rows), 2) << keys[i];
+      tm.resize(kind.columns, kind.rows);
+    } else {
+      send(tm, keys[i]);
+      ++shown;
+    }
+  }
+}
+
+TEST(RealTerminalSession, EveryOptionShowsTheScreenModelCellForCell) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  const std::vector<std::string> keys = keysOf(kSession);
+  const std::vector<RecordingTerminal::Frame> frames = modelFrames(keys);
+  ASSERT_EQ(frames.size(), keys.size() + 1);
   // The session reaches every option's result (or its refusal).
   for (const char* result :
        {"Gas Gravity=", "Cp/Cv=", "Gas Formation Volume Factor=", "gas compressibility=", "Pc with Wichert-Aziz",
@@ -248,31 +330,68 @@ TEST(RealTerminalSession, EveryOptionShowsTheScreenModelCellForCell) {
         "Gas-saturated Water Formation Vol Factor=", "Isothermal Compressibility of water=",
         "Isothermal Compressibility of Brine=", "Viscosity (water) =", "Saturation P =", "Data to Disk Handler",
         "not read:", "Not a number: \"abc\"", "Back in Main Menu."}) {
-    bool seen = false;
-    for (const RecordingTerminal::Frame& frame : model.frames) {
-      for (int row = 1; row <= Screen::kRows && !seen; ++row) seen = frame.screen.rowText(row).find(result) != std::string::npos;
-      if (seen) break;
-    }
-    EXPECT_TRUE(seen) << result;
+    EXPECT_TRUE(anyFrameShows(frames, result)) << result;
   }
 
   // The same keys to the program in a terminal of 256 colours that can
   // repeat a character (the other real-terminal tests run in one that
   // cannot).
-  TmuxSession tm({}, std::string("TERM=xterm-256color ") + MAROLA_EXE);
-  for (std::size_t i = 0; i < model.frames.size(); ++i) {
-    const RecordingTerminal::Frame& frame = model.frames[i];
-    std::string diff = differences(tm, frame);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!diff.empty() && std::chrono::steady_clock::now() < deadline) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      diff = differences(tm, frame);
-    }
-    ASSERT_EQ(diff, "") << "waiting for key " << i << " of " << keys.size() << " (after \"" << (i ? keys[i - 1] : "")
-                        << "\"); the model shows\n"
-                        << screenRows(frame.screen) << "the terminal shows\n"
-                        << tm.capture();
-    if (i < keys.size()) send(tm, keys[i]);
+  playInTerminal(keys, frames, TerminalKind{.term = "xterm-256color"});
+}
+
+// In a terminal larger than the screen, of any kind, the whole session shows
+// at its top left, cell for cell as at 80x25, and every other cell stays
+// blank.
+class RealTerminalLarger : public ::testing::TestWithParam<TerminalKind> {};
+
+TEST_P(RealTerminalLarger, EveryOptionShowsTheScreenModelAtTheTopLeft) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  const std::vector<std::string> keys = keysOf(kSession);
+  playInTerminal(keys, modelFrames(keys), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, RealTerminalLarger,
+    ::testing::Values(TerminalKind{.term = "xterm-256color", .columns = 81, .rows = 25},
+                      TerminalKind{.term = "screen-256color", .columns = 81, .rows = 25},
+                      TerminalKind{.term = "xterm", .columns = 81, .rows = 25, .sixteenColours = false},
+                      TerminalKind{.term = "xterm-256color", .columns = 80, .rows = 26},
+                      TerminalKind{.term = "xterm-256color", .columns = 100, .rows = 30},
+                      TerminalKind{.term = "screen-256color", .columns = 100, .rows = 30},
+                      TerminalKind{.term = "xterm-256color", .columns = 132, .rows = 43},
+                      TerminalKind{.term = "xterm", .columns = 132, .rows = 43, .sixteenColours = false},
+                      TerminalKind{.term = "screen", .columns = 132, .rows = 43, .sixteenColours = false}),
+    [](const ::testing::TestParamInfo<TerminalKind>& kind) {
+      std::string name = kind.param.term + "_" + std::to_string(kind.param.columns) + "x" + std::to_string(kind.param.rows);
+      for (char& c : name) {
+        if (c == '-') c = '_';
+      }
+      return name;
+    });
+
+// Dragging the terminal wider and back in the middle of a form, a value half
+// typed: after each resize the form shows whole, exactly as before it, and
+// the value goes on from what was typed.
+TEST(RealTerminalSession, AResizeInTheMiddleOfAFormRedrawsItWholeAndKeepsWhatWasTyped) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  constexpr std::string_view kResized =
+      // Title, preset colours; option 2's form, two values typed, the third
+      // half typed when the terminal widens and narrows again.
+      " |2|2\r|2000\r|670\r|1|5|<R120x25>|<R80x25>|0\r|"
+      // Wider again for the next value; back while the marker moves.
+      "<R120x25>|380\r|14.7\r|<Up>|<R80x25>|<Up>|160\r|"
+      // Wider just before the form ends (the question after the result
+      // drops the keys typed ahead, not the resize); taller and wider over
+      // that question, then back.
+      "<R120x25>|<Esc>|<R120x40>|<R80x25>| |";
+  const std::vector<std::string> keys = keysOf(kResized);
+  const std::vector<RecordingTerminal::Frame> frames = modelFrames(keys);
+  // The half-typed value ends as 150, and the form's result comes.
+  ASSERT_TRUE(anyFrameShows(frames, testing::formPrompt("T", "deg F") + " 150"));
+  ASSERT_TRUE(anyFrameShows(frames, "Gas Formation Volume Factor="));
+  for (const char* term : {"xterm-256color", "screen-256color"}) {
+    playInTerminal(keys, frames, TerminalKind{.term = term});
+    if (HasFatalFailure()) return;
   }
 }
 

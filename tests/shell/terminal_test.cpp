@@ -274,6 +274,38 @@ TEST(RealTerminal, ATerminalWithoutCursorAddressingIsRefused) {
   EXPECT_EQ(shown, "[marola exited 1]\n");
 }
 
+// A TERM that names no terminal curses knows, or no TERM at all, is refused
+// at the start with what is wrong and how to set one, and the terminal is
+// left in the modes it had.
+TEST(RealTerminal, AnUnknownOrMissingTermIsNamedAndHowToSetOneSaid) {
+  if (!TmuxSession::available()) GTEST_SKIP() << "tmux is not installed";
+  struct Case {
+    const char* setting;  // before the program, in the shell
+    std::string message;
+  };
+  const Case cases[] = {
+      {"TERM=nosuch", "marola cannot start the terminal: the terminal type TERM=nosuch is unknown here. Set TERM "
+                      "to the terminal in use, e.g. TERM=xterm-256color.\n"},
+      {"TERM=", "marola cannot start the terminal: TERM is not set. Set it to the terminal in use, e.g. "
+                "TERM=xterm-256color.\n"},
+      {"unset TERM;", "marola cannot start the terminal: TERM is not set. Set it to the terminal in use, e.g. "
+                      "TERM=xterm-256color.\n"},
+  };
+  for (const Case& c : cases) {
+    TmuxSession tm({}, std::string("stty -g > before.txt; ") + c.setting + " " + MAROLA_EXE +
+                           " 2> message.txt; s=$?; stty -g > after.txt; (exit $s)");
+    ASSERT_TRUE(tm.waitFor("[marola exited 1]")) << c.setting << "\n" << tm.capture();
+    auto read = [&tm](const char* name) {
+      std::ifstream file(tm.directory() + "/" + name);
+      std::stringstream text;
+      text << file.rdbuf();
+      return text.str();
+    };
+    EXPECT_EQ(read("message.txt"), c.message) << c.setting;
+    EXPECT_EQ(read("after.txt"), read("before.txt")) << c.setting;
+  }
+}
+
 // In CI a missing tmux fails the real-terminal tests instead of skipping them.
 TEST(RealTerminalSupport, MissingTmuxFailsUnderCi) {
   struct Environment {

@@ -128,9 +128,9 @@ TEST(DisplayOptions, AColourNumberThatIsNotANumberIsAskedAgain) {
   EXPECT_THROW(titleAndDisplayOptions(u.session), ScriptExhausted);
   EXPECT_EQ(screenText(u.screen(), 19, 22),
             "Enter std. foreground 1 ? 1                                                     |\n"
-            "      std. foreground 2 ? fifteen                                               |\n"
+            "      std. foreground 2 ?                                                       |\n"
             "Not a number: \"fifteen\". Type digits, e.g. 1500 or 1.5E3.                       |\n"
-            "      std. foreground 2 ?                                                       |\n");
+            "                                                                                |\n");
 }
 
 TEST(DisplayOptions, AnUndecodedHomeKeyChoosesNothing) {

@@ -47,7 +47,7 @@ bool TmuxSession::available() {
   return false;
 }
 
-TmuxSession::TmuxSession(const std::string& directory, const std::string& command) {
+TmuxSession::TmuxSession(const std::string& directory, const std::string& command, int columns, int rows) {
   static int counter = 0;
   socket_ = "marola-test-" + std::to_string(getpid()) + "-" + std::to_string(++counter);
   if (directory.empty()) {
@@ -60,7 +60,8 @@ TmuxSession::TmuxSession(const std::string& directory, const std::string& comman
   std::string program = command == MAROLA_EXE ? quote(command) : command;
   std::string script = "trap : INT; cd " + quote(directory_) + " && " + program +
                        "; echo \"[marola exited $?]\"; sleep 600";
-  tmux("new-session -d -x 80 -y 25 -s main " + quote("sh -c " + quote(script)));
+  tmux("new-session -d -x " + std::to_string(columns) + " -y " + std::to_string(rows) + " -s main " +
+       quote("sh -c " + quote(script)));
   // The first screen is drawn once the program waits for its first key.
 }
 

@@ -11,14 +11,15 @@
 namespace marola::testing {
 
 // The built marola running in a real terminal: a private tmux server with
-// one 80x25 window. Keys go in with send-keys; the screen comes back from
+// one window, of 80x25 unless told. Keys go in with send-keys; the screen comes back from
 // capture-pane. When marola ends, the pane keeps what it printed and a line
 // "[marola exited N]".
 class TmuxSession {
  public:
   // Starts the built marola, or a shell `command`, in `directory` (a fresh
-  // temporary folder by default).
-  explicit TmuxSession(const std::string& directory = {}, const std::string& command = MAROLA_EXE);
+  // temporary folder by default), in a window of `columns` by `rows`.
+  explicit TmuxSession(const std::string& directory = {}, const std::string& command = MAROLA_EXE, int columns = 80,
+                       int rows = 25);
   ~TmuxSession();
   TmuxSession(const TmuxSession&) = delete;
   TmuxSession& operator=(const TmuxSession&) = delete;
