@@ -1,0 +1,115 @@
+// The registry of steps against the code it lists: every step the engine's
+// headers declare has its row, every range table a header declares is
+// checked by some row, and each row's cases run its step without a
+// refusal and without an allocation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "multiphase/step_registry.hpp"
+#include "support/allocation_count.hpp"
+
+namespace marola {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The text of every header of src/.
+std::vector<std::pair<std::string, std::string>> engineHeaders() {
+  std::vector<std::pair<std::string, std::string>> headers;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(MAROLA_SOURCE_DIR) / "src")) {
+    if (entry.path().extension() != ".hpp") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    headers.emplace_back(entry.path().string(), text.str());
+  }
+  return headers;
+}
+
+// The names a pattern's first group takes in the headers.
+std::set<std::string> declared(const std::regex& pattern) {
+  std::set<std::string> names;
+  for (const auto& [path, text] : engineHeaders()) {
+    for (std::sregex_iterator it(text.begin(), text.end(), pattern), end; it != end; ++it) names.insert((*it)[1]);
+  }
+  return names;
+}
+
+TEST(StepRegistry, EveryDeclaredStepHasItsRow) {
+  // A step: a function named *Step that returns a Result.
+  const std::set<std::string> steps = declared(std::regex(R"(Result<\w+>\s+(\w+Step)\s*\()"));
+  ASSERT_GT(steps.size(), 20u);  // the scan sees the headers
+  std::set<std::string> rows;
+  forEachStepRow([&](const auto& row) { rows.insert(std::string(row.name)); });
+  for (const std::string& step : steps) EXPECT_EQ(rows.count(step), 1u) << step << " has no row";
+  for (const std::string& row : rows) EXPECT_EQ(steps.count(row), 1u) << row << " names no declared step";
+}
+
+TEST(StepRegistry, EveryDeclaredRangeTableIsCheckedByARow) {
+  const std::set<std::string> tables = declared(std::regex(R"(constexpr RangeTable \w+\{\s*"([^"]+)\")"));
+  ASSERT_GT(tables.size(), 10u);
+  std::set<std::string> checked;
+  forEachStepRow([&](const auto& row) {
+    for (std::size_t i = 0; i < row.rangeCount(); ++i) checked.insert(std::string(row.ranges[i]->correlation));
+  });
+  EXPECT_EQ(checked, tables);
+}
+
+// Each row has cases (all but those whose inputs hold the component table,
+// which no constant can); each case passes, and the row's results read
+// what the step worked out: the first is a finite number other than 0.
+TEST(StepRegistry, EachCasePassesAndItsResultsAreRead) {
+  forEachStepRow([](const auto& row) {
+    using In = typename std::remove_cvref_t<decltype(row)>::Inputs;
+    if constexpr (std::is_default_constructible_v<In>) {
+      EXPECT_FALSE(row.cases.empty()) << row.name;
+    }
+    for (const In& in : row.cases) {
+      const auto r = row.step(in);
+      ASSERT_TRUE(r.ok()) << row.name << ": " << r.diagnostic().plain();
+      for (std::size_t i = 0; i < row.resultCount(); ++i) {
+        EXPECT_TRUE(std::isfinite(row.results[i].of(*r))) << row.name << " " << i;
+      }
+      EXPECT_NE(row.results[0].of(*r), 0.0f) << row.name;
+    }
+  });
+}
+
+// A caller in a tight loop (the Python module, the table command) pays no
+// allocation for a result: a diagnostic builds its text only on refusal.
+TEST(StepRegistry, ResultsAllocateNothing) {
+  forEachStepRow([](const auto& row) {
+    for (const auto& in : row.cases) {
+      bool ok = false;
+      std::size_t allocations = 0;
+      {
+        const testing::AllocationCount count;
+        ok = row.step(in).ok();
+        allocations = count.count();
+      }
+      EXPECT_TRUE(ok) << row.name;
+      EXPECT_EQ(allocations, 0u) << row.name;
+    }
+  });
+  // The count sees a refusal's text.
+  RockCompressibilityInputs refused = multiphase_rows::kRockCompressibilityCases[0];
+  refused.porosity = 30;
+  const testing::AllocationCount count;
+  EXPECT_FALSE(kRockCompressibilityStepRow.step(refused).ok());
+  EXPECT_GT(count.count(), 0u);
+}
+
+}  // namespace
+}  // namespace marola
