@@ -15,20 +15,23 @@ namespace marola {
 // The rows of the gas layer's steps (see input/step_row.hpp).
 namespace gas_rows {
 
-using Q = Quantity;
-
 inline constexpr ZFactorInputs kZFactorCases[] = {{.reducedTemperature = 1.5f, .reducedPressure = 2.0f}};
 inline constexpr ZFactorConditionsInputs kZFactorConditionsCases[] = {
-    {.pressure = 3000, .temperatureF = 200, .criticalPressure = 670, .criticalTemperature = 400}};
+    {.pressure = 3000, .temperatureF = 200, .criticalPressure = 670, .criticalTemperature = 400},
+    {.pressure = 1400, .temperatureF = 140.3f, .criticalPressure = 700, .criticalTemperature = 400},
+};
 inline constexpr GasFvfInputs kGasFvfCases[] = {
-    {.pressure = 3000, .temperatureF = 200, .criticalPressure = 670, .criticalTemperature = 400, .standardPressure = 0}};
+    {.pressure = 3000, .temperatureF = 200, .criticalPressure = 670, .criticalTemperature = 400, .standardPressure = 0},
+    {.pressure = 2000, .temperatureF = 150, .criticalPressure = 700, .criticalTemperature = 400, .standardPressure = 0},
+};
 inline constexpr GasCompressibilityInputs kGasCompressibilityCases[] = {
-    {.pressure = 3000, .temperatureF = 200, .criticalPressure = 670, .criticalTemperature = 400}};
-inline constexpr GasViscosityInputs kGasViscosityCases[] = {{.pressure = 3000,
-                                                             .temperatureF = 200,
-                                                             .criticalPressure = 670,
-                                                             .criticalTemperature = 400,
-                                                             .molecularWeight = 20}};
+    {.pressure = 3000, .temperatureF = 200, .criticalPressure = 670, .criticalTemperature = 400},
+    {.pressure = 2000, .temperatureF = 150, .criticalPressure = 700, .criticalTemperature = 400},
+};
+inline constexpr GasViscosityInputs kGasViscosityCases[] = {
+    {.pressure = 3000, .temperatureF = 200, .criticalPressure = 670, .criticalTemperature = 400, .molecularWeight = 20},
+    {.pressure = 2000, .temperatureF = 200, .criticalPressure = 670, .criticalTemperature = 380, .molecularWeight = 20},
+};
 inline constexpr PseudoCriticalStepInputs kPseudoCriticalCases[] = {
     {.gasGravity = 0.75f,
      .co2Fraction = 0.02f,
@@ -41,6 +44,12 @@ inline constexpr PseudoCriticalStepInputs kPseudoCriticalCases[] = {
      .h2sFraction = 0.01f,
      .n2Fraction = 0.01f,
      .correlation = GasCorrelation::condensate,
+     .checkLowerGravity = true},
+    {.gasGravity = 0.8f,
+     .co2Fraction = 0.1f,
+     .h2sFraction = 0.05f,
+     .n2Fraction = 0.02f,
+     .correlation = GasCorrelation::miscellaneous,
      .checkLowerGravity = true},
 };
 
@@ -199,7 +208,10 @@ inline constexpr StepRow<CompositionInputs, CompositionCriticalsOutputs> kCompos
     .step = compositionCriticalsStep,
     .settings = 2,
     .results = {{{.quantity = Quantity::pseudoCriticalTemperature,
-                  .read = [](const CompositionCriticalsOutputs& o) { return o.pseudoCritical.pseudoCriticalTemperature; }},
+                  .read =
+                      [](const CompositionCriticalsOutputs& o) {
+                        return o.pseudoCritical.pseudoCriticalTemperature;
+                      }},
                  {.quantity = Quantity::pseudoCriticalPressure,
                   .read = [](const CompositionCriticalsOutputs& o) { return o.pseudoCritical.pseudoCriticalPressure; }},
                  {.quantity = Quantity::correctedCriticalTemperature,

@@ -19,48 +19,180 @@ inline constexpr SaturatedOilFvfInputs kSaturatedOilFvfCases[] = {
     {.solutionGasOilRatio = 400, .temperature = 200, .oilGravity = 35, .correctedGasGravity = 0.75f},
 };
 inline constexpr CompressedOilFvfInputs kCompressedOilFvfCases[] = {
-    {.pressure = 3000, .bubblePointPressure = 2452, .bubblePointOilFvf = 1.3f, .initialGasOilRatio = 500, .temperature = 200, .correctedGasGravity = 0.75f, .oilGravity = 35},
+    {.pressure = 3000,
+     .bubblePointPressure = 2452,
+     .bubblePointOilFvf = 1.3f,
+     .initialGasOilRatio = 500,
+     .temperature = 200,
+     .correctedGasGravity = 0.75f,
+     .oilGravity = 35},
 };
 inline constexpr OilFvfInputs kOilFvfCases[] = {
-    {.gasGravity = 0.75f, .oilGravity = 35, .bubblePointPressure = 2452, .pressure = 2000, .separatorPressure = 110, .separatorTemperature = 90, .temperature = 200, .initialGasOilRatio = 500},
-    {.gasGravity = 0.75f, .oilGravity = 35, .bubblePointPressure = 2452, .pressure = 3000, .separatorPressure = 110, .separatorTemperature = 90, .temperature = 200, .initialGasOilRatio = 500},
+    {.gasGravity = 0.75f,
+     .oilGravity = 35,
+     .bubblePointPressure = 2452,
+     .pressure = 2000,
+     .separatorPressure = 110,
+     .separatorTemperature = 90,
+     .temperature = 200,
+     .initialGasOilRatio = 500},
+    {.gasGravity = 0.75f,
+     .oilGravity = 35,
+     .bubblePointPressure = 2452,
+     .pressure = 3000,
+     .separatorPressure = 110,
+     .separatorTemperature = 90,
+     .temperature = 200,
+     .initialGasOilRatio = 500},
+    {.gasGravity = 0.75f,
+     .oilGravity = 35,
+     .bubblePointPressure = 2500,
+     .pressure = 2000,
+     .separatorPressure = 110,
+     .separatorTemperature = 90,
+     .temperature = 200,
+     .initialGasOilRatio = 0},
+    {.gasGravity = 0.75f,
+     .oilGravity = 35,
+     .bubblePointPressure = 2000,
+     .pressure = 3000,
+     .separatorPressure = 110,
+     .separatorTemperature = 90,
+     .temperature = 200,
+     .initialGasOilRatio = 500},
 };
 inline constexpr DeadOilViscosityInputs kDeadOilViscosityCases[] = {
     {.oilGravity = 35, .temperature = 200},
+    {.oilGravity = 30, .temperature = 150},
 };
 inline constexpr LiveOilViscosityInputs kLiveOilViscosityCases[] = {
     {.solutionGasOilRatio = 400, .deadOilViscosity = 1.5f},
 };
 inline constexpr SaturatedOilViscosityInputs kSaturatedOilViscosityCases[] = {
-    {.oilGravity = 35, .temperature = 200, .bubblePointPressure = 2452, .gasGravity = 0.75f, .pressure = 2000, .separatorPressure = 110, .separatorTemperature = 90},
+    {.oilGravity = 35,
+     .temperature = 200,
+     .bubblePointPressure = 2452,
+     .gasGravity = 0.75f,
+     .pressure = 2000,
+     .separatorPressure = 110,
+     .separatorTemperature = 90},
+    {.oilGravity = 30,
+     .temperature = 150,
+     .bubblePointPressure = 3000,
+     .gasGravity = 0.75f,
+     .pressure = 2000,
+     .separatorPressure = 110,
+     .separatorTemperature = 90},
 };
 inline constexpr UndersaturatedOilViscosityInputs kUndersaturatedOilViscosityCases[] = {
-    {.oilGravity = 35, .gasGravity = 0.75f, .temperature = 200, .pressure = 4000, .bubblePointPressure = 2452, .initialGasOilRatio = 500},
+    {.oilGravity = 35,
+     .gasGravity = 0.75f,
+     .temperature = 200,
+     .pressure = 4000,
+     .bubblePointPressure = 2452,
+     .initialGasOilRatio = 500},
 };
 inline constexpr OilViscosityAboveBubblePointInputs kOilViscosityAboveBubblePointCases[] = {
-    {.gasGravity = 0.75f, .oilGravity = 35, .pressure = 3000, .separatorPressure = 110, .separatorTemperature = 90, .temperature = 200, .initialGasOilRatio = 500},
+    {.gasGravity = 0.75f,
+     .oilGravity = 35,
+     .pressure = 3000,
+     .separatorPressure = 110,
+     .separatorTemperature = 90,
+     .temperature = 200,
+     .initialGasOilRatio = 500},
+    {.gasGravity = 0.75f,
+     .oilGravity = 35,
+     .pressure = 4000,
+     .separatorPressure = 110,
+     .separatorTemperature = 90,
+     .temperature = 200,
+     .initialGasOilRatio = 500},
 };
 inline constexpr OilRangeInputs kSeparatorCorrectionCases[] = {
-    {.separatorTemperature = 90, .separatorPressure = 110, .oilGravity = 35, .gasGravity = 0.75f, .pressure = 2000, .bubblePointPressure = 2452},
+    {.separatorTemperature = 90,
+     .separatorPressure = 110,
+     .oilGravity = 35,
+     .gasGravity = 0.75f,
+     .pressure = 2000,
+     .bubblePointPressure = 2452},
 };
 inline constexpr BubblePointFormulaInputs kBubblePointFormulaCases[] = {
     {.initialGasOilRatio = 500, .correctedGasGravity = 0.75f, .oilGravity = 35, .temperature = 200},
 };
 inline constexpr BubblePointInputs kBubblePointCases[] = {
-    {.gasGravity = 0.75f, .oilGravity = 35, .separatorPressure = 110, .separatorTemperature = 90, .temperature = 200, .initialGasOilRatio = 500},
+    {.gasGravity = 0.75f,
+     .oilGravity = 35,
+     .separatorPressure = 110,
+     .separatorTemperature = 90,
+     .temperature = 200,
+     .initialGasOilRatio = 500},
+    {.gasGravity = 0.75f,
+     .oilGravity = 35,
+     .separatorPressure = 100,
+     .separatorTemperature = 100,
+     .temperature = 200,
+     .initialGasOilRatio = 500},
 };
 inline constexpr GasOilRatioInputs kGasOilRatioCases[] = {
-    {.gasGravity = 0.75f, .oilGravity = 35, .pressure = 2000, .separatorPressure = 110, .separatorTemperature = 90, .temperature = 200},
+    {.gasGravity = 0.75f,
+     .oilGravity = 35,
+     .pressure = 2000,
+     .separatorPressure = 110,
+     .separatorTemperature = 90,
+     .temperature = 200},
+    {.gasGravity = 0.75f,
+     .oilGravity = 35,
+     .pressure = 2000,
+     .separatorPressure = 100,
+     .separatorTemperature = 100,
+     .temperature = 200},
 };
 inline constexpr UndersaturatedCompressibilityInputs kUndersaturatedCompressibilityCases[] = {
     {.initialGasOilRatio = 500, .temperature = 200, .correctedGasGravity = 0.8f, .oilGravity = 35, .pressure = 3000},
 };
 inline constexpr SaturatedCompressibilityInputs kSaturatedCompressibilityCases[] = {
-    {.gasGravity = 0.75f, .oilGravity = 35, .pressure = 2000, .separatorPressure = 110, .separatorTemperature = 90, .temperature = 200, .gasFvf = 0.008f},
+    {.gasGravity = 0.75f,
+     .oilGravity = 35,
+     .pressure = 2000,
+     .separatorPressure = 110,
+     .separatorTemperature = 90,
+     .temperature = 200,
+     .gasFvf = 0.008f},
 };
 inline constexpr OilCompressibilityInputs kOilCompressibilityCases[] = {
-    {.gasGravity = 0.75f, .oilGravity = 35, .bubblePointPressure = 2452, .pressure = 2000, .initialGasOilRatio = 500, .separatorPressure = 110, .separatorTemperature = 90, .temperature = 200, .co2Fraction = 0.02f, .h2sFraction = 0.01f, .n2Fraction = 0.03f},
-    {.gasGravity = 0.75f, .oilGravity = 35, .bubblePointPressure = 2452, .pressure = 3000, .initialGasOilRatio = 500, .separatorPressure = 110, .separatorTemperature = 90, .temperature = 200, .co2Fraction = 0.02f, .h2sFraction = 0.01f, .n2Fraction = 0.03f},
+    {.gasGravity = 0.75f,
+     .oilGravity = 35,
+     .bubblePointPressure = 2452,
+     .pressure = 2000,
+     .initialGasOilRatio = 500,
+     .separatorPressure = 110,
+     .separatorTemperature = 90,
+     .temperature = 200,
+     .co2Fraction = 0.02f,
+     .h2sFraction = 0.01f,
+     .n2Fraction = 0.03f},
+    {.gasGravity = 0.75f,
+     .oilGravity = 35,
+     .bubblePointPressure = 2452,
+     .pressure = 3000,
+     .initialGasOilRatio = 500,
+     .separatorPressure = 110,
+     .separatorTemperature = 90,
+     .temperature = 200,
+     .co2Fraction = 0.02f,
+     .h2sFraction = 0.01f,
+     .n2Fraction = 0.03f},
+    {.gasGravity = 0.75f,
+     .oilGravity = 35,
+     .bubblePointPressure = 3000,
+     .pressure = 2000,
+     .initialGasOilRatio = 500,
+     .separatorPressure = 110,
+     .separatorTemperature = 90,
+     .temperature = 200,
+     .co2Fraction = 0.02f,
+     .h2sFraction = 0.01f,
+     .n2Fraction = 0.03f},
 };
 
 }  // namespace oil_rows
@@ -157,13 +289,15 @@ inline constexpr StepRow<SaturatedOilViscosityInputs, SaturatedOilViscosityResul
                 {Quantity::separatorTemperature, &SaturatedOilViscosityInputs::separatorTemperature}}},
     .results = {{{Quantity::oilViscosity, &SaturatedOilViscosityResult::liveOilViscosity},
                  {Quantity::solutionGasOilRatio, &SaturatedOilViscosityResult::solutionGasOilRatio}}},
-    .ranges = {&kDeadOilRangeTable, &kVazquezBeggsRangeTable, &kBubblePointFormulaRangeTable, &kBeggsRobinsonRangeTable},
+    .ranges = {&kDeadOilRangeTable, &kVazquezBeggsRangeTable, &kBubblePointFormulaRangeTable,
+               &kBeggsRobinsonRangeTable},
     .formula = "mu = A mu_od^B at the Vazquez-Beggs Rs",
     .source = "Beggs and Robinson (1975)",
     .cases = oil_rows::kSaturatedOilViscosityCases,
 };
 
-inline constexpr StepRow<UndersaturatedOilViscosityInputs, UndersaturatedOilViscosityResult> kUndersaturatedOilViscosityStepRow{
+inline constexpr StepRow<UndersaturatedOilViscosityInputs, UndersaturatedOilViscosityResult>
+    kUndersaturatedOilViscosityStepRow{
     .name = "undersaturatedOilViscosityStep",
     .option = 0,
     .step = undersaturatedOilViscosityStep,
@@ -180,7 +314,8 @@ inline constexpr StepRow<UndersaturatedOilViscosityInputs, UndersaturatedOilVisc
     .cases = oil_rows::kUndersaturatedOilViscosityCases,
 };
 
-inline constexpr StepRow<OilViscosityAboveBubblePointInputs, OilViscosityAboveBubblePointResult> kOilViscosityAboveBubblePointStepRow{
+inline constexpr StepRow<OilViscosityAboveBubblePointInputs, OilViscosityAboveBubblePointResult>
+    kOilViscosityAboveBubblePointStepRow{
     .name = "oilViscosityAboveBubblePointStep",
     .option = 9,
     .step = oilViscosityAboveBubblePointStep,
@@ -267,7 +402,8 @@ inline constexpr StepRow<GasOilRatioInputs, GasOilRatioStepResult> kGasOilRatioS
     .cases = oil_rows::kGasOilRatioCases,
 };
 
-inline constexpr StepRow<UndersaturatedCompressibilityInputs, UndersaturatedCompressibilityResult> kUndersaturatedCompressibilityStepRow{
+inline constexpr StepRow<UndersaturatedCompressibilityInputs, UndersaturatedCompressibilityResult>
+    kUndersaturatedCompressibilityStepRow{
     .name = "undersaturatedCompressibilityStep",
     .option = 0,
     .step = undersaturatedCompressibilityStep,
@@ -276,13 +412,15 @@ inline constexpr StepRow<UndersaturatedCompressibilityInputs, UndersaturatedComp
                 {Quantity::correctedGasGravity, &UndersaturatedCompressibilityInputs::correctedGasGravity},
                 {Quantity::oilGravity, &UndersaturatedCompressibilityInputs::oilGravity},
                 {Quantity::pressure, &UndersaturatedCompressibilityInputs::pressure}}},
-    .results = {{{Quantity::oilCompressibility, &UndersaturatedCompressibilityResult::undersaturatedOilCompressibility}}},
+    .results = {{{Quantity::oilCompressibility,
+                  &UndersaturatedCompressibilityResult::undersaturatedOilCompressibility}}},
     .formula = "co = (-1433 + 5 Rsb + 17.2 T - 1180 ggs + 12.61 API) / (P 1e5)",
     .source = "Vazquez and Beggs (1980)",
     .cases = oil_rows::kUndersaturatedCompressibilityCases,
 };
 
-inline constexpr StepRow<SaturatedCompressibilityInputs, SaturatedCompressibilityResult> kSaturatedCompressibilityStepRow{
+inline constexpr StepRow<SaturatedCompressibilityInputs, SaturatedCompressibilityResult>
+    kSaturatedCompressibilityStepRow{
     .name = "saturatedCompressibilityStep",
     .option = 0,
     .step = saturatedCompressibilityStep,
@@ -319,7 +457,8 @@ inline constexpr StepRow<OilCompressibilityInputs, OilCompressibilityStepResult>
                 {Quantity::n2Fraction, &OilCompressibilityInputs::n2Fraction}}},
     .results = {{{Quantity::oilCompressibility, &OilCompressibilityStepResult::oilCompressibility},
                  {Quantity::correctedGasGravity, &OilCompressibilityStepResult::correctedGasGravity}}},
-    .ranges = {&kVazquezBeggsRangeTable, &kBubblePointFormulaRangeTable, &kPseudoCriticalRangeTable, &kGasFvfRangeTable, &kZFactorRangeTable},
+    .ranges = {&kVazquezBeggsRangeTable, &kBubblePointFormulaRangeTable, &kPseudoCriticalRangeTable,
+               &kGasFvfRangeTable, &kZFactorRangeTable},
     .formula = "co of undersaturated oil at or above Pb; below it (Bg - dBo/dRs) dRs/dP / Bo",
     .source = "Vazquez and Beggs (1980); Martin (1959)",
     .cases = oil_rows::kOilCompressibilityCases,

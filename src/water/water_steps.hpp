@@ -18,9 +18,15 @@ inline constexpr GasWaterRatioInputs kGasWaterRatioCases[] = {
 };
 inline constexpr WaterCompressibilityInputs kWaterCompressibilityCases[] = {
     {.kind = WaterCompressibilityKind::water, .pressure = 2000, .temperatureF = 200, .saltConcentration = 30000},
-    {.kind = WaterCompressibilityKind::gasSaturatedWater, .pressure = 2000, .temperatureF = 200, .saltConcentration = 30000},
+    {.kind = WaterCompressibilityKind::gasSaturatedWater,
+     .pressure = 2000,
+     .temperatureF = 200,
+     .saltConcentration = 30000},
     {.kind = WaterCompressibilityKind::brine, .pressure = 2000, .temperatureF = 200, .saltConcentration = 30000},
-    {.kind = WaterCompressibilityKind::gasSaturatedBrine, .pressure = 2000, .temperatureF = 200, .saltConcentration = 30000},
+    {.kind = WaterCompressibilityKind::gasSaturatedBrine,
+     .pressure = 2000,
+     .temperatureF = 200,
+     .saltConcentration = 30000},
 };
 inline constexpr PureWaterCompressibilityInputs kPureWaterCompressibilityCases[] = {
     {.pressure = 2000, .temperatureF = 200},
@@ -83,7 +89,8 @@ inline constexpr StepRow<WaterCompressibilityInputs, WaterCompressibilityResult>
     .cases = water_rows::kWaterCompressibilityCases,
 };
 
-inline constexpr StepRow<PureWaterCompressibilityInputs, PureWaterCompressibilityResult> kPureWaterCompressibilityStepRow{
+inline constexpr StepRow<PureWaterCompressibilityInputs, PureWaterCompressibilityResult>
+    kPureWaterCompressibilityStepRow{
     .name = "pureWaterCompressibilityStep",
     .option = 0,
     .step = pureWaterCompressibilityStep,
