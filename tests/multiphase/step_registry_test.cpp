@@ -111,5 +111,90 @@ TEST(StepRegistry, ResultsAllocateNothing) {
   EXPECT_GT(count.count(), 0u);
 }
 
+std::string readFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The README's tables of steps as the rows give them: the option steps by
+// option, then the parts they are made of.
+std::string stepTables() {
+  std::vector<std::pair<int, std::string>> options;
+  std::string parts;
+  forEachStepRow([&](const auto& row) {
+    const std::string line = "| `" + std::string(row.name) + "` | " + std::string(row.formula) + " | " +
+                             std::string(row.source) + " |\n";
+    if (row.option == 0) {
+      parts += line;
+    } else {
+      options.emplace_back(row.option, "| " + std::to_string(row.option) + " " + line);
+    }
+  });
+  std::stable_sort(options.begin(), options.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::string text = "| Option | Step | Formula | Source |\n|---|---|---|---|\n";
+  for (const auto& [option, line] : options) text += line;
+  text += "\nThe parts the options' steps are made of, each a step of its own:\n\n";
+  text += "| Step | Formula | Source |\n|---|---|---|\n" + parts;
+  return text;
+}
+
+TEST(StepRegistry, TheReadmeListsEveryStepAsItsRowSays) {
+  const std::string readme = readFile(fs::path(MAROLA_SOURCE_DIR) / "README.md");
+  const std::string begin = "<!-- steps:begin -->\n";
+  const std::string end = "<!-- steps:end -->";
+  const std::size_t from = readme.find(begin);
+  const std::size_t to = readme.find(end);
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  const std::string listed = readme.substr(from + begin.size(), to - from - begin.size());
+  EXPECT_EQ(listed, stepTables()) << "the README's tables of steps, as the registry gives them:\n" << stepTables();
+}
+
+// The files the README's recipe for a correlation names, each with its
+// <layer> and <name> filled in from every step's row: each names a file
+// that is there for every layer, so the recipe says where things really go.
+TEST(StepRegistry, TheReadmeRecipeNamesTheFilesAStepLivesIn) {
+  const std::string readme = readFile(fs::path(MAROLA_SOURCE_DIR) / "README.md");
+  const std::size_t from = readme.find("<!-- recipe:begin -->");
+  const std::size_t to = readme.find("<!-- recipe:end -->");
+  ASSERT_NE(from, std::string::npos);
+  ASSERT_NE(to, std::string::npos);
+  const std::string recipe = readme.substr(from, to - from);
+  std::vector<std::string> paths;
+  static const std::regex quoted("`((src|tests)/[^`]+|README\\.md)`");
+  for (std::sregex_iterator it(recipe.begin(), recipe.end(), quoted), end; it != end; ++it) paths.push_back((*it)[1]);
+  ASSERT_GE(paths.size(), 7u);
+
+  // A step of each layer, and the file it lives in.
+  const struct {
+    std::string layer;
+    std::string name;
+  } examples[] = {{"gas", "gas_fvf"}, {"oil", "oil_fvf"}, {"water", "water_fvf"}, {"multiphase", "two_phase_fvf"}};
+  for (const auto& e : examples) {
+    for (std::string path : paths) {
+      for (const auto& [key, value] : {std::pair<std::string, std::string>{"<layer>", e.layer}, {"<name>", e.name}}) {
+        for (std::size_t at = path.find(key); at != std::string::npos; at = path.find(key)) {
+          path.replace(at, key.size(), value);
+        }
+      }
+      EXPECT_TRUE(fs::exists(fs::path(MAROLA_SOURCE_DIR) / path)) << path;
+    }
+    // The layer's core list names the step's source, and its rows header
+    // names the step.
+    const std::string cmake = readFile(fs::path(MAROLA_SOURCE_DIR) / "src" / e.layer / "CMakeLists.txt");
+    EXPECT_NE(cmake.find("  " + e.name + ".cpp"), std::string::npos) << e.layer;
+  }
+  // Every row lives in the rows header the recipe names for its layer.
+  std::string rowsHeaders;
+  for (const auto& e : examples) {
+    rowsHeaders += readFile(fs::path(MAROLA_SOURCE_DIR) / "src" / e.layer / (e.layer + "_steps.hpp"));
+  }
+  forEachStepRow([&](const auto& row) {
+    EXPECT_NE(rowsHeaders.find(".name = \"" + std::string(row.name) + "\""), std::string::npos) << row.name;
+  });
+}
+
 }  // namespace
 }  // namespace marola
