@@ -153,7 +153,8 @@ Result<ZFactorConditionsOutputs> zFactorConditionsStep(const ZFactorConditionsIn
   Result<ZFactorConditionsOutputs> reduced = zFactorReducedConditions(in);
   if (!reduced) return reduced;
   ZFactorConditionsOutputs out = reduced.value();
-  Result<ZSolve> z = zFactorStep({out.reducedTemperature, out.reducedPressure});
+  Result<ZSolve> z = zFactorStep({.reducedTemperature = out.reducedTemperature,
+                                  .reducedPressure = out.reducedPressure});
   out.solved = z.ok() || z.diagnostic().problem == Problem::notConverged;
   out.solve = z.value();
   if (!z) return {z.diagnostic(), out};

@@ -94,7 +94,8 @@ std::optional<Diagnostic> solveZInto(Outputs& out, float pressure, double temper
   out.reduced = true;
   out.reducedTemperature = toSingle(temperatureR / criticalTemperature);
   out.reducedPressure = toSingle(static_cast<double>(pressure) / criticalPressure);
-  Result<ZSolve> z = zFactorStep({out.reducedTemperature, out.reducedPressure});
+  Result<ZSolve> z = zFactorStep({.reducedTemperature = out.reducedTemperature,
+                                  .reducedPressure = out.reducedPressure});
   out.solved = z.ok() || z.diagnostic().problem == Problem::notConverged;
   out.z = z.value();
   if (!z) return z.diagnostic();

@@ -65,7 +65,7 @@ bool zfacPass(Session& s) {
   const int savedShowResults = s.showResults;
   s.errorFlag = 0;
 
-  const ZFactorInputs in{w.reducedTemperature, w.reducedPressure};
+  const ZFactorInputs in{.reducedTemperature = w.reducedTemperature, .reducedPressure = w.reducedPressure};
   if (const std::optional<Diagnostic> refused = checkZFactorRanges(in)) {
     reportDiagnostic(s, *refused);
     return true;

@@ -51,8 +51,13 @@ void printFinalBlock(Session& s) {
 bool compressedOilFvfCore(Session& s) {
   WorkingVariables& w = s.work;
   s.propertyNumber = kOilFvfProperty;
-  const auto r = compressedOilFvfStep({w.pressure, w.bubblePointPressure, w.bubblePointOilFvf, w.initialGasOilRatio,
-                                       w.temperatureF, w.correctedGasGravity, w.oilGravity});
+  const auto r = compressedOilFvfStep({.pressure = w.pressure,
+                                       .bubblePointPressure = w.bubblePointPressure,
+                                       .bubblePointOilFvf = w.bubblePointOilFvf,
+                                       .initialGasOilRatio = w.initialGasOilRatio,
+                                       .temperature = w.temperatureF,
+                                       .correctedGasGravity = w.correctedGasGravity,
+                                       .oilGravity = w.oilGravity});
   if (!r) {
     reportOilRefusal(s, r.diagnostic());
     return false;
@@ -76,7 +81,10 @@ bool oilFvfCore(Session& s) {
   if (!separatorCorrectionChecked(s)) return false;
   if (!gasOilRatioCore(s)) return false;
 
-  const auto bo = saturatedOilFvfStep({w.solutionGasOilRatio, w.temperatureF, w.oilGravity, w.correctedGasGravity});
+  const auto bo = saturatedOilFvfStep({.solutionGasOilRatio = w.solutionGasOilRatio,
+                                       .temperature = w.temperatureF,
+                                       .oilGravity = w.oilGravity,
+                                       .correctedGasGravity = w.correctedGasGravity});
   if (!bo) {
     reportDiagnostic(s, bo.diagnostic());
     return false;

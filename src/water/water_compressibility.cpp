@@ -68,7 +68,7 @@ Result<WaterCompressibilityResult> waterCompressibilityStep(const WaterCompressi
 
   WaterCompressibilityResult r;
   r.saltWeightPercent = saltWeightPercentFromPpm(in.saltConcentration);
-  const auto cw = pureWaterCompressibilityStep({in.pressure, in.temperatureF});
+  const auto cw = pureWaterCompressibilityStep({.pressure = in.pressure, .temperatureF = in.temperatureF});
   if (!cw) return cw.diagnostic();
   r.waterCompressibility = cw->waterCompressibility;
   r.compressibility = r.waterCompressibility;
@@ -88,7 +88,10 @@ Result<WaterCompressibilityResult> waterCompressibilityStep(const WaterCompressi
   if (usesSalt(in.kind)) {
     r.brineBaseCompressibility = gasSaturated(in.kind) ? r.gasSaturatedWaterCompressibility : r.waterCompressibility;
     const auto cb =
-        brineFactorStep({r.brineBaseCompressibility, in.saltConcentration, r.saltWeightPercent, in.temperatureF});
+        brineFactorStep({.baseCompressibility = r.brineBaseCompressibility,
+                         .saltConcentration = in.saltConcentration,
+                         .saltWeightPercent = r.saltWeightPercent,
+                         .temperatureF = in.temperatureF});
     if (!cb) return cb.diagnostic();
     r.brineCompressibility = cb->brineCompressibility;
     r.compressibility = r.brineCompressibility;

@@ -86,10 +86,15 @@ Result<BrineWaterFvfResult> brineWaterFvfStep(const BrineWaterFvfInputs& in) {
 }
 
 Result<WaterFvfResult> waterFvfStep(const WaterFvfInputs& in) {
-  const Result<FreshWaterFvfResult> fresh = freshWaterFvfStep({in.kind, in.pressure, in.temperatureF});
+  const Result<FreshWaterFvfResult> fresh = freshWaterFvfStep({.kind = in.kind,
+                                                               .pressure = in.pressure,
+                                                               .temperatureF = in.temperatureF});
   if (!fresh) return fresh.diagnostic();
   const Result<BrineWaterFvfResult> brine =
-      brineWaterFvfStep({fresh->waterFvf, in.pressure, in.temperatureF, in.saltConcentration});
+      brineWaterFvfStep({.waterFvf = fresh->waterFvf,
+                         .pressure = in.pressure,
+                         .temperatureF = in.temperatureF,
+                         .saltConcentration = in.saltConcentration});
   if (!brine) return brine.diagnostic();
   return WaterFvfResult{fresh->waterFvf, brine->saltWeightPercent, brine->brineWaterFvf};
 }

@@ -126,13 +126,17 @@ Result<BrineViscosityResult> brineViscosityStep(const BrineViscosityInputs& in) 
 Result<WaterViscosityResult> waterViscosityStep(const WaterViscosityInputs& in) {
   if (auto d = checkSaturationPressureTemperature(in.temperatureF)) return std::move(*d);
   if (auto d = checkWaterViscosityTemperature(in.temperatureF)) return std::move(*d);
-  const Result<SaturationPressureResult> saturation = saturationPressureStep({in.temperatureF});
+  const Result<SaturationPressureResult> saturation = saturationPressureStep({.temperatureF = in.temperatureF});
   if (!saturation) return saturation.diagnostic();
   const Result<PureWaterViscosityResult> water =
-      pureWaterViscosityStep({in.temperatureF, in.pressure, saturation->saturationPressure});
+      pureWaterViscosityStep({.temperatureF = in.temperatureF,
+                              .pressure = in.pressure,
+                              .saturationPressure = saturation->saturationPressure});
   if (!water) return water.diagnostic();
   const Result<BrineViscosityResult> brine =
-      brineViscosityStep({water->waterViscosity, in.temperatureF, in.saltConcentration});
+      brineViscosityStep({.waterViscosity = water->waterViscosity,
+                          .temperatureF = in.temperatureF,
+                          .saltConcentration = in.saltConcentration});
   if (!brine) return brine.diagnostic();
   return WaterViscosityResult{saturation->temperatureK,  saturation->temperatureC, saturation->saturationPressure,
                               saturation->saturationPressureKpa, water->pressureBar,  water->waterViscosity,
