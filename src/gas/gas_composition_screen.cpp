@@ -156,7 +156,7 @@ void specificHeatsCore(Session& s) {
     w.temperatureF = c.readNumber(" Enter temperature,degF ");
     const Result<SpecificHeatsOutputs> r = specificHeatsStep({.components = s.components,
                                                               .composition = s.composition,
-                                                              .temperatureF = w.temperatureF});
+                                                              .temperature = w.temperatureF});
     const SpecificHeatsOutputs& v = r.value();
     w.temperatureR = v.temperatureR;
     w.gasGravity = v.gasGravity;

@@ -17,20 +17,20 @@ namespace gas_rows {
 
 inline constexpr ZFactorInputs kZFactorCases[] = {{.reducedTemperature = 1.5f, .reducedPressure = 2.0f}};
 inline constexpr ZFactorConditionsInputs kZFactorConditionsCases[] = {
-    {.pressure = 3000, .temperatureF = 200, .criticalPressure = 670, .criticalTemperature = 400},
-    {.pressure = 1400, .temperatureF = 140.3f, .criticalPressure = 700, .criticalTemperature = 400},
+    {.pressure = 3000, .temperature = 200, .criticalPressure = 670, .criticalTemperature = 400},
+    {.pressure = 1400, .temperature = 140.3f, .criticalPressure = 700, .criticalTemperature = 400},
 };
 inline constexpr GasFvfInputs kGasFvfCases[] = {
-    {.pressure = 3000, .temperatureF = 200, .criticalPressure = 670, .criticalTemperature = 400, .standardPressure = 0},
-    {.pressure = 2000, .temperatureF = 150, .criticalPressure = 700, .criticalTemperature = 400, .standardPressure = 0},
+    {.pressure = 3000, .temperature = 200, .criticalPressure = 670, .criticalTemperature = 400, .standardPressure = 0},
+    {.pressure = 2000, .temperature = 150, .criticalPressure = 700, .criticalTemperature = 400, .standardPressure = 0},
 };
 inline constexpr GasCompressibilityInputs kGasCompressibilityCases[] = {
-    {.pressure = 3000, .temperatureF = 200, .criticalPressure = 670, .criticalTemperature = 400},
-    {.pressure = 2000, .temperatureF = 150, .criticalPressure = 700, .criticalTemperature = 400},
+    {.pressure = 3000, .temperature = 200, .criticalPressure = 670, .criticalTemperature = 400},
+    {.pressure = 2000, .temperature = 150, .criticalPressure = 700, .criticalTemperature = 400},
 };
 inline constexpr GasViscosityInputs kGasViscosityCases[] = {
-    {.pressure = 3000, .temperatureF = 200, .criticalPressure = 670, .criticalTemperature = 400, .molecularWeight = 20},
-    {.pressure = 2000, .temperatureF = 200, .criticalPressure = 670, .criticalTemperature = 380, .molecularWeight = 20},
+    {.pressure = 3000, .temperature = 200, .criticalPressure = 670, .criticalTemperature = 400, .molecularWeight = 20},
+    {.pressure = 2000, .temperature = 200, .criticalPressure = 670, .criticalTemperature = 380, .molecularWeight = 20},
 };
 inline constexpr PseudoCriticalStepInputs kPseudoCriticalCases[] = {
     {.gasGravity = 0.75f,
@@ -73,7 +73,7 @@ inline constexpr StepRow<ZFactorConditionsInputs, ZFactorConditionsOutputs> kZFa
     .option = 6,
     .step = zFactorConditionsStep,
     .inputs = {{{Quantity::pressure, &ZFactorConditionsInputs::pressure},
-                {Quantity::temperature, &ZFactorConditionsInputs::temperatureF},
+                {Quantity::temperature, &ZFactorConditionsInputs::temperature},
                 {Quantity::criticalPressure, &ZFactorConditionsInputs::criticalPressure},
                 {Quantity::criticalTemperature, &ZFactorConditionsInputs::criticalTemperature}}},
     .results = {{{.quantity = Quantity::zFactor,
@@ -91,7 +91,7 @@ inline constexpr StepRow<GasFvfInputs, GasFvfOutputs> kGasFvfStepRow{
     .option = 2,
     .step = gasFvfStep,
     .inputs = {{{Quantity::pressure, &GasFvfInputs::pressure},
-                {Quantity::temperature, &GasFvfInputs::temperatureF},
+                {Quantity::temperature, &GasFvfInputs::temperature},
                 {Quantity::criticalPressure, &GasFvfInputs::criticalPressure},
                 {Quantity::criticalTemperature, &GasFvfInputs::criticalTemperature},
                 {Quantity::standardPressure, &GasFvfInputs::standardPressure}}},
@@ -108,7 +108,7 @@ inline constexpr StepRow<GasCompressibilityInputs, GasCompressibilityOutputs> kG
     .option = 3,
     .step = gasCompressibilityStep,
     .inputs = {{{Quantity::pressure, &GasCompressibilityInputs::pressure},
-                {Quantity::temperature, &GasCompressibilityInputs::temperatureF},
+                {Quantity::temperature, &GasCompressibilityInputs::temperature},
                 {Quantity::criticalPressure, &GasCompressibilityInputs::criticalPressure},
                 {Quantity::criticalTemperature, &GasCompressibilityInputs::criticalTemperature}}},
     .results = {{{Quantity::gasCompressibility, &GasCompressibilityOutputs::gasCompressibility},
@@ -125,7 +125,7 @@ inline constexpr StepRow<GasViscosityInputs, GasViscosityOutputs> kGasViscosityS
     .option = 5,
     .step = gasViscosityStep,
     .inputs = {{{Quantity::pressure, &GasViscosityInputs::pressure},
-                {Quantity::temperature, &GasViscosityInputs::temperatureF},
+                {Quantity::temperature, &GasViscosityInputs::temperature},
                 {Quantity::criticalPressure, &GasViscosityInputs::criticalPressure},
                 {Quantity::criticalTemperature, &GasViscosityInputs::criticalTemperature},
                 {Quantity::molecularWeight, &GasViscosityInputs::molecularWeight}}},
@@ -192,7 +192,7 @@ inline constexpr StepRow<SpecificHeatsInputs, SpecificHeatsOutputs> kSpecificHea
     .name = "specificHeatsStep",
     .option = 1,
     .step = specificHeatsStep,
-    .inputs = {{{Quantity::temperature, &SpecificHeatsInputs::temperatureF}}},
+    .inputs = {{{Quantity::temperature, &SpecificHeatsInputs::temperature}}},
     .settings = 2,
     .results = {{{Quantity::heatCapacity, &SpecificHeatsOutputs::cp},
                  {Quantity::heatCapacityAtConstantVolume, &SpecificHeatsOutputs::cv},

@@ -144,7 +144,7 @@ Result<ZFactorConditionsOutputs> zFactorReducedConditions(const ZFactorCondition
   }
   ZFactorConditionsOutputs out;
   out.reduced = true;
-  out.reducedTemperature = toSingle(units::rankine(in.temperatureF) / in.criticalTemperature);
+  out.reducedTemperature = toSingle(units::rankine(in.temperature) / in.criticalTemperature);
   out.reducedPressure = toSingle(static_cast<double>(in.pressure) / in.criticalPressure);
   return out;
 }

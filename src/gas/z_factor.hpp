@@ -106,7 +106,7 @@ std::optional<Diagnostic> solveZInto(Outputs& out, float pressure, double temper
 // Pr = P / Pc, then the solve.
 struct ZFactorConditionsInputs {
   float pressure = 0;             // psia
-  float temperatureF = 0;         // deg F
+  float temperature  = 0;         // deg F
   float criticalPressure = 0;     // psia
   float criticalTemperature = 0;  // deg R
 };

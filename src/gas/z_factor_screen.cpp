@@ -125,7 +125,7 @@ bool zFactorInputStep(Session& s) {
   WorkingVariables& w = s.work;
   const Result<ZFactorConditionsOutputs> r =
       zFactorReducedConditions({.pressure = w.pressure,
-                                .temperatureF = w.temperatureF,
+                                .temperature = w.temperatureF,
                                 .criticalPressure = w.criticalPressure,
                                 .criticalTemperature = w.criticalTemperature});
   if (!r) {

@@ -37,13 +37,13 @@ Result<Brine> brineWithoutRanges(float pressure, float temperatureF, float saltC
   const auto salt = brineSaltStep({.saltConcentration = saltConcentration});
   if (!salt) return salt.diagnostic();
   b.saltWeightPercent = salt->saltWeightPercent;
-  const auto cw = pureWaterCompressibilityStep({.pressure = pressure, .temperatureF = temperatureF});
+  const auto cw = pureWaterCompressibilityStep({.pressure = pressure, .temperature = temperatureF});
   if (!cw) return cw.diagnostic();
   b.waterCompressibility = cw->waterCompressibility;
   const auto cb = brineFactorStep({.baseCompressibility = b.waterCompressibility,
                                    .saltConcentration = saltConcentration,
                                    .saltWeightPercent = b.saltWeightPercent,
-                                   .temperatureF = temperatureF});
+                                   .temperature = temperatureF});
   if (!cb) return cb.diagnostic();
   b.brineCompressibility = cb->brineCompressibility;
   return b;
@@ -178,7 +178,7 @@ Result<TotalCompressibilityResult> totalCompressibilityStep(const TotalCompressi
     const float criticalTemperature = r.pseudoCritical.correctedCriticalTemperature;
 
     const auto bg = gasFvfStep({.pressure = in.pressure,
-                                .temperatureF = in.temperature,
+                                .temperature = in.temperature,
                                 .criticalPressure = criticalPressure,
                                 .criticalTemperature = criticalTemperature,
                                 .standardPressure = 0});
@@ -197,7 +197,7 @@ Result<TotalCompressibilityResult> totalCompressibilityStep(const TotalCompressi
     r.oilCompressibility = r.oil.saturatedOilCompressibility;
 
     const auto cg = gasCompressibilityStep({.pressure = in.pressure,
-                                            .temperatureF = in.temperature,
+                                            .temperature = in.temperature,
                                             .criticalPressure = criticalPressure,
                                             .criticalTemperature = criticalTemperature});
     if (!cg) return cg.diagnostic();

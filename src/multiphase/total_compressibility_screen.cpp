@@ -77,7 +77,7 @@ bool computeTotalCompressibility(Session& s) {
   }
   w.saltWeightPercent = salt->saltWeightPercent;
   s.showResults = 0;
-  const auto cw = pureWaterCompressibilityStep({.pressure = w.pressure, .temperatureF = w.temperatureF});
+  const auto cw = pureWaterCompressibilityStep({.pressure = w.pressure, .temperature = w.temperatureF});
   if (!cw) {
     reportDiagnostic(s, cw.diagnostic());
     return false;
@@ -88,7 +88,7 @@ bool computeTotalCompressibility(Session& s) {
       brineFactorStep({.baseCompressibility = w.brineBaseCompressibility,
                        .saltConcentration = w.saltConcentration,
                        .saltWeightPercent = w.saltWeightPercent,
-                       .temperatureF = w.temperatureF});
+                       .temperature = w.temperatureF});
   if (!cb) {
     reportDiagnostic(s, cb.diagnostic());
     return false;

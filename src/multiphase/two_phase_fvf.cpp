@@ -83,7 +83,7 @@ Result<TwoPhaseFvfResult> twoPhaseFvfStep(const TwoPhaseFvfInputs& in) {
   r.oil = *oil;
 
   const auto gas = gasFvfStep({.pressure = in.pressure,
-                               .temperatureF = in.temperature,
+                               .temperature = in.temperature,
                                .criticalPressure = in.criticalPressure,
                                .criticalTemperature = in.criticalTemperature,
                                .standardPressure = in.standardPressure});

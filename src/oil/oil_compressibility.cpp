@@ -138,7 +138,7 @@ Result<OilCompressibilityStepResult> oilCompressibilityStep(const OilCompressibi
   r.criticalPressure = critical->correctedCriticalPressure;
   r.criticalTemperature = critical->correctedCriticalTemperature;
   const auto bg = gasFvfStep({.pressure = in.pressure,
-                              .temperatureF = in.temperature,
+                              .temperature = in.temperature,
                               .criticalPressure = r.criticalPressure,
                               .criticalTemperature = r.criticalTemperature,
                               .standardPressure = 0});

@@ -75,7 +75,7 @@ void gasWaterRatioScreen(Session& s) {
   if (s.showResults == 0) return;
 
   const Result<GasWaterRatioResult> r = gasWaterRatioStep({.pressure = w.pressure,
-                                                           .temperatureF = w.temperatureF,
+                                                           .temperature = w.temperatureF,
                                                            .saltConcentration = w.saltConcentration});
   if (!r) {
     reportDiagnostic(s, r.diagnostic());

@@ -80,7 +80,7 @@ void computeSubOption(Session& s, WaterCompressibilityKind kind, int showResults
   const Result<WaterCompressibilityResult> r =
       waterCompressibilityStep({.kind = kind,
                                 .pressure = w.pressure,
-                                .temperatureF = w.temperatureF,
+                                .temperature = w.temperatureF,
                                 .saltConcentration = w.saltConcentration});
   if (!r) {
     reportDiagnostic(s, r.diagnostic());

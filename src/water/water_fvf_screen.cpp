@@ -54,7 +54,7 @@ void waterFvfCore(Session& s, WaterKind kind) {
 
   const Result<FreshWaterFvfResult> bw = freshWaterFvfStep({.kind = kind,
                                                             .pressure = w.pressure,
-                                                            .temperatureF = w.temperatureF});
+                                                            .temperature = w.temperatureF});
   if (!bw) {
     showWaterFvfDiagnostic(s, bw.diagnostic());
     return;
@@ -75,7 +75,7 @@ void waterFvfCore(Session& s, WaterKind kind) {
   const Result<BrineWaterFvfResult> brine =
       brineWaterFvfStep({.waterFvf = w.waterFvf,
                          .pressure = w.pressure,
-                         .temperatureF = w.temperatureF,
+                         .temperature = w.temperatureF,
                          .saltConcentration = w.saltConcentration});
   // The weight % is kept whether or not the salt content passes.
   w.saltWeightPercent = brine.value().saltWeightPercent;

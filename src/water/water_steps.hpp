@@ -14,48 +14,48 @@ namespace marola {
 namespace water_rows {
 
 inline constexpr GasWaterRatioInputs kGasWaterRatioCases[] = {
-    {.pressure = 2000, .temperatureF = 200, .saltConcentration = 30000},
+    {.pressure = 2000, .temperature = 200, .saltConcentration = 30000},
 };
 inline constexpr WaterCompressibilityInputs kWaterCompressibilityCases[] = {
-    {.kind = WaterCompressibilityKind::water, .pressure = 2000, .temperatureF = 200, .saltConcentration = 30000},
+    {.kind = WaterCompressibilityKind::water, .pressure = 2000, .temperature = 200, .saltConcentration = 30000},
     {.kind = WaterCompressibilityKind::gasSaturatedWater,
      .pressure = 2000,
-     .temperatureF = 200,
+     .temperature = 200,
      .saltConcentration = 30000},
-    {.kind = WaterCompressibilityKind::brine, .pressure = 2000, .temperatureF = 200, .saltConcentration = 30000},
+    {.kind = WaterCompressibilityKind::brine, .pressure = 2000, .temperature = 200, .saltConcentration = 30000},
     {.kind = WaterCompressibilityKind::gasSaturatedBrine,
      .pressure = 2000,
-     .temperatureF = 200,
+     .temperature = 200,
      .saltConcentration = 30000},
 };
 inline constexpr PureWaterCompressibilityInputs kPureWaterCompressibilityCases[] = {
-    {.pressure = 2000, .temperatureF = 200},
+    {.pressure = 2000, .temperature = 200},
 };
 inline constexpr BrineFactorInputs kBrineFactorCases[] = {
-    {.baseCompressibility = 3e-06f, .saltConcentration = 30000, .saltWeightPercent = 3, .temperatureF = 200},
+    {.baseCompressibility = 3e-06f, .saltConcentration = 30000, .saltWeightPercent = 3, .temperature = 200},
 };
 inline constexpr WaterFvfInputs kWaterFvfCases[] = {
-    {.kind = WaterKind::gasFree, .pressure = 3000, .temperatureF = 200, .saltConcentration = 30000},
-    {.kind = WaterKind::gasSaturated, .pressure = 3000, .temperatureF = 200, .saltConcentration = 30000},
+    {.kind = WaterKind::gasFree, .pressure = 3000, .temperature = 200, .saltConcentration = 30000},
+    {.kind = WaterKind::gasSaturated, .pressure = 3000, .temperature = 200, .saltConcentration = 30000},
 };
 inline constexpr FreshWaterFvfInputs kFreshWaterFvfCases[] = {
-    {.kind = WaterKind::gasFree, .pressure = 3000, .temperatureF = 200},
-    {.kind = WaterKind::gasSaturated, .pressure = 3000, .temperatureF = 200},
+    {.kind = WaterKind::gasFree, .pressure = 3000, .temperature = 200},
+    {.kind = WaterKind::gasSaturated, .pressure = 3000, .temperature = 200},
 };
 inline constexpr BrineWaterFvfInputs kBrineWaterFvfCases[] = {
-    {.waterFvf = 1.03f, .pressure = 3000, .temperatureF = 200, .saltConcentration = 30000},
+    {.waterFvf = 1.03f, .pressure = 3000, .temperature = 200, .saltConcentration = 30000},
 };
 inline constexpr SaturationPressureInputs kSaturationPressureCases[] = {
-    {.temperatureF = 200},
+    {.temperature = 200},
 };
 inline constexpr WaterViscosityInputs kWaterViscosityCases[] = {
-    {.temperatureF = 200, .pressure = 3000, .saltConcentration = 30000},
+    {.temperature = 200, .pressure = 3000, .saltConcentration = 30000},
 };
 inline constexpr PureWaterViscosityInputs kPureWaterViscosityCases[] = {
-    {.temperatureF = 200, .pressure = 3000, .saturationPressure = 11.5f},
+    {.temperature = 200, .pressure = 3000, .saturationPressure = 11.5f},
 };
 inline constexpr BrineViscosityInputs kBrineViscosityCases[] = {
-    {.waterViscosity = 0.3f, .temperatureF = 200, .saltConcentration = 30000},
+    {.waterViscosity = 0.3f, .temperature = 200, .saltConcentration = 30000},
 };
 
 }  // namespace water_rows
@@ -65,7 +65,7 @@ inline constexpr StepRow<GasWaterRatioInputs, GasWaterRatioResult> kGasWaterRati
     .option = 13,
     .step = gasWaterRatioStep,
     .inputs = {{{Quantity::pressure, &GasWaterRatioInputs::pressure},
-                {Quantity::temperature, &GasWaterRatioInputs::temperatureF},
+                {Quantity::temperature, &GasWaterRatioInputs::temperature},
                 {Quantity::saltConcentration, &GasWaterRatioInputs::saltConcentration}}},
     .results = {{{Quantity::gasWaterRatio, &GasWaterRatioResult::brineGasWaterRatio}}},
     .ranges = {&kGasWaterRatioRangeTable},
@@ -79,7 +79,7 @@ inline constexpr StepRow<WaterCompressibilityInputs, WaterCompressibilityResult>
     .option = 17,
     .step = waterCompressibilityStep,
     .inputs = {{{Quantity::pressure, &WaterCompressibilityInputs::pressure},
-                {Quantity::temperature, &WaterCompressibilityInputs::temperatureF},
+                {Quantity::temperature, &WaterCompressibilityInputs::temperature},
                 {Quantity::saltConcentration, &WaterCompressibilityInputs::saltConcentration}}},
     .settings = 1,
     .results = {{{Quantity::waterCompressibility, &WaterCompressibilityResult::compressibility}}},
@@ -95,7 +95,7 @@ inline constexpr StepRow<PureWaterCompressibilityInputs, PureWaterCompressibilit
     .option = 0,
     .step = pureWaterCompressibilityStep,
     .inputs = {{{Quantity::pressure, &PureWaterCompressibilityInputs::pressure},
-                {Quantity::temperature, &PureWaterCompressibilityInputs::temperatureF}}},
+                {Quantity::temperature, &PureWaterCompressibilityInputs::temperature}}},
     .results = {{{Quantity::waterCompressibility, &PureWaterCompressibilityResult::waterCompressibility}}},
     .ranges = {&kWaterCompressibilityRangeTable},
     .formula = "cw = (A + B T + C T^2) 1e-6",
@@ -110,7 +110,7 @@ inline constexpr StepRow<BrineFactorInputs, BrineFactorResult> kBrineFactorStepR
     .inputs = {{{Quantity::waterCompressibility, &BrineFactorInputs::baseCompressibility},
                 {Quantity::saltConcentration, &BrineFactorInputs::saltConcentration},
                 {Quantity::saltConcentration, &BrineFactorInputs::saltWeightPercent},
-                {Quantity::temperature, &BrineFactorInputs::temperatureF}}},
+                {Quantity::temperature, &BrineFactorInputs::temperature}}},
     .results = {{{Quantity::waterCompressibility, &BrineFactorResult::brineCompressibility}}},
     .ranges = {&kWaterCompressibilityRangeTable},
     .formula = "cb = cw times the brine factor of S and T",
@@ -123,7 +123,7 @@ inline constexpr StepRow<WaterFvfInputs, WaterFvfResult> kWaterFvfStepRow{
     .option = 16,
     .step = waterFvfStep,
     .inputs = {{{Quantity::pressure, &WaterFvfInputs::pressure},
-                {Quantity::temperature, &WaterFvfInputs::temperatureF},
+                {Quantity::temperature, &WaterFvfInputs::temperature},
                 {Quantity::saltConcentration, &WaterFvfInputs::saltConcentration}}},
     .settings = 1,
     .results = {{{Quantity::waterFvf, &WaterFvfResult::brineWaterFvf}}},
@@ -138,7 +138,7 @@ inline constexpr StepRow<FreshWaterFvfInputs, FreshWaterFvfResult> kFreshWaterFv
     .option = 0,
     .step = freshWaterFvfStep,
     .inputs = {{{Quantity::pressure, &FreshWaterFvfInputs::pressure},
-                {Quantity::temperature, &FreshWaterFvfInputs::temperatureF}}},
+                {Quantity::temperature, &FreshWaterFvfInputs::temperature}}},
     .settings = 1,
     .results = {{{Quantity::waterFvf, &FreshWaterFvfResult::waterFvf}}},
     .ranges = {&kWaterFvfRangeTable},
@@ -153,7 +153,7 @@ inline constexpr StepRow<BrineWaterFvfInputs, BrineWaterFvfResult> kBrineWaterFv
     .step = brineWaterFvfStep,
     .inputs = {{{Quantity::waterFvf, &BrineWaterFvfInputs::waterFvf},
                 {Quantity::pressure, &BrineWaterFvfInputs::pressure},
-                {Quantity::temperature, &BrineWaterFvfInputs::temperatureF},
+                {Quantity::temperature, &BrineWaterFvfInputs::temperature},
                 {Quantity::saltConcentration, &BrineWaterFvfInputs::saltConcentration}}},
     .results = {{{Quantity::waterFvf, &BrineWaterFvfResult::brineWaterFvf}}},
     .ranges = {&kWaterFvfRangeTable},
@@ -166,7 +166,7 @@ inline constexpr StepRow<SaturationPressureInputs, SaturationPressureResult> kSa
     .name = "saturationPressureStep",
     .option = 18,
     .step = saturationPressureStep,
-    .inputs = {{{Quantity::temperature, &SaturationPressureInputs::temperatureF}}},
+    .inputs = {{{Quantity::temperature, &SaturationPressureInputs::temperature}}},
     .results = {{{Quantity::saturationPressure, &SaturationPressureResult::saturationPressure}}},
     .ranges = {&kSaturationPressureRangeTable},
     .formula = "the saturation-pressure equation of the steam tables at T, in SI units",
@@ -178,7 +178,7 @@ inline constexpr StepRow<WaterViscosityInputs, WaterViscosityResult> kWaterVisco
     .name = "waterViscosityStep",
     .option = 18,
     .step = waterViscosityStep,
-    .inputs = {{{Quantity::temperature, &WaterViscosityInputs::temperatureF},
+    .inputs = {{{Quantity::temperature, &WaterViscosityInputs::temperature},
                 {Quantity::pressure, &WaterViscosityInputs::pressure},
                 {Quantity::saltConcentration, &WaterViscosityInputs::saltConcentration}}},
     .results = {{{Quantity::waterViscosity, &WaterViscosityResult::brineViscosity},
@@ -193,7 +193,7 @@ inline constexpr StepRow<PureWaterViscosityInputs, PureWaterViscosityResult> kPu
     .name = "pureWaterViscosityStep",
     .option = 0,
     .step = pureWaterViscosityStep,
-    .inputs = {{{Quantity::temperature, &PureWaterViscosityInputs::temperatureF},
+    .inputs = {{{Quantity::temperature, &PureWaterViscosityInputs::temperature},
                 {Quantity::pressure, &PureWaterViscosityInputs::pressure},
                 {Quantity::saturationPressure, &PureWaterViscosityInputs::saturationPressure}}},
     .results = {{{Quantity::waterViscosity, &PureWaterViscosityResult::waterViscosity}}},
@@ -208,7 +208,7 @@ inline constexpr StepRow<BrineViscosityInputs, BrineViscosityResult> kBrineVisco
     .option = 0,
     .step = brineViscosityStep,
     .inputs = {{{Quantity::waterViscosity, &BrineViscosityInputs::waterViscosity},
-                {Quantity::temperature, &BrineViscosityInputs::temperatureF},
+                {Quantity::temperature, &BrineViscosityInputs::temperature},
                 {Quantity::saltConcentration, &BrineViscosityInputs::saltConcentration}}},
     .results = {{{Quantity::waterViscosity, &BrineViscosityResult::brineViscosity}}},
     .ranges = {&kWaterViscosityRangeTable},

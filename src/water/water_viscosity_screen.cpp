@@ -79,7 +79,7 @@ void waterSaturationPressure(Session& s) {
   WorkingVariables& w = s.work;
   w.criticalTemperature = kWaterCriticalTemperatureC;
   w.criticalPressure = kWaterCriticalPressureBar;
-  const Result<SaturationPressureResult> p = saturationPressureStep({.temperatureF = w.temperatureF});
+  const Result<SaturationPressureResult> p = saturationPressureStep({.temperature = w.temperatureF});
   if (!p) {
     errorLine(s, p.diagnostic().screenText);
     return;
@@ -112,7 +112,7 @@ void waterViscosityCore(Session& s) {
   if (s.errorFlag != 0) return;
 
   const Result<PureWaterViscosityResult> water =
-      pureWaterViscosityStep({.temperatureF = w.temperatureF,
+      pureWaterViscosityStep({.temperature = w.temperatureF,
                               .pressure = w.pressure,
                               .saturationPressure = w.saturationPressure});
   if (!water) {
@@ -126,7 +126,7 @@ void waterViscosityCore(Session& s) {
   w.saltWeightPercent = saltWeightPercentFromPpm(w.saltConcentration);
   const Result<BrineViscosityResult> brine =
       brineViscosityStep({.waterViscosity = w.waterViscosity,
-                          .temperatureF = w.temperatureF,
+                          .temperature = w.temperatureF,
                           .saltConcentration = w.saltConcentration});
   if (!brine) {
     showSaltDiagnostic(s, brine.diagnostic());
