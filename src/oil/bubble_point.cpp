@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "input/stored_values.hpp"
 #include "input/units.hpp"
-#include "input/working_variables.hpp"
 
 namespace marola {
 

@@ -4,7 +4,7 @@
 
 #include "gas/gas_fvf.hpp"
 #include "gas/pseudo_critical.hpp"
-#include "input/working_variables.hpp"
+#include "input/stored_values.hpp"
 #include "oil/bubble_point.hpp"
 #include "oil/oil_fvf.hpp"
 #include "oil/range_checks.hpp"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "input/working_variables.hpp"
+#include "input/stored_values.hpp"
 #include "oil/bubble_point.hpp"
 #include "oil/oil_compressibility.hpp"
 #include "oil/range_checks.hpp"

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "input/working_variables.hpp"
+#include "input/stored_values.hpp"
 #include "oil/bubble_point.hpp"
 #include "oil/range_checks.hpp"
 

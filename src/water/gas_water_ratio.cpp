@@ -1,6 +1,6 @@
 #include "water/gas_water_ratio.hpp"
 
-#include "input/working_variables.hpp"
+#include "input/stored_values.hpp"
 
 namespace marola {
 

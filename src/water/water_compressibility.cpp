@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "input/working_variables.hpp"
+#include "input/stored_values.hpp"
 
 namespace marola {
 

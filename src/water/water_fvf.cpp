@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "input/working_variables.hpp"
+#include "input/stored_values.hpp"
 #include "water/gas_water_ratio.hpp"
 
 namespace marola {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "input/stored_values.hpp"
 #include "input/units.hpp"
-#include "input/working_variables.hpp"
 #include "water/gas_water_ratio.hpp"
 
 namespace marola {
