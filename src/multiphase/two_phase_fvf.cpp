@@ -63,14 +63,15 @@ Result<TwoPhaseFvfResult> twoPhaseFvfStep(const TwoPhaseFvfInputs& in) {
   const float bubblePointPressure = r.bubblePoint.bubblePointPressure;
 
   if (auto d = twoPhasePressureRangeCheck(in.pressure)) return std::move(*d);
-  r.aboveBubblePoint = bubblePointPressure < in.pressure;
+  const OilFvfBranch branch = oilFvfBranch(in.pressure, bubblePointPressure);
+  r.aboveBubblePoint = branch.aboveBubblePoint;
   if (r.aboveBubblePoint) {
     if (auto d = undersaturatedRangeCheck(in.gasGravity, in.pressure)) return std::move(*d);
   }
 
   // The saturated part at the smaller of P and Pb; Bg at the pressure asked
   // for on both sides.
-  const float saturatedPressure = r.aboveBubblePoint ? bubblePointPressure : in.pressure;
+  const float saturatedPressure = branch.saturatedPressure;
   const auto oil = oilFvfStep({.gasGravity = in.gasGravity,
                                .oilGravity = in.oilGravity,
                                .bubblePointPressure = bubblePointPressure,

@@ -87,8 +87,9 @@ Result<CompressedOilFvfResult> compressedOilFvfStep(const CompressedOilFvfInputs
 Result<OilFvfStepResult> oilFvfStep(const OilFvfInputs& in) {
   OilFvfStepResult r;
   // The saturated correlation is evaluated at most at the bubble point.
-  r.aboveBubblePoint = in.bubblePointPressure < in.pressure;
-  const float pressure = r.aboveBubblePoint ? in.bubblePointPressure : in.pressure;
+  const OilFvfBranch branch = oilFvfBranch(in.pressure, in.bubblePointPressure);
+  r.aboveBubblePoint = branch.aboveBubblePoint;
+  const float pressure = branch.saturatedPressure;
 
   // At most at the bubble point the full check in plain mode picks the
   // ranges of the gas/oil-ratio mode (never the undersaturated ones), so the

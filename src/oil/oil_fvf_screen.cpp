@@ -74,8 +74,9 @@ bool oilFvfCore(Session& s) {
   const float askedPressure = w.pressure;
 
   // The saturated correlation is evaluated at most at the bubble point.
-  const bool aboveBubblePoint = w.bubblePointPressure < askedPressure;
-  if (aboveBubblePoint) w.pressure = w.bubblePointPressure;
+  const OilFvfBranch branch = oilFvfBranch(askedPressure, w.bubblePointPressure);
+  const bool aboveBubblePoint = branch.aboveBubblePoint;
+  w.pressure = branch.saturatedPressure;
 
   s.propertyNumber = kOilFvfProperty;
   if (!separatorCorrectionChecked(s)) return false;
