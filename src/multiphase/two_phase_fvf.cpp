@@ -52,12 +52,7 @@ Result<CompressedTwoPhaseFvfResult> compressedTwoPhaseFvfStep(const CompressedTw
 Result<TwoPhaseFvfResult> twoPhaseFvfStep(const TwoPhaseFvfInputs& in) {
   TwoPhaseFvfResult r;
 
-  const auto pb = bubblePointStep({.gasGravity = in.gasGravity,
-                                   .oilGravity = in.oilGravity,
-                                   .separatorPressure = in.separatorPressure,
-                                   .separatorTemperature = in.separatorTemperature,
-                                   .temperature = in.temperature,
-                                   .initialGasOilRatio = in.initialGasOilRatio});
+  const auto pb = bubblePointStep(bubblePointInputsOf(in));
   if (!pb) return pb.diagnostic();
   r.bubblePoint = *pb;
   const float bubblePointPressure = r.bubblePoint.bubblePointPressure;

@@ -66,12 +66,7 @@ Result<SaturatedCompressibilityResult> saturatedCompressibilityStep(const Satura
   SaturatedCompressibilityResult r;
   r.gasFvfBbl = gasFvfInBarrels(in.gasFvf);
 
-  if (auto d = gasOilRatioInto(r, {.gasGravity = in.gasGravity,
-                                   .oilGravity = in.oilGravity,
-                                   .pressure = in.pressure,
-                                   .separatorPressure = in.separatorPressure,
-                                   .separatorTemperature = in.separatorTemperature,
-                                   .temperature = in.temperature})) {
+  if (auto d = gasOilRatioInto(r, gasOilRatioInputsOf(in, in.pressure))) {
     return std::move(*d);
   }
 

@@ -94,12 +94,7 @@ Result<OilFvfStepResult> oilFvfStep(const OilFvfInputs& in) {
   // At most at the bubble point the full check in plain mode picks the
   // ranges of the gas/oil-ratio mode (never the undersaturated ones), so the
   // gas/oil-ratio step's check is the option's check.
-  if (auto d = gasOilRatioInto(r, {.gasGravity = in.gasGravity,
-                                   .oilGravity = in.oilGravity,
-                                   .pressure = pressure,
-                                   .separatorPressure = in.separatorPressure,
-                                   .separatorTemperature = in.separatorTemperature,
-                                   .temperature = in.temperature})) {
+  if (auto d = gasOilRatioInto(r, gasOilRatioInputsOf(in, pressure))) {
     return std::move(*d);
   }
 

@@ -119,12 +119,7 @@ Result<SaturatedOilViscosityResult> saturatedOilViscosityStep(const SaturatedOil
   if (!dead) return dead.diagnostic();
   r.deadOilViscosity = dead->deadOilViscosity;
 
-  if (auto d = gasOilRatioInto(r, {.gasGravity = in.gasGravity,
-                                   .oilGravity = in.oilGravity,
-                                   .pressure = in.pressure,
-                                   .separatorPressure = in.separatorPressure,
-                                   .separatorTemperature = in.separatorTemperature,
-                                   .temperature = in.temperature})) {
+  if (auto d = gasOilRatioInto(r, gasOilRatioInputsOf(in, in.pressure))) {
     return std::move(*d);
   }
 
@@ -182,21 +177,11 @@ Result<UndersaturatedOilViscosityResult> undersaturatedOilViscosityStep(const Un
 Result<OilViscosityAboveBubblePointResult> oilViscosityAboveBubblePointStep(
     const OilViscosityAboveBubblePointInputs& in) {
   OilViscosityAboveBubblePointResult r;
-  if (auto d = gasOilRatioInto(r, {.gasGravity = in.gasGravity,
-                                   .oilGravity = in.oilGravity,
-                                   .pressure = in.pressure,
-                                   .separatorPressure = in.separatorPressure,
-                                   .separatorTemperature = in.separatorTemperature,
-                                   .temperature = in.temperature})) {
+  if (auto d = gasOilRatioInto(r, gasOilRatioInputsOf(in, in.pressure))) {
     return std::move(*d);
   }
 
-  const auto pb = bubblePointStep({.gasGravity = in.gasGravity,
-                                   .oilGravity = in.oilGravity,
-                                   .separatorPressure = in.separatorPressure,
-                                   .separatorTemperature = in.separatorTemperature,
-                                   .temperature = in.temperature,
-                                   .initialGasOilRatio = in.initialGasOilRatio});
+  const auto pb = bubblePointStep(bubblePointInputsOf(in));
   if (!pb) return pb.diagnostic();
   r.bubblePointPressure = pb->bubblePointPressure;
 
