@@ -164,7 +164,7 @@ inline constexpr StepRow<CompositionInputs, CompositionGravityOutputs> kComposit
     .settings = 2,  // the component table, the composition
     .results = {{{Quantity::gasGravity, &CompositionGravityOutputs::gasGravity}}},
     .formula = "gravity = sum y S.G.",
-    .source = "Kay's mixing rule",
+    .source = "the mole-fraction average of the components' gravities",
 };
 
 inline constexpr StepRow<CompositionInputs, NetHeatingValueOutputs> kNetHeatingValueStepRow{
@@ -174,7 +174,7 @@ inline constexpr StepRow<CompositionInputs, NetHeatingValueOutputs> kNetHeatingV
     .settings = 2,
     .results = {{{Quantity::netHeatingValue, &NetHeatingValueOutputs::netHeatingValue}}},
     .formula = "NHV = sum y NHV",
-    .source = "Kay's mixing rule",
+    .source = "the mole-fraction average of the components' net heating values",
 };
 
 inline constexpr StepRow<CompositionInputs, GrossHeatingValues> kGrossHeatingValueStepRow{
@@ -185,7 +185,7 @@ inline constexpr StepRow<CompositionInputs, GrossHeatingValues> kGrossHeatingVal
     .results = {{{Quantity::grossHeatingValue, &GrossHeatingValues::dry},
                  {Quantity::wetGrossHeatingValue, &GrossHeatingValues::wet}}},
     .formula = "GHV = sum y GHVD, wet = 0.9826 GHV",
-    .source = "Kay's mixing rule",
+    .source = "the mole-fraction average of the components' gross heating values",
 };
 
 inline constexpr StepRow<SpecificHeatsInputs, SpecificHeatsOutputs> kSpecificHeatsStepRow{
@@ -198,8 +198,8 @@ inline constexpr StepRow<SpecificHeatsInputs, SpecificHeatsOutputs> kSpecificHea
                  {Quantity::heatCapacityAtConstantVolume, &SpecificHeatsOutputs::cv},
                  {Quantity::heatCapacityRatio, &SpecificHeatsOutputs::ratio}}},
     .ranges = {&kSpecificHeatRangeTable},
-    .formula = "Cp = sum y (A + B tau), Cv = Cp - R / M",
-    .source = "Kay's mixing rule of the components' ideal-gas heat capacities",
+    .formula = "cp = sum y (A + B tau) / M, cv = cp - 1.987 / M, M = 28.964 gravity",
+    .source = "the mole-fraction average of the components' ideal-gas heat capacities",
 };
 
 inline constexpr StepRow<CompositionInputs, CompositionCriticalsOutputs> kCompositionCriticalsStepRow{
