@@ -25,15 +25,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The text of every header of src/.
+// The text of every header of the layers the registry lists (the table
+// command, above them, is made of their steps).
 std::vector<std::pair<std::string, std::string>> engineHeaders() {
   std::vector<std::pair<std::string, std::string>> headers;
-  for (const auto& entry : fs::recursive_directory_iterator(fs::path(MAROLA_SOURCE_DIR) / "src")) {
-    if (entry.path().extension() != ".hpp") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    headers.emplace_back(entry.path().string(), text.str());
+  for (const char* layer : {"input", "gas", "oil", "water", "multiphase"}) {
+    for (const auto& entry : fs::directory_iterator(fs::path(MAROLA_SOURCE_DIR) / "src" / layer)) {
+      if (entry.path().extension() != ".hpp") continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      std::stringstream text;
+      text << in.rdbuf();
+      headers.emplace_back(entry.path().string(), text.str());
+    }
   }
   return headers;
 }
