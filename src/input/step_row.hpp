@@ -118,11 +118,14 @@ inline constexpr std::size_t kMemberCount = detail::memberCount<T>();
 
 // A row is whole when it names its step, its inputs cover its input struct
 // (each quantity member once, the rest counted as settings, no gap before
-// the last), every result reads a member, and it gives its formula and
-// source.
+// the last), it has a result and no member after its last, and it gives
+// its formula and source. (Whether a pointer to a function or an object is
+// null is not a constant under every build's flags, the sanitizers' among
+// them: the registry's test checks the step, the results' readers and the
+// range tables.)
 template <typename In, typename Out>
 constexpr bool rowIsWhole(const StepRow<In, Out>& row) {
-  if (row.name.empty() || row.step == nullptr || row.formula.empty() || row.source.empty()) return false;
+  if (row.name.empty() || row.formula.empty() || row.source.empty()) return false;
   const std::size_t n = row.inputCount();
   if (n + row.settings != kMemberCount<In>) return false;
   for (std::size_t i = 0; i < row.inputs.size(); ++i) {
@@ -138,13 +141,8 @@ constexpr bool rowIsWhole(const StepRow<In, Out>& row) {
   }
   const std::size_t m = row.resultCount();
   if (m == 0) return false;
-  for (std::size_t i = 0; i < row.results.size(); ++i) {
-    const StepOutput<Out>& result = row.results[i];
-    const bool reads = result.member != nullptr || result.read != nullptr;
-    if (i < m ? !reads : reads) return false;
-  }
-  for (std::size_t i = row.rangeCount(); i < row.ranges.size(); ++i) {
-    if (row.ranges[i] != nullptr) return false;
+  for (std::size_t i = m; i < row.results.size(); ++i) {
+    if (row.results[i].member != nullptr) return false;
   }
   return true;
 }

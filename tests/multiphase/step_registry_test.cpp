@@ -70,14 +70,23 @@ TEST(StepRegistry, EveryDeclaredRangeTableIsCheckedByARow) {
   EXPECT_EQ(checked, tables);
 }
 
-// Each row has cases (all but those whose inputs hold the component table,
-// which no constant can); each case passes, and the row's results read
-// what the step worked out: the first is a finite number other than 0.
+// Each row names its step, lists its range tables without a gap and reads
+// each of its results; it has cases (all
+// but those whose inputs hold the component table, which no constant can);
+// each case passes, and the row's results read what the step worked out:
+// the first is a finite number other than 0.
 TEST(StepRegistry, EachCasePassesAndItsResultsAreRead) {
   forEachStepRow([](const auto& row) {
     using In = typename std::remove_cvref_t<decltype(row)>::Inputs;
     if constexpr (std::is_default_constructible_v<In>) {
       EXPECT_FALSE(row.cases.empty()) << row.name;
+    }
+    ASSERT_NE(row.step, nullptr) << row.name;
+    for (std::size_t i = row.rangeCount(); i < row.ranges.size(); ++i) {
+      EXPECT_EQ(row.ranges[i], nullptr) << row.name << ": a range table after a gap";
+    }
+    for (std::size_t i = 0; i < row.resultCount(); ++i) {
+      EXPECT_TRUE(row.results[i].member != nullptr || row.results[i].read != nullptr) << row.name << " " << i;
     }
     for (const In& in : row.cases) {
       const auto r = row.step(in);
