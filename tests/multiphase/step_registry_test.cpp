@@ -4,7 +4,6 @@
 // refusal and without an allocation.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <filesystem>
@@ -133,22 +132,20 @@ std::string readFile(const fs::path& path) {
 // The README's tables of steps as the rows give them: the option steps by
 // option, then the parts they are made of.
 std::string stepTables() {
-  std::vector<std::pair<int, std::string>> options;
-  std::string parts;
-  forEachStepRow([&](const auto& row) {
-    const std::string line = "| `" + std::string(row.name) + "` | " + std::string(row.formula) + " | " +
-                             std::string(row.source) + " |\n";
-    if (row.option == 0) {
-      parts += line;
-    } else {
-      options.emplace_back(row.option, "| " + std::to_string(row.option) + " " + line);
-    }
-  });
-  std::stable_sort(options.begin(), options.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  const auto line = [](const auto& row) {
+    return "| `" + std::string(row.name) + "` | " + std::string(row.formula) + " | " + std::string(row.source) + " |\n";
+  };
   std::string text = "| Option | Step | Formula | Source |\n|---|---|---|---|\n";
-  for (const auto& [option, line] : options) text += line;
+  for (int option = 1; option <= 18; ++option) {
+    forEachStepRow([&](const auto& row) {
+      if (row.option == option) text += "| " + std::to_string(option) + " " + line(row);
+    });
+  }
   text += "\nThe parts the options' steps are made of, each a step of its own:\n\n";
-  text += "| Step | Formula | Source |\n|---|---|---|\n" + parts;
+  text += "| Step | Formula | Source |\n|---|---|---|\n";
+  forEachStepRow([&](const auto& row) {
+    if (row.option == 0) text += line(row);
+  });
   return text;
 }
 
