@@ -43,10 +43,10 @@ Result<GrossHeatingValues> grossHeatingValueStep(const CompositionInputs& in) {
 Result<SpecificHeatsOutputs> specificHeatsStep(const SpecificHeatsInputs& in) {
   if (auto d = compositionRefusal(in.composition)) return std::move(*d);
   SpecificHeatsOutputs out;
-  out.temperatureR = toSingle(units::rankine(in.temperatureF));
+  out.temperatureR = toSingle(units::rankine(in.temperature));
   out.gasGravity = mixtureGravity(in.components, in.composition);
-  if (!inRange(kSpecificHeatRanges[0], in.temperatureF)) {
-    return {*checkRange(kSpecificHeatRanges[0], in.temperatureF), out};
+  if (!inRange(kSpecificHeatRanges[0], in.temperature)) {
+    return {*checkRange(kSpecificHeatRanges[0], in.temperature), out};
   }
   const SpecificHeats heats = mixtureSpecificHeats(in.components, in.composition, out.gasGravity, out.temperatureR);
   if (!heats.ok()) {
@@ -55,7 +55,7 @@ Result<SpecificHeatsOutputs> specificHeatsStep(const SpecificHeatsInputs& in) {
                                    "ERROR in sub1: gas gravity= 0 , specific heats cannot be computed.", {}),
               out};
     }
-    return {specificHeatsRefusal(Problem::notComputable, Quantity::temperature, in.temperatureF,
+    return {specificHeatsRefusal(Problem::notComputable, Quantity::temperature, in.temperature,
                                  "ERROR in sub1: Cv= 0 , Cp/Cv cannot be computed.",
                                  "gives a Cv of 0 for this gas: Cp/Cv cannot be computed"),
             out};

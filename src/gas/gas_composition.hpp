@@ -45,7 +45,7 @@ inline constexpr RangeTable kSpecificHeatRangeTable{"specific heats of a gas fro
 struct SpecificHeatsInputs {
   const ComponentTable& components;
   const Composition& composition;
-  float temperatureF = 0;  // deg F
+  float temperature  = 0;  // deg F
 };
 struct SpecificHeatsOutputs {
   float temperatureR = 0;     // deg R

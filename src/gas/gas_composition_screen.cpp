@@ -164,7 +164,9 @@ void specificHeatsCore(Session& s) {
   for (;;) {
     c.endLine();
     w.temperatureF = c.readNumber(" Enter temperature,degF ");
-    const Result<SpecificHeatsOutputs> r = specificHeatsStep({s.components, s.composition, w.temperatureF});
+    const Result<SpecificHeatsOutputs> r = specificHeatsStep({.components = s.components,
+                                                              .composition = s.composition,
+                                                              .temperature = w.temperatureF});
     const SpecificHeatsOutputs& v = r.value();
     w.temperatureR = v.temperatureR;
     w.gasGravity = v.gasGravity;
@@ -355,7 +357,7 @@ void optionMenu(Session& s) {
 // ---- the screen ----
 
 void compositionGravityCore(Session& s) {
-  s.work.gasGravity = compositionGravityStep({s.components, s.composition})->gasGravity;
+  s.work.gasGravity = compositionGravityStep({.components = s.components, .composition = s.composition})->gasGravity;
   if (s.showResults == 0) return;
   Console& c = s.console;
   c.endLine();

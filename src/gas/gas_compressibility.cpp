@@ -56,7 +56,7 @@ Result<GasCompressibilityOutputs> gasCompressibilityStep(const GasCompressibilit
     return compressibilityRefusal(Problem::zeroDivisor, Quantity::criticalTemperature, 0,
                                   "ERROR: in gas compressibility, Crit. T must not be 0");
   }
-  if (auto d = solveZInto(out, in.pressure, units::rankine(in.temperatureF), in.criticalPressure,
+  if (auto d = solveZInto(out, in.pressure, units::rankine(in.temperature), in.criticalPressure,
                           in.criticalTemperature)) {
     // The option waits after the solve's message.
     d->prompt = kHitEnterToContinue;

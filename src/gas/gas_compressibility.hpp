@@ -30,7 +30,7 @@ GasCompressibilityResult gasCompressibility(const ZCoefficients& k, const ZEvalu
 // continue." and ends the option; it carries the values set before it.
 struct GasCompressibilityInputs {
   float pressure = 0;             // psia
-  float temperatureF = 0;         // deg F
+  float temperature  = 0;         // deg F
   float criticalPressure = 0;     // psia
   float criticalTemperature = 0;  // deg R
 };

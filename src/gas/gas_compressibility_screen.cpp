@@ -60,7 +60,7 @@ void gasCompressibilityCore(Session& s) {
   WorkingVariables& w = s.work;
   const Result<GasCompressibilityOutputs> r =
       gasCompressibilityStep({.pressure = w.pressure,
-                              .temperatureF = w.temperatureF,
+                              .temperature = w.temperatureF,
                               .criticalPressure = w.criticalPressure,
                               .criticalTemperature = w.pseudoCritical.pseudoCriticalTemperature});
   const GasCompressibilityOutputs& v = r.value();

@@ -23,7 +23,7 @@ Computed<float> gasFvf(float temperatureR, float zFactor, float standardPressure
 
 Result<GasFvfOutputs> gasFvfStep(const GasFvfInputs& in) {
   GasFvfOutputs out;
-  out.temperatureR = static_cast<float>(units::rankine(in.temperatureF));
+  out.temperatureR = static_cast<float>(units::rankine(in.temperature));
   out.standardTemperature = units::kStandardTemperature;
   out.standardPressure =
       in.standardPressure == 0 ? static_cast<float>(units::kDefaultStandardPressure) : in.standardPressure;

@@ -27,7 +27,7 @@ inline constexpr RangeTable kGasFvfRangeTable{"gas formation volume factor", kGa
 // step, then Bg.
 struct GasFvfInputs {
   float pressure = 0;             // psia
-  float temperatureF = 0;         // deg F
+  float temperature  = 0;         // deg F
   float criticalPressure = 0;     // psia
   float criticalTemperature = 0;  // deg R
   float standardPressure = 0;     // psia; 0 for 14.65

@@ -35,7 +35,7 @@ void gasFvfScreen(Session& s) {
 void gasFvfCore(Session& s) {
   WorkingVariables& w = s.work;
   const Result<GasFvfOutputs> r = gasFvfStep({.pressure = w.pressure,
-                                              .temperatureF = w.temperatureF,
+                                              .temperature = w.temperatureF,
                                               .criticalPressure = w.criticalPressure,
                                               .criticalTemperature = w.criticalTemperature,
                                               .standardPressure = w.standardPressure});

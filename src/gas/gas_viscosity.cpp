@@ -52,14 +52,14 @@ GasViscosityResult gasViscosity(float molecularWeight, float pressure, float zFa
 
 Result<GasViscosityOutputs> gasViscosityStep(const GasViscosityInputs& in) {
   GasViscosityOutputs out;
-  out.temperatureR = static_cast<float>(units::kViscosityRankineOffset + in.temperatureF);  // T + 460 here
+  out.temperatureR = static_cast<float>(units::kViscosityRankineOffset + in.temperature);  // T + 460 here
 
   // Each range refusal carries what was set before it.
   const auto refusedBy = [&](const Range& range, float value) -> std::optional<Result<GasViscosityOutputs>> {
     if (inRange(range, value)) return std::nullopt;
     return Result<GasViscosityOutputs>{*checkRange(range, value), out};
   };
-  if (auto r = refusedBy(kLeeGonzalezEakinRanges[0], in.temperatureF)) return std::move(*r);
+  if (auto r = refusedBy(kLeeGonzalezEakinRanges[0], in.temperature)) return std::move(*r);
   if (auto r = refusedBy(kLeeGonzalezEakinRanges[1], in.pressure)) return std::move(*r);
 
   // Pr and Tr divide by these.

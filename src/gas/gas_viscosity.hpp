@@ -53,7 +53,7 @@ inline constexpr RangeTable kGasViscosityRangeTable{"gas viscosity", kLeeGonzale
 // before it.
 struct GasViscosityInputs {
   float pressure = 0;             // psia
-  float temperatureF = 0;         // deg F
+  float temperature  = 0;         // deg F
   float criticalPressure = 0;     // psia
   float criticalTemperature = 0;  // deg R
   float molecularWeight = 0;      // lb/lb-mol

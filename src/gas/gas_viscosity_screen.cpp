@@ -49,7 +49,7 @@ void reportRange(Session& s, const Diagnostic& d) {
 GasViscosityStep gasViscosityCore(Session& s) {
   WorkingVariables& w = s.work;
   const Result<GasViscosityOutputs> r = gasViscosityStep({.pressure = w.pressure,
-                                                          .temperatureF = w.temperatureF,
+                                                          .temperature = w.temperatureF,
                                                           .criticalPressure = w.criticalPressure,
                                                           .criticalTemperature = w.criticalTemperature,
                                                           .molecularWeight = w.molecularWeight});

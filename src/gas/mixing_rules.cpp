@@ -3,8 +3,8 @@
 #include <cfloat>
 #include <cmath>
 
+#include "input/stored_values.hpp"
 #include "input/units.hpp"
-#include "input/working_variables.hpp"
 
 namespace marola {
 

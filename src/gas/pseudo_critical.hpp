@@ -5,7 +5,7 @@
 #include <string>
 
 #include "input/diagnostic.hpp"
-#include "input/working_variables.hpp"
+#include "input/stored_values.hpp"
 
 namespace marola {
 

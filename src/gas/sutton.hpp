@@ -4,7 +4,7 @@
 
 #include "gas/pseudo_critical.hpp"
 #include "input/diagnostic.hpp"
-#include "input/working_variables.hpp"
+#include "input/stored_values.hpp"
 
 namespace marola {
 

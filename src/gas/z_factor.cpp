@@ -129,7 +129,7 @@ Result<ZFactorConditionsOutputs> zFactorReducedConditions(const ZFactorCondition
   }
   ZFactorConditionsOutputs out;
   out.reduced = true;
-  out.reducedTemperature = toSingle(units::rankine(in.temperatureF) / in.criticalTemperature);
+  out.reducedTemperature = toSingle(units::rankine(in.temperature) / in.criticalTemperature);
   out.reducedPressure = toSingle(static_cast<double>(in.pressure) / in.criticalPressure);
   return out;
 }
@@ -138,7 +138,8 @@ Result<ZFactorConditionsOutputs> zFactorConditionsStep(const ZFactorConditionsIn
   Result<ZFactorConditionsOutputs> reduced = zFactorReducedConditions(in);
   if (!reduced) return reduced;
   ZFactorConditionsOutputs out = reduced.value();
-  Result<ZSolve> z = zFactorStep({out.reducedTemperature, out.reducedPressure});
+  Result<ZSolve> z = zFactorStep({.reducedTemperature = out.reducedTemperature,
+                                  .reducedPressure = out.reducedPressure});
   out.solved = z.ok() || z.diagnostic().problem == Problem::notConverged;
   out.solve = z.value();
   if (!z) return {z.diagnostic(), out};

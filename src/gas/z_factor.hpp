@@ -5,7 +5,7 @@
 
 #include "input/diagnostic.hpp"
 #include "input/outcome.hpp"
-#include "input/working_variables.hpp"
+#include "input/stored_values.hpp"
 
 namespace marola {
 
@@ -94,7 +94,8 @@ std::optional<Diagnostic> solveZInto(Outputs& out, float pressure, double temper
   out.reduced = true;
   out.reducedTemperature = toSingle(temperatureR / criticalTemperature);
   out.reducedPressure = toSingle(static_cast<double>(pressure) / criticalPressure);
-  Result<ZSolve> z = zFactorStep({out.reducedTemperature, out.reducedPressure});
+  Result<ZSolve> z = zFactorStep({.reducedTemperature = out.reducedTemperature,
+                                  .reducedPressure = out.reducedPressure});
   out.solved = z.ok() || z.diagnostic().problem == Problem::notConverged;
   out.z = z.value();
   if (!z) return z.diagnostic();
@@ -105,7 +106,7 @@ std::optional<Diagnostic> solveZInto(Outputs& out, float pressure, double temper
 // Pr = P / Pc, then the solve.
 struct ZFactorConditionsInputs {
   float pressure = 0;             // psia
-  float temperatureF = 0;         // deg F
+  float temperature  = 0;         // deg F
   float criticalPressure = 0;     // psia
   float criticalTemperature = 0;  // deg R
 };

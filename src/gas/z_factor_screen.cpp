@@ -65,7 +65,7 @@ bool zfacPass(Session& s) {
   const int savedShowResults = s.showResults;
   s.errorFlag = 0;
 
-  const ZFactorInputs in{w.reducedTemperature, w.reducedPressure};
+  const ZFactorInputs in{.reducedTemperature = w.reducedTemperature, .reducedPressure = w.reducedPressure};
   if (const std::optional<Diagnostic> refused = checkZFactorRanges(in)) {
     reportDiagnostic(s, *refused);
     return true;
@@ -125,7 +125,7 @@ bool zFactorInputStep(Session& s) {
   WorkingVariables& w = s.work;
   const Result<ZFactorConditionsOutputs> r =
       zFactorReducedConditions({.pressure = w.pressure,
-                                .temperatureF = w.temperatureF,
+                                .temperature = w.temperatureF,
                                 .criticalPressure = w.criticalPressure,
                                 .criticalTemperature = w.criticalTemperature});
   if (!r) {

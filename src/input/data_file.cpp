@@ -59,11 +59,10 @@ static_assert(layoutIsWhole(), "lines A to K name each variable once and each sp
 // entries) has its item in lines A to K, so a load sets back what the form
 // showed.
 constexpr bool savesEveryCatalogueVariable() {
-  for (const QuantityInfo& q : kQuantities) {
-    if (q.variable == nullptr) continue;
+  for (const FormVariable& v : kFormVariables) {
     bool saved = false;
     for (const WorkSlot& slot : kWorkSlots) {
-      saved = saved || (slot.place == WorkSlot::Place::variable && slot.variable == q.variable);
+      saved = saved || (slot.place == WorkSlot::Place::variable && slot.variable == v.variable);
     }
     if (!saved) return false;
   }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <iterator>
 #include <initializer_list>
 
 #include "input/input_table.hpp"
@@ -20,19 +22,66 @@ struct FieldBinding {
   float WorkingVariables::*variable;
 };
 
-// The bindings come from the quantity catalogue: every quantity with a form
-// entry and a working variable, counted and filled at compile time.
-inline constexpr std::size_t kFieldBindingCount = [] {
-  std::size_t n = 0;
-  for (const QuantityInfo& q : kQuantities) n += (q.formField != 0 && q.variable != nullptr) ? 1 : 0;
-  return n;
-}();
+// The working variable each quantity of the form feeds (and a data-file
+// load sets it back from), in the order of the catalogue. The catalogue
+// itself knows nothing of the working variables: they are this program's,
+// not the library's.
+struct FormVariable {
+  Quantity quantity;
+  float WorkingVariables::*variable;
+};
+inline constexpr FormVariable kFormVariables[] = {
+    {Quantity::co2Fraction, &WorkingVariables::co2Fraction},
+    {Quantity::gasGravity, &WorkingVariables::gasGravity},
+    {Quantity::h2sFraction, &WorkingVariables::h2sFraction},
+    {Quantity::molecularWeight, &WorkingVariables::molecularWeight},
+    {Quantity::n2Fraction, &WorkingVariables::n2Fraction},
+    {Quantity::oilGravity, &WorkingVariables::oilGravity},
+    {Quantity::bubblePointPressure, &WorkingVariables::bubblePointPressure},
+    {Quantity::pressure, &WorkingVariables::pressure},
+    {Quantity::criticalPressure, &WorkingVariables::criticalPressure},
+    {Quantity::initialGasOilRatio, &WorkingVariables::initialGasOilRatio},
+    {Quantity::separatorPressure, &WorkingVariables::separatorPressure},
+    {Quantity::separatorTemperature, &WorkingVariables::separatorTemperature},
+    {Quantity::gasSaturation, &WorkingVariables::gasSaturation},
+    {Quantity::oilSaturation, &WorkingVariables::oilSaturation},
+    {Quantity::standardPressure, &WorkingVariables::standardPressure},
+    {Quantity::waterSaturation, &WorkingVariables::waterSaturation},
+    {Quantity::temperature, &WorkingVariables::temperatureF},
+    {Quantity::criticalTemperature, &WorkingVariables::criticalTemperature},
+    {Quantity::porosity, &WorkingVariables::porosity},
+    {Quantity::saltConcentration, &WorkingVariables::saltConcentration},
+    {Quantity::reducedDensity, &WorkingVariables::reducedDensity},
+};
+
+// Each names a quantity with a form entry, once.
+constexpr bool formVariablesAreWhole() {
+  for (std::size_t i = 0; i < std::size(kFormVariables); ++i) {
+    if (quantityInfo(kFormVariables[i].quantity).formField == 0 || kFormVariables[i].variable == nullptr) return false;
+    for (std::size_t j = 0; j < i; ++j) {
+      if (kFormVariables[j].quantity == kFormVariables[i].quantity) return false;
+      if (kFormVariables[j].variable == kFormVariables[i].variable) return false;
+    }
+  }
+  return true;
+}
+static_assert(formVariablesAreWhole(), "each form variable names a form entry's quantity once");
+
+// The working variable of a quantity, or nullptr for one without.
+constexpr float WorkingVariables::*formVariable(Quantity q) {
+  for (const FormVariable& v : kFormVariables) {
+    if (v.quantity == q) return v.variable;
+  }
+  return nullptr;
+}
+
+inline constexpr std::size_t kFieldBindingCount = std::size(kFormVariables);
 
 inline constexpr std::array<FieldBinding, kFieldBindingCount> kFieldBindings = [] {
   std::array<FieldBinding, kFieldBindingCount> bindings{};
   std::size_t n = 0;
-  for (const QuantityInfo& q : kQuantities) {
-    if (q.formField != 0 && q.variable != nullptr) bindings[n++] = FieldBinding{q.formField, q.variable};
+  for (const FormVariable& v : kFormVariables) {
+    bindings[n++] = FieldBinding{.field = quantityInfo(v.quantity).formField, .variable = v.variable};
   }
   return bindings;
 }();

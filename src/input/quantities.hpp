@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "input/units.hpp"
-#include "input/working_variables.hpp"
 
 namespace marola {
 
@@ -129,9 +128,6 @@ struct QuantityInfo {
   int formField;             // entry of the input table, 1 to 24; 0 for none
   std::string_view formLabel;  // the form's name of the entry, as printed
   std::string_view formUnit;   // the form's unit of the entry, as printed
-  // The working variable a form entry feeds (and a data-file load sets it
-  // back from); nullptr for none.
-  float WorkingVariables::*variable = nullptr;
 };
 
 inline constexpr std::size_t kQuantityCount = static_cast<std::size_t>(Quantity::rockCompressibility) + 1;
@@ -142,36 +138,36 @@ using Q = Quantity;
 // are exact, trailing spaces included: the form prints them as they stand.
 inline constexpr std::array<QuantityInfo, kQuantityCount> kQuantities = {{
     {Q::none, "", "", "", M::none, 0, "", ""},
-    {Q::co2Fraction, "CO2 mole fraction", "co2", "co2", M::none, 1, "CO2 ", "Mol frac", &WorkingVariables::co2Fraction},
-    {Q::gasGravity, "gas gravity", "gas_gravity", "gas-gravity", M::none, 2, "Gas grav. ", "sp. gr.", &WorkingVariables::gasGravity},
-    {Q::h2sFraction, "H2S mole fraction", "h2s", "h2s", M::none, 3, "H2S ", "Mol frac", &WorkingVariables::h2sFraction},
-    {Q::molecularWeight, "molecular weight", "molecular_weight", "molecular-weight", M::none, 4, "Mol. Wt.", "        ", &WorkingVariables::molecularWeight},
-    {Q::n2Fraction, "N2 mole fraction", "n2", "n2", M::none, 5, "N2  ", "Mol frac", &WorkingVariables::n2Fraction},
+    {Q::co2Fraction, "CO2 mole fraction", "co2", "co2", M::none, 1, "CO2 ", "Mol frac"},
+    {Q::gasGravity, "gas gravity", "gas_gravity", "gas-gravity", M::none, 2, "Gas grav. ", "sp. gr."},
+    {Q::h2sFraction, "H2S mole fraction", "h2s", "h2s", M::none, 3, "H2S ", "Mol frac"},
+    {Q::molecularWeight, "molecular weight", "molecular_weight", "molecular-weight", M::none, 4, "Mol. Wt.", "        "},
+    {Q::n2Fraction, "N2 mole fraction", "n2", "n2", M::none, 5, "N2  ", "Mol frac"},
     {Q::componentCount, "number of components", "component_count", "", M::none, 6, "Tot. # comps.", "        "},
-    {Q::oilGravity, "oil gravity", "oil_gravity", "oil-gravity", M::none, 7, "Oil grav. ", "API deg", &WorkingVariables::oilGravity},
+    {Q::oilGravity, "oil gravity", "oil_gravity", "oil-gravity", M::none, 7, "Oil grav. ", "API deg"},
     {Q::bubblePointPressure, "bubble-point pressure", "bubble_point_pressure", "bubble-point-pressure", M::pressure, 10,
-     "Bub. Pt. P", "psia    ", &WorkingVariables::bubblePointPressure},
-    {Q::pressure, "pressure", "pressure", "pressure", M::pressure, 11, "Pressure ", "psia    ", &WorkingVariables::pressure},
+     "Bub. Pt. P", "psia    "},
+    {Q::pressure, "pressure", "pressure", "pressure", M::pressure, 11, "Pressure ", "psia    "},
     {Q::criticalPressure, "critical pressure", "critical_pressure", "critical-pressure", M::pressure, 12, "Crit. P ",
-     "psia    ", &WorkingVariables::criticalPressure},
+     "psia    "},
     {Q::initialGasOilRatio, "initial gas/oil ratio", "initial_gas_oil_ratio", "initial-gas-oil-ratio", M::gasOilRatio,
-     13, "Init. Gas/Oil ", "scf/bbl ", &WorkingVariables::initialGasOilRatio},
+     13, "Init. Gas/Oil ", "scf/bbl "},
     {Q::separatorPressure, "separator pressure", "separator_pressure", "separator-pressure", M::pressure, 14, "Sep. P ",
-     "psia    ", &WorkingVariables::separatorPressure},
+     "psia    "},
     {Q::separatorTemperature, "separator temperature", "separator_temperature", "separator-temperature",
-     M::temperature, 15, "Sep. T ", "deg F ", &WorkingVariables::separatorTemperature},
-    {Q::gasSaturation, "gas saturation", "gas_saturation", "gas-saturation", M::percent, 16, "Gas Sat. ", "%       ", &WorkingVariables::gasSaturation},
-    {Q::oilSaturation, "oil saturation", "oil_saturation", "oil-saturation", M::percent, 17, "Oil Sat. ", "%       ", &WorkingVariables::oilSaturation},
+     M::temperature, 15, "Sep. T ", "deg F "},
+    {Q::gasSaturation, "gas saturation", "gas_saturation", "gas-saturation", M::percent, 16, "Gas Sat. ", "%       "},
+    {Q::oilSaturation, "oil saturation", "oil_saturation", "oil-saturation", M::percent, 17, "Oil Sat. ", "%       "},
     {Q::standardPressure, "standard pressure", "standard_pressure", "standard-pressure", M::pressure, 18, "Std. P ",
-     "psia    ", &WorkingVariables::standardPressure},
+     "psia    "},
     {Q::waterSaturation, "water saturation", "water_saturation", "water-saturation", M::percent, 19, "Water Sat. ",
-     "%       ", &WorkingVariables::waterSaturation},
-    {Q::temperature, "temperature", "temperature", "temperature", M::temperature, 20, "T    ", "deg F ", &WorkingVariables::temperatureF},
+     "%       "},
+    {Q::temperature, "temperature", "temperature", "temperature", M::temperature, 20, "T    ", "deg F "},
     {Q::criticalTemperature, "critical temperature", "critical_temperature", "critical-temperature",
-     M::absoluteTemperature, 21, "Crit. T ", "deg R ", &WorkingVariables::criticalTemperature},
-    {Q::porosity, "porosity", "porosity", "porosity", M::percent, 22, "Porosity ", "%       ", &WorkingVariables::porosity},
-    {Q::saltConcentration, "salt concentration", "salt", "salt", M::concentration, 23, "Salt concen. ", "ppm     ", &WorkingVariables::saltConcentration},
-    {Q::reducedDensity, "reduced density", "reduced_density", "", M::none, 24, "Red. density ", "       ", &WorkingVariables::reducedDensity},
+     M::absoluteTemperature, 21, "Crit. T ", "deg R "},
+    {Q::porosity, "porosity", "porosity", "porosity", M::percent, 22, "Porosity ", "%       "},
+    {Q::saltConcentration, "salt concentration", "salt", "salt", M::concentration, 23, "Salt concen. ", "ppm     "},
+    {Q::reducedDensity, "reduced density", "reduced_density", "", M::none, 24, "Red. density ", "       "},
     {Q::reducedTemperature, "reduced temperature", "tr", "", M::none, 0, "", ""},
     {Q::reducedPressure, "reduced pressure", "pr", "", M::none, 0, "", ""},
     {Q::molPercent, "mol %", "mol_percent", "", M::percent, 0, "", ""},

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "input/working_variables.hpp"
+#include "input/stored_values.hpp"
 
 namespace marola {
 

@@ -22,7 +22,7 @@ void printRockCompressibility(Session& s) {
 void rockCompressibilityCore(Session& s) {
   WorkingVariables& w = s.work;
   for (;;) {
-    const auto r = rockCompressibilityStep({w.porosity});
+    const auto r = rockCompressibilityStep({.porosity = w.porosity});
     if (r) {
       w.rockCompressibility = r->rockCompressibility;
       break;

@@ -34,13 +34,16 @@ struct Brine {
 };
 Result<Brine> brineWithoutRanges(float pressure, float temperatureF, float saltConcentration) {
   Brine b;
-  const auto salt = brineSaltStep({saltConcentration});
+  const auto salt = brineSaltStep({.saltConcentration = saltConcentration});
   if (!salt) return salt.diagnostic();
   b.saltWeightPercent = salt->saltWeightPercent;
-  const auto cw = pureWaterCompressibilityStep({pressure, temperatureF});
+  const auto cw = pureWaterCompressibilityStep({.pressure = pressure, .temperature = temperatureF});
   if (!cw) return cw.diagnostic();
   b.waterCompressibility = cw->waterCompressibility;
-  const auto cb = brineFactorStep({b.waterCompressibility, saltConcentration, b.saltWeightPercent, temperatureF});
+  const auto cb = brineFactorStep({.baseCompressibility = b.waterCompressibility,
+                                   .saltConcentration = saltConcentration,
+                                   .saltWeightPercent = b.saltWeightPercent,
+                                   .temperature = temperatureF});
   if (!cb) return cb.diagnostic();
   b.brineCompressibility = cb->brineCompressibility;
   return b;
@@ -116,16 +119,22 @@ Result<TotalCompressibilityTermsResult> totalCompressibilityOfTermsStep(const To
 Result<TotalCompressibilityResult> totalCompressibilityStep(const TotalCompressibilityInputs& in) {
   TotalCompressibilityResult r;
 
-  const auto saturations = normalizedSaturationsStep({in.gasSaturation, in.oilSaturation, in.waterSaturation});
+  const auto saturations = normalizedSaturationsStep({.gasSaturation = in.gasSaturation,
+                                                      .oilSaturation = in.oilSaturation,
+                                                      .waterSaturation = in.waterSaturation});
   if (!saturations) return saturations.diagnostic();
   r.saturations = *saturations;
 
-  const auto rock = rockCompressibilityStep({in.porosity});
+  const auto rock = rockCompressibilityStep({.porosity = in.porosity});
   if (!rock) return rock.diagnostic();
   r.rockCompressibility = rock->rockCompressibility;
 
-  const auto corrected = separatorCorrectionStep({in.separatorTemperature, in.separatorPressure, in.oilGravity,
-                                                  in.gasGravity, in.pressure, in.heldBubblePointPressure},
+  const auto corrected = separatorCorrectionStep({.separatorTemperature = in.separatorTemperature,
+                                                  .separatorPressure = in.separatorPressure,
+                                                  .oilGravity = in.oilGravity,
+                                                  .gasGravity = in.gasGravity,
+                                                  .pressure = in.pressure,
+                                                  .bubblePointPressure = in.heldBubblePointPressure},
                                                  OilRangeMode::plain);
   if (!corrected) return corrected.diagnostic();
   r.correctedGasGravity = corrected->correctedGasGravity;
@@ -136,14 +145,21 @@ Result<TotalCompressibilityResult> totalCompressibilityStep(const TotalCompressi
   r.waterCompressibility = brine->waterCompressibility;
   r.brineCompressibility = brine->brineCompressibility;
 
-  const auto pb = bubblePointFormulaStep({in.initialGasOilRatio, r.correctedGasGravity, in.oilGravity, in.temperature});
+  const auto pb = bubblePointFormulaStep({.initialGasOilRatio = in.initialGasOilRatio,
+                                          .correctedGasGravity = r.correctedGasGravity,
+                                          .oilGravity = in.oilGravity,
+                                          .temperature = in.temperature});
   if (!pb) return pb.diagnostic();
   r.bubblePoint = *pb;
   r.freeGas = r.bubblePoint.bubblePointPressure > in.pressure;
 
   if (!r.freeGas) {
     const auto co = undersaturatedCompressibilityStep(
-        {in.initialGasOilRatio, in.temperature, r.correctedGasGravity, in.oilGravity, in.pressure});
+        {.initialGasOilRatio = in.initialGasOilRatio,
+         .temperature = in.temperature,
+         .correctedGasGravity = r.correctedGasGravity,
+         .oilGravity = in.oilGravity,
+         .pressure = in.pressure});
     if (!co) return co.diagnostic();
     r.undersaturatedOilCompressibility = co->undersaturatedOilCompressibility;
     r.oilCompressibility = r.undersaturatedOilCompressibility;
@@ -161,25 +177,41 @@ Result<TotalCompressibilityResult> totalCompressibilityStep(const TotalCompressi
     const float criticalPressure = r.pseudoCritical.correctedCriticalPressure;
     const float criticalTemperature = r.pseudoCritical.correctedCriticalTemperature;
 
-    const auto bg = gasFvfStep({in.pressure, in.temperature, criticalPressure, criticalTemperature, 0});
+    const auto bg = gasFvfStep({.pressure = in.pressure,
+                                .temperature = in.temperature,
+                                .criticalPressure = criticalPressure,
+                                .criticalTemperature = criticalTemperature,
+                                .standardPressure = 0});
     if (!bg) return bg.diagnostic();
     r.gasFvf = *bg;
 
-    const auto co = saturatedCompressibilityStep({in.gasGravity, in.oilGravity, in.pressure, in.separatorPressure,
-                                                  in.separatorTemperature, in.temperature, r.gasFvf.gasFvf});
+    const auto co = saturatedCompressibilityStep({.gasGravity = in.gasGravity,
+                                                  .oilGravity = in.oilGravity,
+                                                  .pressure = in.pressure,
+                                                  .separatorPressure = in.separatorPressure,
+                                                  .separatorTemperature = in.separatorTemperature,
+                                                  .temperature = in.temperature,
+                                                  .gasFvf = r.gasFvf.gasFvf});
     if (!co) return co.diagnostic();
     r.oil = *co;
     r.oilCompressibility = r.oil.saturatedOilCompressibility;
 
-    const auto cg = gasCompressibilityStep({in.pressure, in.temperature, criticalPressure, criticalTemperature});
+    const auto cg = gasCompressibilityStep({.pressure = in.pressure,
+                                            .temperature = in.temperature,
+                                            .criticalPressure = criticalPressure,
+                                            .criticalTemperature = criticalTemperature});
     if (!cg) return cg.diagnostic();
     r.gas = *cg;
   }
 
-  const auto ct = totalCompressibilityOfTermsStep({r.freeGas, r.gas.gasCompressibility, r.saturations.gasFraction,
-                                                   r.oilCompressibility, r.saturations.oilFraction,
-                                                   r.brineCompressibility, r.saturations.waterFraction,
-                                                   r.rockCompressibility});
+  const auto ct = totalCompressibilityOfTermsStep({.freeGas = r.freeGas,
+                                                   .gasCompressibility = r.gas.gasCompressibility,
+                                                   .gasFraction = r.saturations.gasFraction,
+                                                   .oilCompressibility = r.oilCompressibility,
+                                                   .oilFraction = r.saturations.oilFraction,
+                                                   .waterCompressibility = r.brineCompressibility,
+                                                   .waterFraction = r.saturations.waterFraction,
+                                                   .rockCompressibility = r.rockCompressibility});
   if (!ct) return ct.diagnostic();
   r.totalCompressibility = ct->totalCompressibility;
   return r;

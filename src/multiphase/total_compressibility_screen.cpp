@@ -70,14 +70,14 @@ bool computeTotalCompressibility(Session& s) {
   // Brine: the salt content on this option's range, then cw and the brine
   // factor without the water ranges.
   s.waterOption = kBrineOption;
-  const auto salt = brineSaltStep({w.saltConcentration});
+  const auto salt = brineSaltStep({.saltConcentration = w.saltConcentration});
   if (!salt) {
     showWaterRangeMessage(s, salt.diagnostic());
     return false;
   }
   w.saltWeightPercent = salt->saltWeightPercent;
   s.showResults = 0;
-  const auto cw = pureWaterCompressibilityStep({w.pressure, w.temperatureF});
+  const auto cw = pureWaterCompressibilityStep({.pressure = w.pressure, .temperature = w.temperatureF});
   if (!cw) {
     reportDiagnostic(s, cw.diagnostic());
     return false;
@@ -85,7 +85,10 @@ bool computeTotalCompressibility(Session& s) {
   w.waterCompressibility = cw->waterCompressibility;
   w.brineBaseCompressibility = w.waterCompressibility;
   const auto cb =
-      brineFactorStep({w.brineBaseCompressibility, w.saltConcentration, w.saltWeightPercent, w.temperatureF});
+      brineFactorStep({.baseCompressibility = w.brineBaseCompressibility,
+                       .saltConcentration = w.saltConcentration,
+                       .saltWeightPercent = w.saltWeightPercent,
+                       .temperature = w.temperatureF});
   if (!cb) {
     reportDiagnostic(s, cb.diagnostic());
     return false;
@@ -150,7 +153,9 @@ void totalCompressibilityScreen(Session& s) {
   c.endLine();
   c.printLine("     C o m p u t i n g ... ");
 
-  const auto saturations = normalizedSaturationsStep({w.gasSaturation, w.oilSaturation, w.waterSaturation});
+  const auto saturations = normalizedSaturationsStep({.gasSaturation = w.gasSaturation,
+                                                      .oilSaturation = w.oilSaturation,
+                                                      .waterSaturation = w.waterSaturation});
   w.saturationSum = saturations.value().saturationSum;  // also after a refusal
   if (!saturations) {
     reportRefusal(s, saturations.diagnostic());

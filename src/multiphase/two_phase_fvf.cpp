@@ -52,45 +52,64 @@ Result<CompressedTwoPhaseFvfResult> compressedTwoPhaseFvfStep(const CompressedTw
 Result<TwoPhaseFvfResult> twoPhaseFvfStep(const TwoPhaseFvfInputs& in) {
   TwoPhaseFvfResult r;
 
-  const auto pb = bubblePointStep({in.gasGravity, in.oilGravity, in.separatorPressure, in.separatorTemperature,
-                                   in.temperature, in.initialGasOilRatio});
+  const auto pb = bubblePointStep(bubblePointInputsOf(in));
   if (!pb) return pb.diagnostic();
   r.bubblePoint = *pb;
   const float bubblePointPressure = r.bubblePoint.bubblePointPressure;
 
   if (auto d = twoPhasePressureRangeCheck(in.pressure)) return std::move(*d);
-  r.aboveBubblePoint = bubblePointPressure < in.pressure;
+  const OilFvfBranch branch = oilFvfBranch(in.pressure, bubblePointPressure);
+  r.aboveBubblePoint = branch.aboveBubblePoint;
   if (r.aboveBubblePoint) {
     if (auto d = undersaturatedRangeCheck(in.gasGravity, in.pressure)) return std::move(*d);
   }
 
   // The saturated part at the smaller of P and Pb; Bg at the pressure asked
   // for on both sides.
-  const float saturatedPressure = r.aboveBubblePoint ? bubblePointPressure : in.pressure;
-  const auto oil = oilFvfStep({in.gasGravity, in.oilGravity, bubblePointPressure, saturatedPressure,
-                               in.separatorPressure, in.separatorTemperature, in.temperature, in.initialGasOilRatio});
+  const float saturatedPressure = branch.saturatedPressure;
+  const auto oil = oilFvfStep({.gasGravity = in.gasGravity,
+                               .oilGravity = in.oilGravity,
+                               .bubblePointPressure = bubblePointPressure,
+                               .pressure = saturatedPressure,
+                               .separatorPressure = in.separatorPressure,
+                               .separatorTemperature = in.separatorTemperature,
+                               .temperature = in.temperature,
+                               .initialGasOilRatio = in.initialGasOilRatio});
   if (!oil) return oil.diagnostic();
   r.oil = *oil;
 
-  const auto gas = gasFvfStep({in.pressure, in.temperature, in.criticalPressure, in.criticalTemperature,
-                               in.standardPressure});
+  const auto gas = gasFvfStep({.pressure = in.pressure,
+                               .temperature = in.temperature,
+                               .criticalPressure = in.criticalPressure,
+                               .criticalTemperature = in.criticalTemperature,
+                               .standardPressure = in.standardPressure});
   if (!gas) return gas.diagnostic();
   r.gas = *gas;
   r.gasFvfBbl = gasFvfInBarrels(r.gas.gasFvf);
 
   const auto bt =
-      saturatedTwoPhaseFvfStep({r.gasFvfBbl, in.initialGasOilRatio, r.oil.solutionGasOilRatio, r.oil.saturatedOilFvf});
+      saturatedTwoPhaseFvfStep({.gasFvfBbl = r.gasFvfBbl,
+                                .initialGasOilRatio = in.initialGasOilRatio,
+                                .solutionGasOilRatio = r.oil.solutionGasOilRatio,
+                                .saturatedOilFvf = r.oil.saturatedOilFvf});
   if (!bt) return bt.diagnostic();
   r.twoPhaseFvf = bt->twoPhaseFvf;
   if (!r.aboveBubblePoint) return r;
 
   const auto co = undersaturatedCompressibilityStep(
-      {in.initialGasOilRatio, in.temperature, r.oil.correctedGasGravity, in.oilGravity, in.pressure});
+      {.initialGasOilRatio = in.initialGasOilRatio,
+       .temperature = in.temperature,
+       .correctedGasGravity = r.oil.correctedGasGravity,
+       .oilGravity = in.oilGravity,
+       .pressure = in.pressure});
   if (!co) return co.diagnostic();
   r.undersaturatedOilCompressibility = co->undersaturatedOilCompressibility;
 
   const auto above =
-      compressedTwoPhaseFvfStep({r.twoPhaseFvf, r.undersaturatedOilCompressibility, bubblePointPressure, in.pressure});
+      compressedTwoPhaseFvfStep({.bubblePointTwoPhaseFvf = r.twoPhaseFvf,
+                                 .undersaturatedOilCompressibility = r.undersaturatedOilCompressibility,
+                                 .bubblePointPressure = bubblePointPressure,
+                                 .pressure = in.pressure});
   if (!above) return above.diagnostic();
   r.twoPhaseFvfAbove = above->twoPhaseFvfAbove;
   return r;

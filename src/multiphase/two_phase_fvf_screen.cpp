@@ -54,7 +54,10 @@ bool saturatedPart(Session& s, int printFlag) {
   w.gasFvfBbl = gasFvfInBarrels(w.gasFvf);
 
   const auto bt =
-      saturatedTwoPhaseFvfStep({w.gasFvfBbl, w.initialGasOilRatio, w.solutionGasOilRatio, w.saturatedOilFvf});
+      saturatedTwoPhaseFvfStep({.gasFvfBbl = w.gasFvfBbl,
+                                .initialGasOilRatio = w.initialGasOilRatio,
+                                .solutionGasOilRatio = w.solutionGasOilRatio,
+                                .saturatedOilFvf = w.saturatedOilFvf});
   if (!bt) {
     reportDiagnostic(s, bt.diagnostic());  // the message, then the part's wait
     return false;
@@ -94,7 +97,10 @@ void twoPhaseFvfScreen(Session& s) {
   if (!undersaturatedCompressibilityCore(s)) return;
 
   const auto bt = compressedTwoPhaseFvfStep(
-      {w.twoPhaseFvf, w.undersaturatedOilCompressibility, w.bubblePointPressure, w.pressure});
+      {.bubblePointTwoPhaseFvf = w.twoPhaseFvf,
+       .undersaturatedOilCompressibility = w.undersaturatedOilCompressibility,
+       .bubblePointPressure = w.bubblePointPressure,
+       .pressure = w.pressure});
   if (!bt) {
     reportDiagnostic(s, bt.diagnostic());
     return;

@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
+#include "input/stored_values.hpp"
 #include "input/units.hpp"
-#include "input/working_variables.hpp"
 
 namespace marola {
 
@@ -108,11 +108,19 @@ Result<BubblePointFormulaResult> bubblePointFormulaStep(const BubblePointFormula
 
 Result<BubblePointStepResult> bubblePointStep(const BubblePointInputs& in) {
   // The bubble-point ranges test no pressure.
-  const OilRangeInputs ranges{in.separatorTemperature, in.separatorPressure, in.oilGravity, in.gasGravity, 0, 0};
+  const OilRangeInputs ranges{.separatorTemperature = in.separatorTemperature,
+                              .separatorPressure = in.separatorPressure,
+                              .oilGravity = in.oilGravity,
+                              .gasGravity = in.gasGravity,
+                              .pressure = 0,
+                              .bubblePointPressure = 0};
   const auto corrected = separatorCorrectionStep(ranges, OilRangeMode::bubblePoint);
   if (!corrected) return corrected.diagnostic();
   const auto pb = bubblePointFormulaStep(
-      {in.initialGasOilRatio, corrected->correctedGasGravity, in.oilGravity, in.temperature});
+      {.initialGasOilRatio = in.initialGasOilRatio,
+       .correctedGasGravity = corrected->correctedGasGravity,
+       .oilGravity = in.oilGravity,
+       .temperature = in.temperature});
   if (!pb) return pb.diagnostic();
   return BubblePointStepResult{corrected->correctedGasGravity, pb->temperatureR, pb->bubblePointPressure};
 }
@@ -120,8 +128,12 @@ Result<BubblePointStepResult> bubblePointStep(const BubblePointInputs& in) {
 Result<GasOilRatioStepResult> gasOilRatioStep(const GasOilRatioInputs& in) {
   const float temperatureR = rankineTemperature(in.temperature);
   // The bubble point plays no part in this mode.
-  const OilRangeInputs ranges{in.separatorTemperature, in.separatorPressure, in.oilGravity,
-                              in.gasGravity,           in.pressure,          0};
+  const OilRangeInputs ranges{.separatorTemperature = in.separatorTemperature,
+                              .separatorPressure = in.separatorPressure,
+                              .oilGravity = in.oilGravity,
+                              .gasGravity = in.gasGravity,
+                              .pressure = in.pressure,
+                              .bubblePointPressure = 0};
   if (auto d = oilCorrelationRangeCheck(ranges, OilRangeMode::gasOilRatio)) return std::move(*d);
   if (auto d = checkRange(kBubblePointFormulaRanges[3], in.temperature)) return std::move(*d);
   const float corrected =

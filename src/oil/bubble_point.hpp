@@ -160,6 +160,28 @@ struct GasOilRatioStepResult {
 };
 Result<GasOilRatioStepResult> gasOilRatioStep(const GasOilRatioInputs& in);
 
+// The gas/oil-ratio step's inputs at `pressure`, and the bubble-point
+// step's, by name from the inputs of a step that holds the oil's gravities,
+// separator, temperature (and initial gas/oil ratio).
+template <typename In>
+constexpr GasOilRatioInputs gasOilRatioInputsOf(const In& in, float pressure) {
+  return {.gasGravity = in.gasGravity,
+          .oilGravity = in.oilGravity,
+          .pressure = pressure,
+          .separatorPressure = in.separatorPressure,
+          .separatorTemperature = in.separatorTemperature,
+          .temperature = in.temperature};
+}
+template <typename In>
+constexpr BubblePointInputs bubblePointInputsOf(const In& in) {
+  return {.gasGravity = in.gasGravity,
+          .oilGravity = in.oilGravity,
+          .separatorPressure = in.separatorPressure,
+          .separatorTemperature = in.separatorTemperature,
+          .temperature = in.temperature,
+          .initialGasOilRatio = in.initialGasOilRatio};
+}
+
 // gasOilRatioStep for a step that goes on from Rs (the oil compressibility
 // and viscosities below the bubble point): its values into the members
 // temperatureR, correctedGasGravity, solutionGasOilRatio and

@@ -96,7 +96,10 @@ bool bubblePointCore(Session& s) {
 
 bool bubblePointFormula(Session& s) {
   WorkingVariables& w = s.work;
-  const auto r = bubblePointFormulaStep({w.initialGasOilRatio, w.correctedGasGravity, w.oilGravity, w.temperatureF});
+  const auto r = bubblePointFormulaStep({.initialGasOilRatio = w.initialGasOilRatio,
+                                         .correctedGasGravity = w.correctedGasGravity,
+                                         .oilGravity = w.oilGravity,
+                                         .temperature = w.temperatureF});
   s.showResults = s.bubblePointShowResults;
   if (!r) {
     reportOilRefusal(s, r.diagnostic());
@@ -116,8 +119,12 @@ bool gasOilRatioCore(Session& s) {
   s.errorFlag = 0;
   s.rangeCheckMode = range_mode::plain;
   const auto r =
-      gasOilRatioStep({w.gasGravity, w.oilGravity, w.pressure, w.separatorPressure, w.separatorTemperature,
-                       w.temperatureF});
+      gasOilRatioStep({.gasGravity = w.gasGravity,
+                       .oilGravity = w.oilGravity,
+                       .pressure = w.pressure,
+                       .separatorPressure = w.separatorPressure,
+                       .separatorTemperature = w.separatorTemperature,
+                       .temperature = w.temperatureF});
   if (!r) {
     reportOilRefusal(s, r.diagnostic());
     return false;

@@ -4,7 +4,7 @@
 
 #include "gas/gas_fvf.hpp"
 #include "gas/pseudo_critical.hpp"
-#include "input/working_variables.hpp"
+#include "input/stored_values.hpp"
 #include "oil/bubble_point.hpp"
 #include "oil/oil_fvf.hpp"
 #include "oil/range_checks.hpp"
@@ -66,8 +66,7 @@ Result<SaturatedCompressibilityResult> saturatedCompressibilityStep(const Satura
   SaturatedCompressibilityResult r;
   r.gasFvfBbl = gasFvfInBarrels(in.gasFvf);
 
-  if (auto d = gasOilRatioInto(r, {in.gasGravity, in.oilGravity, in.pressure, in.separatorPressure,
-                                   in.separatorTemperature, in.temperature})) {
+  if (auto d = gasOilRatioInto(r, gasOilRatioInputsOf(in, in.pressure))) {
     return std::move(*d);
   }
 
@@ -76,7 +75,10 @@ Result<SaturatedCompressibilityResult> saturatedCompressibilityStep(const Satura
   r.oilFvfRsSlope = slope.slope;
 
   // Bo at this pressure (below the bubble point) from the same Rs.
-  const auto bo = saturatedOilFvfStep({r.solutionGasOilRatio, in.temperature, in.oilGravity, r.correctedGasGravity});
+  const auto bo = saturatedOilFvfStep({.solutionGasOilRatio = r.solutionGasOilRatio,
+                                       .temperature = in.temperature,
+                                       .oilGravity = in.oilGravity,
+                                       .correctedGasGravity = r.correctedGasGravity});
   if (!bo) return bo.diagnostic();
   r.saturatedOilFvf = bo->saturatedOilFvf;
 
@@ -95,8 +97,12 @@ Result<SaturatedCompressibilityResult> saturatedCompressibilityStep(const Satura
 
 Result<OilCompressibilityStepResult> oilCompressibilityStep(const OilCompressibilityInputs& in) {
   OilCompressibilityStepResult r;
-  const auto corrected = separatorCorrectionStep({in.separatorTemperature, in.separatorPressure, in.oilGravity,
-                                                  in.gasGravity, in.pressure, in.bubblePointPressure},
+  const auto corrected = separatorCorrectionStep({.separatorTemperature = in.separatorTemperature,
+                                                  .separatorPressure = in.separatorPressure,
+                                                  .oilGravity = in.oilGravity,
+                                                  .gasGravity = in.gasGravity,
+                                                  .pressure = in.pressure,
+                                                  .bubblePointPressure = in.bubblePointPressure},
                                                  OilRangeMode::plain);
   if (!corrected) return corrected.diagnostic();
   r.correctedGasGravity = corrected->correctedGasGravity;
@@ -105,7 +111,11 @@ Result<OilCompressibilityStepResult> oilCompressibilityStep(const OilCompressibi
   r.belowBubblePoint = in.bubblePointPressure > in.pressure;
   if (!r.belowBubblePoint) {
     const auto co = undersaturatedCompressibilityStep(
-        {in.initialGasOilRatio, in.temperature, r.correctedGasGravity, in.oilGravity, in.pressure});
+        {.initialGasOilRatio = in.initialGasOilRatio,
+         .temperature = in.temperature,
+         .correctedGasGravity = r.correctedGasGravity,
+         .oilGravity = in.oilGravity,
+         .pressure = in.pressure});
     if (!co) return co.diagnostic();
     r.undersaturatedOilCompressibility = co->undersaturatedOilCompressibility;
     r.oilCompressibility = r.undersaturatedOilCompressibility;
@@ -114,17 +124,30 @@ Result<OilCompressibilityStepResult> oilCompressibilityStep(const OilCompressibi
 
   // Below it: the gas the oil releases, then co.
   const auto critical =
-      pseudoCriticalStep({in.gasGravity, in.co2Fraction, in.h2sFraction, in.n2Fraction, GasCorrelation::condensate});
+      pseudoCriticalStep({.gasGravity = in.gasGravity,
+                          .co2Fraction = in.co2Fraction,
+                          .h2sFraction = in.h2sFraction,
+                          .n2Fraction = in.n2Fraction,
+                          .correlation = GasCorrelation::condensate});
   if (!critical) return critical.diagnostic();
   r.criticalPressure = critical->correctedCriticalPressure;
   r.criticalTemperature = critical->correctedCriticalTemperature;
-  const auto bg = gasFvfStep({in.pressure, in.temperature, r.criticalPressure, r.criticalTemperature, 0});
+  const auto bg = gasFvfStep({.pressure = in.pressure,
+                              .temperature = in.temperature,
+                              .criticalPressure = r.criticalPressure,
+                              .criticalTemperature = r.criticalTemperature,
+                              .standardPressure = 0});
   if (!bg) return bg.diagnostic();
   r.zFactor = bg->z.zFactor;
   r.gasFvf = bg->gasFvf;
   const auto co = saturatedCompressibilityStep(
-      {in.gasGravity, in.oilGravity, in.pressure, in.separatorPressure, in.separatorTemperature, in.temperature,
-       r.gasFvf});
+      {.gasGravity = in.gasGravity,
+       .oilGravity = in.oilGravity,
+       .pressure = in.pressure,
+       .separatorPressure = in.separatorPressure,
+       .separatorTemperature = in.separatorTemperature,
+       .temperature = in.temperature,
+       .gasFvf = r.gasFvf});
   if (!co) return co.diagnostic();
   r.saturated = *co;
   r.oilCompressibility = co->saturatedOilCompressibility;

@@ -76,8 +76,13 @@ bool saturatedSteps(Session& s) {
 
   // The oil's part; its range check is the gas/oil ratio's.
   s.propertyNumber = kGasOilRatioProperty;
-  const auto r = saturatedCompressibilityStep({w.gasGravity, w.oilGravity, w.pressure, w.separatorPressure,
-                                               w.separatorTemperature, w.temperatureF, w.gasFvf});
+  const auto r = saturatedCompressibilityStep({.gasGravity = w.gasGravity,
+                                               .oilGravity = w.oilGravity,
+                                               .pressure = w.pressure,
+                                               .separatorPressure = w.separatorPressure,
+                                               .separatorTemperature = w.separatorTemperature,
+                                               .temperature = w.temperatureF,
+                                               .gasFvf = w.gasFvf});
   if (!r) {
     reportOilRefusal(s, r.diagnostic());
     return false;
@@ -97,7 +102,11 @@ bool saturatedSteps(Session& s) {
 bool undersaturatedCompressibilityCore(Session& s) {
   WorkingVariables& w = s.work;
   const auto r = undersaturatedCompressibilityStep(
-      {w.initialGasOilRatio, w.temperatureF, w.correctedGasGravity, w.oilGravity, w.pressure});
+      {.initialGasOilRatio = w.initialGasOilRatio,
+       .temperature = w.temperatureF,
+       .correctedGasGravity = w.correctedGasGravity,
+       .oilGravity = w.oilGravity,
+       .pressure = w.pressure});
   if (!r) {
     reportDiagnostic(s, r.diagnostic());
     return false;

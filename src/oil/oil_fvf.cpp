@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "input/working_variables.hpp"
+#include "input/stored_values.hpp"
 #include "oil/bubble_point.hpp"
 #include "oil/oil_compressibility.hpp"
 #include "oil/range_checks.hpp"
@@ -72,7 +72,11 @@ Result<SaturatedOilFvfStepResult> saturatedOilFvfStep(const SaturatedOilFvfInput
 Result<CompressedOilFvfResult> compressedOilFvfStep(const CompressedOilFvfInputs& in) {
   if (auto d = undersaturatedPressureRangeCheck(in.pressure)) return std::move(*d);
   const auto co = undersaturatedCompressibilityStep(
-      {in.initialGasOilRatio, in.temperature, in.correctedGasGravity, in.oilGravity, in.pressure});
+      {.initialGasOilRatio = in.initialGasOilRatio,
+       .temperature = in.temperature,
+       .correctedGasGravity = in.correctedGasGravity,
+       .oilGravity = in.oilGravity,
+       .pressure = in.pressure});
   if (!co) return co.diagnostic();
   const UndersaturatedOilFvfResult bo = undersaturatedOilFvf(
       in.bubblePointOilFvf, co->undersaturatedOilCompressibility, in.bubblePointPressure, in.pressure);
@@ -83,18 +87,21 @@ Result<CompressedOilFvfResult> compressedOilFvfStep(const CompressedOilFvfInputs
 Result<OilFvfStepResult> oilFvfStep(const OilFvfInputs& in) {
   OilFvfStepResult r;
   // The saturated correlation is evaluated at most at the bubble point.
-  r.aboveBubblePoint = in.bubblePointPressure < in.pressure;
-  const float pressure = r.aboveBubblePoint ? in.bubblePointPressure : in.pressure;
+  const OilFvfBranch branch = oilFvfBranch(in.pressure, in.bubblePointPressure);
+  r.aboveBubblePoint = branch.aboveBubblePoint;
+  const float pressure = branch.saturatedPressure;
 
   // At most at the bubble point the full check in plain mode picks the
   // ranges of the gas/oil-ratio mode (never the undersaturated ones), so the
   // gas/oil-ratio step's check is the option's check.
-  if (auto d = gasOilRatioInto(r, {in.gasGravity, in.oilGravity, pressure, in.separatorPressure,
-                                   in.separatorTemperature, in.temperature})) {
+  if (auto d = gasOilRatioInto(r, gasOilRatioInputsOf(in, pressure))) {
     return std::move(*d);
   }
 
-  const auto bo = saturatedOilFvfStep({r.solutionGasOilRatio, in.temperature, in.oilGravity, r.correctedGasGravity});
+  const auto bo = saturatedOilFvfStep({.solutionGasOilRatio = r.solutionGasOilRatio,
+                                       .temperature = in.temperature,
+                                       .oilGravity = in.oilGravity,
+                                       .correctedGasGravity = r.correctedGasGravity});
   if (!bo) return bo.diagnostic();
   r.saturatedOilFvf = bo->saturatedOilFvf;
   if (!r.aboveBubblePoint) {
@@ -104,9 +111,13 @@ Result<OilFvfStepResult> oilFvfStep(const OilFvfInputs& in) {
 
   // Above the bubble point: compress the oil from its bubble-point volume.
   r.bubblePointOilFvf = r.saturatedOilFvf;
-  const auto compressed = compressedOilFvfStep({in.pressure, in.bubblePointPressure, r.bubblePointOilFvf,
-                                                in.initialGasOilRatio, in.temperature, r.correctedGasGravity,
-                                                in.oilGravity});
+  const auto compressed = compressedOilFvfStep({.pressure = in.pressure,
+                                                .bubblePointPressure = in.bubblePointPressure,
+                                                .bubblePointOilFvf = r.bubblePointOilFvf,
+                                                .initialGasOilRatio = in.initialGasOilRatio,
+                                                .temperature = in.temperature,
+                                                .correctedGasGravity = r.correctedGasGravity,
+                                                .oilGravity = in.oilGravity});
   if (!compressed) return compressed.diagnostic();
   r.undersaturatedOilCompressibility = compressed->undersaturatedOilCompressibility;
   r.oilFvf = compressed->oilFvf;

@@ -83,6 +83,19 @@ struct CompressedOilFvfResult {
 };
 Result<CompressedOilFvfResult> compressedOilFvfStep(const CompressedOilFvfInputs& in);
 
+// Where option 7 evaluates the saturated correlation: at `pressure`, or at
+// the bubble point when `pressure` is above it (then the oil is compressed
+// from there). The step and the screen, which asks for the initial gas/oil
+// ratio in between, both take it from here.
+struct OilFvfBranch {
+  bool aboveBubblePoint = false;
+  float saturatedPressure = 0;  // psia
+};
+constexpr OilFvfBranch oilFvfBranch(float pressure, float bubblePointPressure) {
+  const bool above = bubblePointPressure < pressure;
+  return {.aboveBubblePoint = above, .saturatedPressure = above ? bubblePointPressure : pressure};
+}
+
 // Option 7: Bo at `pressure`. The saturated correlation at the smaller of
 // `pressure` and the bubble point: the full range check there (plain mode),
 // the corrected gravity, Rs and dRs/dP (the gas/oil-ratio step), Bo. At or

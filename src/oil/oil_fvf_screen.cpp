@@ -51,8 +51,13 @@ void printFinalBlock(Session& s) {
 bool compressedOilFvfCore(Session& s) {
   WorkingVariables& w = s.work;
   s.propertyNumber = kOilFvfProperty;
-  const auto r = compressedOilFvfStep({w.pressure, w.bubblePointPressure, w.bubblePointOilFvf, w.initialGasOilRatio,
-                                       w.temperatureF, w.correctedGasGravity, w.oilGravity});
+  const auto r = compressedOilFvfStep({.pressure = w.pressure,
+                                       .bubblePointPressure = w.bubblePointPressure,
+                                       .bubblePointOilFvf = w.bubblePointOilFvf,
+                                       .initialGasOilRatio = w.initialGasOilRatio,
+                                       .temperature = w.temperatureF,
+                                       .correctedGasGravity = w.correctedGasGravity,
+                                       .oilGravity = w.oilGravity});
   if (!r) {
     reportOilRefusal(s, r.diagnostic());
     return false;
@@ -69,14 +74,18 @@ bool oilFvfCore(Session& s) {
   const float askedPressure = w.pressure;
 
   // The saturated correlation is evaluated at most at the bubble point.
-  const bool aboveBubblePoint = w.bubblePointPressure < askedPressure;
-  if (aboveBubblePoint) w.pressure = w.bubblePointPressure;
+  const OilFvfBranch branch = oilFvfBranch(askedPressure, w.bubblePointPressure);
+  const bool aboveBubblePoint = branch.aboveBubblePoint;
+  w.pressure = branch.saturatedPressure;
 
   s.propertyNumber = kOilFvfProperty;
   if (!separatorCorrectionChecked(s)) return false;
   if (!gasOilRatioCore(s)) return false;
 
-  const auto bo = saturatedOilFvfStep({w.solutionGasOilRatio, w.temperatureF, w.oilGravity, w.correctedGasGravity});
+  const auto bo = saturatedOilFvfStep({.solutionGasOilRatio = w.solutionGasOilRatio,
+                                       .temperature = w.temperatureF,
+                                       .oilGravity = w.oilGravity,
+                                       .correctedGasGravity = w.correctedGasGravity});
   if (!bo) {
     reportDiagnostic(s, bo.diagnostic());
     return false;

@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "input/working_variables.hpp"
+#include "input/stored_values.hpp"
 #include "oil/bubble_point.hpp"
 #include "oil/range_checks.hpp"
 
@@ -130,21 +130,25 @@ Result<LiveOilViscosityStepResult> liveOilViscosityStep(const LiveOilViscosityIn
 
 Result<SaturatedOilViscosityResult> saturatedOilViscosityStep(const SaturatedOilViscosityInputs& in) {
   SaturatedOilViscosityResult r;
-  const auto dead = deadOilViscosityStep({in.oilGravity, in.temperature});
+  const auto dead = deadOilViscosityStep({.oilGravity = in.oilGravity, .temperature = in.temperature});
   if (!dead) return dead.diagnostic();
   r.deadOilViscosity = dead->deadOilViscosity;
 
-  if (auto d = gasOilRatioInto(r, {in.gasGravity, in.oilGravity, in.pressure, in.separatorPressure,
-                                   in.separatorTemperature, in.temperature})) {
+  if (auto d = gasOilRatioInto(r, gasOilRatioInputsOf(in, in.pressure))) {
     return std::move(*d);
   }
 
-  if (auto d = saturatedViscosityRangeCheck({in.separatorTemperature, in.separatorPressure, in.pressure,
-                                             in.bubblePointPressure, in.oilGravity, r.solutionGasOilRatio,
-                                             in.temperature})) {
+  if (auto d = saturatedViscosityRangeCheck({.separatorTemperature = in.separatorTemperature,
+                                             .separatorPressure = in.separatorPressure,
+                                             .pressure = in.pressure,
+                                             .bubblePointPressure = in.bubblePointPressure,
+                                             .oilGravity = in.oilGravity,
+                                             .solutionGasOilRatio = r.solutionGasOilRatio,
+                                             .temperature = in.temperature})) {
     return std::move(*d);
   }
-  const auto live = liveOilViscosityStep({r.solutionGasOilRatio, r.deadOilViscosity});
+  const auto live = liveOilViscosityStep({.solutionGasOilRatio = r.solutionGasOilRatio,
+                                          .deadOilViscosity = r.deadOilViscosity});
   if (!live) return live.diagnostic();
   r.liveOilViscosity = live->liveOilViscosity;
   return r;
@@ -169,7 +173,8 @@ Result<UndersaturatedOilViscosityResult> undersaturatedOilViscosityStep(const Un
   if (auto d = aboveBubblePointCheck(in.pressure, in.bubblePointPressure)) return std::move(*d);
   if (auto d = undersaturatedViscosityRangeCheck(in.oilGravity, in.gasGravity, in.pressure)) return std::move(*d);
   UndersaturatedOilViscosityResult r;
-  const auto dead = deadOilViscosityStep({in.oilGravity, in.temperature}, DeadOilChecks::gravityOnly);
+  const auto dead = deadOilViscosityStep({.oilGravity = in.oilGravity,
+                                          .temperature = in.temperature}, DeadOilChecks::gravityOnly);
   if (!dead) return dead.diagnostic();
   r.deadOilViscosity = dead->deadOilViscosity;
   const auto mu =
@@ -214,18 +219,21 @@ Result<LiveOilViscosityStepResult> saturatedViscosityOfDeadOilStep(const Saturat
 Result<OilViscosityAboveBubblePointResult> oilViscosityAboveBubblePointStep(
     const OilViscosityAboveBubblePointInputs& in) {
   OilViscosityAboveBubblePointResult r;
-  if (auto d = gasOilRatioInto(r, {in.gasGravity, in.oilGravity, in.pressure, in.separatorPressure,
-                                   in.separatorTemperature, in.temperature})) {
+  if (auto d = gasOilRatioInto(r, gasOilRatioInputsOf(in, in.pressure))) {
     return std::move(*d);
   }
 
-  const auto pb = bubblePointStep({in.gasGravity, in.oilGravity, in.separatorPressure, in.separatorTemperature,
-                                   in.temperature, in.initialGasOilRatio});
+  const auto pb = bubblePointStep(bubblePointInputsOf(in));
   if (!pb) return pb.diagnostic();
   r.bubblePointPressure = pb->bubblePointPressure;
 
   const auto mu = undersaturatedOilViscosityStep(
-      {in.oilGravity, in.gasGravity, in.temperature, in.pressure, r.bubblePointPressure, in.initialGasOilRatio});
+      {.oilGravity = in.oilGravity,
+       .gasGravity = in.gasGravity,
+       .temperature = in.temperature,
+       .pressure = in.pressure,
+       .bubblePointPressure = r.bubblePointPressure,
+       .initialGasOilRatio = in.initialGasOilRatio});
   if (!mu) return mu.diagnostic();
   r.deadOilViscosity = mu->deadOilViscosity;
   r.liveOilViscosity = mu->liveOilViscosity;

@@ -57,7 +57,7 @@ ViscosityNext reportViscosityRefusal(Session& s, const Diagnostic& d) {
 ViscosityNext deadOilStep(Session& s, DeadOilChecks checks) {
   Console& c = s.console;
   WorkingVariables& w = s.work;
-  const auto r = deadOilViscosityStep({w.oilGravity, w.temperatureF}, checks);
+  const auto r = deadOilViscosityStep({.oilGravity = w.oilGravity, .temperature = w.temperatureF}, checks);
   if (!r) return reportViscosityRefusal(s, r.diagnostic());
   w.deadOilViscosity = r->deadOilViscosity;
   if (s.showResults == 0) return ViscosityNext::carryOn;
@@ -79,7 +79,8 @@ ViscosityNext deadOilViscosityCoreInner(Session& s) { return deadOilStep(s, Dead
 ViscosityNext liveOilViscosityCore(Session& s, int printFlag) {
   Console& c = s.console;
   WorkingVariables& w = s.work;
-  const auto r = liveOilViscosityStep({w.solutionGasOilRatio, w.deadOilViscosity});
+  const auto r = liveOilViscosityStep({.solutionGasOilRatio = w.solutionGasOilRatio,
+                                       .deadOilViscosity = w.deadOilViscosity});
   if (!r) return reportViscosityRefusal(s, r.diagnostic());
   w.liveOilViscosity = r->liveOilViscosity;
   s.showResults = printFlag;
@@ -104,7 +105,12 @@ ViscosityNext liveOilViscosityCore(Session& s, int printFlag) {
 ViscosityNext undersaturatedOilViscosityCore(Session& s) {
   WorkingVariables& w = s.work;
   const auto r = undersaturatedOilViscosityStep(
-      {w.oilGravity, w.gasGravity, w.temperatureF, w.pressure, w.bubblePointPressure, w.initialGasOilRatio});
+      {.oilGravity = w.oilGravity,
+       .gasGravity = w.gasGravity,
+       .temperature = w.temperatureF,
+       .pressure = w.pressure,
+       .bubblePointPressure = w.bubblePointPressure,
+       .initialGasOilRatio = w.initialGasOilRatio});
   if (!r) return reportViscosityRefusal(s, r.diagnostic());
   w.deadOilViscosity = r->deadOilViscosity;
   w.liveOilViscosity = r->liveOilViscosity;

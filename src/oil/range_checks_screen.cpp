@@ -88,9 +88,13 @@ bool checkSaturatedViscosityRanges(Session& s) {
   const WorkingVariables& w = s.work;
   s.errorFlag = 0;
   s.propertyNumber = kViscosityProperty;
-  return passed(s, saturatedViscosityRangeCheck({w.separatorTemperature, w.separatorPressure, w.pressure,
-                                                 w.bubblePointPressure, w.oilGravity, w.solutionGasOilRatio,
-                                                 w.temperatureF}));
+  return passed(s, saturatedViscosityRangeCheck({.separatorTemperature = w.separatorTemperature,
+                                                 .separatorPressure = w.separatorPressure,
+                                                 .pressure = w.pressure,
+                                                 .bubblePointPressure = w.bubblePointPressure,
+                                                 .oilGravity = w.oilGravity,
+                                                 .solutionGasOilRatio = w.solutionGasOilRatio,
+                                                 .temperature = w.temperatureF}));
 }
 
 bool checkUndersaturatedViscosityRanges(Session& s) {

@@ -18,6 +18,7 @@
 #include <optional>
 
 #include "input/atomic_file.hpp"
+#include "input/stored_values.hpp"
 #include "input/units.hpp"
 #include "oil/range_checks.hpp"
 #include "tables/table_keywords.hpp"

@@ -1,6 +1,6 @@
 #include "water/gas_water_ratio.hpp"
 
-#include "input/working_variables.hpp"
+#include "input/stored_values.hpp"
 
 namespace marola {
 
@@ -50,10 +50,10 @@ Result<GasWaterRatioResult> gasWaterRatiosOf(float pressure, float temperatureF,
 }
 
 Result<GasWaterRatioResult> gasWaterRatioStep(const GasWaterRatioInputs& in) {
-  if (auto d = checkWaterRanges(kGasWaterRatioRanges, in.pressure, in.temperatureF, in.saltConcentration)) {
+  if (auto d = checkWaterRanges(kGasWaterRatioRanges, in.pressure, in.temperature, in.saltConcentration)) {
     return std::move(*d);
   }
-  return gasWaterRatiosOf(in.pressure, in.temperatureF, saltWeightPercentFromPpm(in.saltConcentration));
+  return gasWaterRatiosOf(in.pressure, in.temperature, saltWeightPercentFromPpm(in.saltConcentration));
 }
 
 }  // namespace marola

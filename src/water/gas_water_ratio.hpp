@@ -66,7 +66,7 @@ std::optional<Diagnostic> checkWaterRanges(const WaterRanges& ranges, float pres
 
 struct GasWaterRatioInputs {
   float pressure = 0;           // psia
-  float temperatureF = 0;       // deg F
+  float temperature  = 0;       // deg F
   float saltConcentration = 0;  // ppm NaCl
 };
 struct GasWaterRatioResult {

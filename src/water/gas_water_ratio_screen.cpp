@@ -74,7 +74,9 @@ void gasWaterRatioScreen(Session& s) {
   // Called silently the option only gathers its inputs.
   if (s.showResults == 0) return;
 
-  const Result<GasWaterRatioResult> r = gasWaterRatioStep({w.pressure, w.temperatureF, w.saltConcentration});
+  const Result<GasWaterRatioResult> r = gasWaterRatioStep({.pressure = w.pressure,
+                                                           .temperature = w.temperatureF,
+                                                           .saltConcentration = w.saltConcentration});
   if (!r) {
     reportDiagnostic(s, r.diagnostic());
     return;

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "input/units.hpp"
-#include "input/working_variables.hpp"
+#include "input/stored_values.hpp"
 
 namespace marola {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "input/working_variables.hpp"
+#include "input/stored_values.hpp"
 
 namespace marola {
 
@@ -40,13 +40,13 @@ Computed<float> brineCompressibilityOf(float baseCompressibility, float saltWeig
 }
 
 Result<PureWaterCompressibilityResult> pureWaterCompressibilityStep(const PureWaterCompressibilityInputs& in) {
-  const Computed<float> cw = pureWaterCompressibility(in.pressure, in.temperatureF);
-  if (!cw.ok()) return notComputable(Quantity::temperature, in.temperatureF, "water compressibility", "cw");
+  const Computed<float> cw = pureWaterCompressibility(in.pressure, in.temperature);
+  if (!cw.ok()) return notComputable(Quantity::temperature, in.temperature, "water compressibility", "cw");
   return PureWaterCompressibilityResult{cw.value};
 }
 
 Result<BrineFactorResult> brineFactorStep(const BrineFactorInputs& in) {
-  const Computed<float> cb = brineCompressibilityOf(in.baseCompressibility, in.saltWeightPercent, in.temperatureF);
+  const Computed<float> cb = brineCompressibilityOf(in.baseCompressibility, in.saltWeightPercent, in.temperature);
   if (!cb.ok()) return notComputable(Quantity::saltConcentration, in.saltConcentration, "brine compressibility", "cb");
   return BrineFactorResult{cb.value};
 }
@@ -61,20 +61,20 @@ Result<WaterCompressibilityResult> waterCompressibilityStep(const WaterCompressi
                                  " (1 water, 2 gas-saturated water, 3 brine, 4 gas-saturated brine)",
                              "");
   }
-  if (auto d = checkWaterRanges(kWaterCompressibilityRanges, in.pressure, in.temperatureF, in.saltConcentration,
+  if (auto d = checkWaterRanges(kWaterCompressibilityRanges, in.pressure, in.temperature, in.saltConcentration,
                                 usesSalt(in.kind))) {
     return std::move(*d);
   }
 
   WaterCompressibilityResult r;
   r.saltWeightPercent = saltWeightPercentFromPpm(in.saltConcentration);
-  const auto cw = pureWaterCompressibilityStep({in.pressure, in.temperatureF});
+  const auto cw = pureWaterCompressibilityStep({.pressure = in.pressure, .temperature = in.temperature});
   if (!cw) return cw.diagnostic();
   r.waterCompressibility = cw->waterCompressibility;
   r.compressibility = r.waterCompressibility;
 
   if (gasSaturated(in.kind)) {
-    const Result<GasWaterRatioResult> ratios = gasWaterRatiosOf(in.pressure, in.temperatureF, r.saltWeightPercent);
+    const Result<GasWaterRatioResult> ratios = gasWaterRatiosOf(in.pressure, in.temperature, r.saltWeightPercent);
     if (!ratios) return ratios.diagnostic();
     r.gasWaterRatio = ratios->gasWaterRatio;
     r.salinityFactor = ratios->salinityFactor;
@@ -88,7 +88,10 @@ Result<WaterCompressibilityResult> waterCompressibilityStep(const WaterCompressi
   if (usesSalt(in.kind)) {
     r.brineBaseCompressibility = gasSaturated(in.kind) ? r.gasSaturatedWaterCompressibility : r.waterCompressibility;
     const auto cb =
-        brineFactorStep({r.brineBaseCompressibility, in.saltConcentration, r.saltWeightPercent, in.temperatureF});
+        brineFactorStep({.baseCompressibility = r.brineBaseCompressibility,
+                         .saltConcentration = in.saltConcentration,
+                         .saltWeightPercent = r.saltWeightPercent,
+                         .temperature = in.temperature});
     if (!cb) return cb.diagnostic();
     r.brineCompressibility = cb->brineCompressibility;
     r.compressibility = r.brineCompressibility;

@@ -72,7 +72,7 @@ constexpr bool gasSaturated(WaterCompressibilityKind kind) {
 struct WaterCompressibilityInputs {
   WaterCompressibilityKind kind = WaterCompressibilityKind::water;
   float pressure = 0;           // psia
-  float temperatureF = 0;       // deg F
+  float temperature  = 0;       // deg F
   float saltConcentration = 0;  // ppm NaCl
 };
 
@@ -100,7 +100,7 @@ struct WaterCompressibilityResult {
 // inputs" (then " hit ENTER to continue.").
 struct PureWaterCompressibilityInputs {
   float pressure = 0;      // psia
-  float temperatureF = 0;  // deg F
+  float temperature  = 0;  // deg F
 };
 struct PureWaterCompressibilityResult {
   float waterCompressibility = 0;  // cw, 1/psi
@@ -112,7 +112,7 @@ struct BrineFactorInputs {
   float baseCompressibility = 0;  // cw or cw,g, 1/psi
   float saltConcentration = 0;    // ppm NaCl, as given (named by a refusal)
   float saltWeightPercent = 0;    // weight % NaCl, the factor's S
-  float temperatureF = 0;         // deg F
+  float temperature  = 0;         // deg F
 };
 struct BrineFactorResult {
   float brineCompressibility = 0;  // cb, 1/psi

@@ -78,7 +78,10 @@ void computeSubOption(Session& s, WaterCompressibilityKind kind, int showResults
   s.errorFlag = 0;
 
   const Result<WaterCompressibilityResult> r =
-      waterCompressibilityStep({kind, w.pressure, w.temperatureF, w.saltConcentration});
+      waterCompressibilityStep({.kind = kind,
+                                .pressure = w.pressure,
+                                .temperature = w.temperatureF,
+                                .saltConcentration = w.saltConcentration});
   if (!r) {
     reportDiagnostic(s, r.diagnostic());
     return;

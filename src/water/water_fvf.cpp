@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "input/working_variables.hpp"
+#include "input/stored_values.hpp"
 #include "water/gas_water_ratio.hpp"
 
 namespace marola {
@@ -60,12 +60,12 @@ std::optional<Diagnostic> checkWaterFvfConditions(float pressure, float temperat
 }
 
 Result<FreshWaterFvfResult> freshWaterFvfStep(const FreshWaterFvfInputs& in) {
-  if (auto d = checkWaterFvfConditions(in.pressure, in.temperatureF)) return std::move(*d);
-  const Computed<float> bw = waterFvf(in.kind, in.pressure, in.temperatureF);
+  if (auto d = checkWaterFvfConditions(in.pressure, in.temperature)) return std::move(*d);
+  const Computed<float> bw = waterFvf(in.kind, in.pressure, in.temperature);
   if (!bw.ok()) {
-    const bool byTemperature = !waterFvfCoefficients(in.kind, in.temperatureF).ok();
+    const bool byTemperature = !waterFvfCoefficients(in.kind, in.temperature).ok();
     return notComputable(byTemperature ? Quantity::temperature : Quantity::pressure,
-                         byTemperature ? in.temperatureF : in.pressure, "Bw");
+                         byTemperature ? in.temperature : in.pressure, "Bw");
   }
   return FreshWaterFvfResult{bw.value};
 }
@@ -76,7 +76,7 @@ Result<BrineWaterFvfResult> brineWaterFvfStep(const BrineWaterFvfInputs& in) {
   if (auto d = checkRange(kWaterFvfRanges[2], in.saltConcentration)) return {std::move(*d), weight};
   BrineWaterFvfResult r{weight.saltWeightPercent, in.waterFvf, false};
   if (r.saltWeightPercent == 0) return r;
-  const Computed<float> brine = brineWaterFvf(in.waterFvf, in.pressure, in.temperatureF, r.saltWeightPercent);
+  const Computed<float> brine = brineWaterFvf(in.waterFvf, in.pressure, in.temperature, r.saltWeightPercent);
   if (!brine.ok()) {
     return {notComputable(Quantity::saltConcentration, in.saltConcentration, "the brine Bw"), weight};
   }
@@ -86,10 +86,15 @@ Result<BrineWaterFvfResult> brineWaterFvfStep(const BrineWaterFvfInputs& in) {
 }
 
 Result<WaterFvfResult> waterFvfStep(const WaterFvfInputs& in) {
-  const Result<FreshWaterFvfResult> fresh = freshWaterFvfStep({in.kind, in.pressure, in.temperatureF});
+  const Result<FreshWaterFvfResult> fresh = freshWaterFvfStep({.kind = in.kind,
+                                                               .pressure = in.pressure,
+                                                               .temperature = in.temperature});
   if (!fresh) return fresh.diagnostic();
   const Result<BrineWaterFvfResult> brine =
-      brineWaterFvfStep({fresh->waterFvf, in.pressure, in.temperatureF, in.saltConcentration});
+      brineWaterFvfStep({.waterFvf = fresh->waterFvf,
+                         .pressure = in.pressure,
+                         .temperature = in.temperature,
+                         .saltConcentration = in.saltConcentration});
   if (!brine) return brine.diagnostic();
   return WaterFvfResult{fresh->waterFvf, brine->saltWeightPercent, brine->brineWaterFvf};
 }

@@ -75,7 +75,7 @@ std::optional<Diagnostic> checkWaterFvfConditions(float pressure, float temperat
 struct WaterFvfInputs {
   WaterKind kind = WaterKind::gasFree;
   float pressure = 0;           // psia
-  float temperatureF = 0;       // deg F
+  float temperature  = 0;       // deg F
   float saltConcentration = 0;  // ppm NaCl
 };
 struct WaterFvfResult {
@@ -93,7 +93,7 @@ Result<WaterFvfResult> waterFvfStep(const WaterFvfInputs& in);
 struct FreshWaterFvfInputs {
   WaterKind kind = WaterKind::gasFree;
   float pressure = 0;      // psia
-  float temperatureF = 0;  // deg F
+  float temperature  = 0;  // deg F
 };
 struct FreshWaterFvfResult {
   float waterFvf = 0;  // bbl/bbl
@@ -107,7 +107,7 @@ Result<FreshWaterFvfResult> freshWaterFvfStep(const FreshWaterFvfInputs& in);
 struct BrineWaterFvfInputs {
   float waterFvf = 0;           // bbl/bbl
   float pressure = 0;           // psia
-  float temperatureF = 0;       // deg F
+  float temperature  = 0;       // deg F
   float saltConcentration = 0;  // ppm NaCl
 };
 struct BrineWaterFvfResult {

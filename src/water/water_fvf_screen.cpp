@@ -52,7 +52,9 @@ void waterFvfCore(Session& s, WaterKind kind) {
   WorkingVariables& w = s.work;
   s.errorFlag = 0;
 
-  const Result<FreshWaterFvfResult> bw = freshWaterFvfStep({kind, w.pressure, w.temperatureF});
+  const Result<FreshWaterFvfResult> bw = freshWaterFvfStep({.kind = kind,
+                                                            .pressure = w.pressure,
+                                                            .temperature = w.temperatureF});
   if (!bw) {
     showWaterFvfDiagnostic(s, bw.diagnostic());
     return;
@@ -71,7 +73,10 @@ void waterFvfCore(Session& s, WaterKind kind) {
   }
 
   const Result<BrineWaterFvfResult> brine =
-      brineWaterFvfStep({w.waterFvf, w.pressure, w.temperatureF, w.saltConcentration});
+      brineWaterFvfStep({.waterFvf = w.waterFvf,
+                         .pressure = w.pressure,
+                         .temperature = w.temperatureF,
+                         .saltConcentration = w.saltConcentration});
   // The weight % is kept whether or not the salt content passes.
   w.saltWeightPercent = brine.value().saltWeightPercent;
   if (!brine) {

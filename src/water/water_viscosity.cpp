@@ -3,8 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "input/stored_values.hpp"
 #include "input/units.hpp"
-#include "input/working_variables.hpp"
 #include "water/gas_water_ratio.hpp"
 
 namespace marola {
@@ -97,10 +97,10 @@ std::optional<Diagnostic> checkWaterViscosityTemperature(float temperatureF) {
 }
 
 Result<SaturationPressureResult> saturationPressureStep(const SaturationPressureInputs& in) {
-  if (auto d = checkSaturationPressureTemperature(in.temperatureF)) return std::move(*d);
-  const WaterTemperatures t = waterTemperatures(in.temperatureF);
+  if (auto d = checkSaturationPressureTemperature(in.temperature)) return std::move(*d);
+  const WaterTemperatures t = waterTemperatures(in.temperature);
   const SaturationPressure p = keenanKeyesSaturationPressure(t.kelvin, t.celsius);
-  if (!p.ok()) return notComputable(Quantity::temperature, in.temperatureF, "the saturation pressure");
+  if (!p.ok()) return notComputable(Quantity::temperature, in.temperature, "the saturation pressure");
   return SaturationPressureResult{t.kelvin, t.celsius, p.psia, p.kpa};
 }
 
@@ -110,29 +110,33 @@ Result<PureWaterViscosityResult> pureWaterViscosityStep(const PureWaterViscosity
   if (auto d = checkRange(pressureRange, in.pressure)) return std::move(*d);
   const float pressureBar = toSingle(in.pressure / kPsiPerBar);
   const float saturationBar = toSingle(in.saturationPressure / kPsiPerBar);
-  const Computed<float> water = waterViscosity(waterTemperatures(in.temperatureF).kelvin, pressureBar, saturationBar);
-  if (!water.ok()) return notComputable(Quantity::temperature, in.temperatureF, "the viscosity");
+  const Computed<float> water = waterViscosity(waterTemperatures(in.temperature).kelvin, pressureBar, saturationBar);
+  if (!water.ok()) return notComputable(Quantity::temperature, in.temperature, "the viscosity");
   return PureWaterViscosityResult{pressureBar, water.value};
 }
 
 Result<BrineViscosityResult> brineViscosityStep(const BrineViscosityInputs& in) {
   if (auto d = checkRange(kWaterViscosityRanges[3], in.saltConcentration)) return std::move(*d);
   const float salt = saltWeightPercentFromPpm(in.saltConcentration);
-  const Computed<float> brine = brineViscosity(in.waterViscosity, salt, in.temperatureF);
+  const Computed<float> brine = brineViscosity(in.waterViscosity, salt, in.temperature);
   if (!brine.ok()) return notComputable(Quantity::saltConcentration, in.saltConcentration, "the brine viscosity");
   return BrineViscosityResult{salt, brine.value};
 }
 
 Result<WaterViscosityResult> waterViscosityStep(const WaterViscosityInputs& in) {
-  if (auto d = checkSaturationPressureTemperature(in.temperatureF)) return std::move(*d);
-  if (auto d = checkWaterViscosityTemperature(in.temperatureF)) return std::move(*d);
-  const Result<SaturationPressureResult> saturation = saturationPressureStep({in.temperatureF});
+  if (auto d = checkSaturationPressureTemperature(in.temperature)) return std::move(*d);
+  if (auto d = checkWaterViscosityTemperature(in.temperature)) return std::move(*d);
+  const Result<SaturationPressureResult> saturation = saturationPressureStep({.temperature = in.temperature});
   if (!saturation) return saturation.diagnostic();
   const Result<PureWaterViscosityResult> water =
-      pureWaterViscosityStep({in.temperatureF, in.pressure, saturation->saturationPressure});
+      pureWaterViscosityStep({.temperature = in.temperature,
+                              .pressure = in.pressure,
+                              .saturationPressure = saturation->saturationPressure});
   if (!water) return water.diagnostic();
   const Result<BrineViscosityResult> brine =
-      brineViscosityStep({water->waterViscosity, in.temperatureF, in.saltConcentration});
+      brineViscosityStep({.waterViscosity = water->waterViscosity,
+                          .temperature = in.temperature,
+                          .saltConcentration = in.saltConcentration});
   if (!brine) return brine.diagnostic();
   return WaterViscosityResult{saturation->temperatureK,  saturation->temperatureC, saturation->saturationPressure,
                               saturation->saturationPressureKpa, water->pressureBar,  water->waterViscosity,

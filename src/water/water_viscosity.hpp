@@ -104,7 +104,7 @@ std::optional<Diagnostic> checkWaterViscosityTemperature(float temperatureF);
 // Menu option 18, item 2: the temperature range, kelvin and deg C, then the
 // saturation pressure.
 struct SaturationPressureInputs {
-  float temperatureF = 0;  // deg F
+  float temperature  = 0;  // deg F
 };
 struct SaturationPressureResult {
   float temperatureK = 0;           // kelvin
@@ -120,7 +120,7 @@ Result<SaturationPressureResult> saturationPressureStep(const SaturationPressure
 // the pressure and the salt content after the temperature tests and keeps
 // each part's values as it goes (the option's screen).
 struct WaterViscosityInputs {
-  float temperatureF = 0;       // deg F
+  float temperature  = 0;       // deg F
   float pressure = 0;           // psia
   float saltConcentration = 0;  // ppm NaCl
 };
@@ -140,9 +140,9 @@ Result<WaterViscosityResult> waterViscosityStep(const WaterViscosityInputs& in);
 // range (the saturation pressure given to 11600 psia), P and Psat in bar
 // (/ 14.504), then mu_w.
 struct PureWaterViscosityInputs {
-  float temperatureF = 0;        // deg F
+  float temperature  = 0;        // deg F
   float pressure = 0;            // psia
-  float saturationPressure = 0;  // psia, at temperatureF
+  float saturationPressure = 0;  // psia, at `temperature`
 };
 struct PureWaterViscosityResult {
   float pressureBar = 0;     // bar
@@ -153,7 +153,7 @@ Result<PureWaterViscosityResult> pureWaterViscosityStep(const PureWaterViscosity
 // The brine factor on mu_w: the salt range, then mu_b.
 struct BrineViscosityInputs {
   float waterViscosity = 0;     // cp
-  float temperatureF = 0;       // deg F
+  float temperature  = 0;       // deg F
   float saltConcentration = 0;  // ppm NaCl
 };
 struct BrineViscosityResult {

@@ -79,7 +79,7 @@ void waterSaturationPressure(Session& s) {
   WorkingVariables& w = s.work;
   w.criticalTemperature = kWaterCriticalTemperatureC;
   w.criticalPressure = kWaterCriticalPressureBar;
-  const Result<SaturationPressureResult> p = saturationPressureStep({w.temperatureF});
+  const Result<SaturationPressureResult> p = saturationPressureStep({.temperature = w.temperatureF});
   if (!p) {
     errorLine(s, p.diagnostic().screenText);
     return;
@@ -112,7 +112,9 @@ void waterViscosityCore(Session& s) {
   if (s.errorFlag != 0) return;
 
   const Result<PureWaterViscosityResult> water =
-      pureWaterViscosityStep({w.temperatureF, w.pressure, w.saturationPressure});
+      pureWaterViscosityStep({.temperature = w.temperatureF,
+                              .pressure = w.pressure,
+                              .saturationPressure = w.saturationPressure});
   if (!water) {
     showDiagnostic(s, water.diagnostic());
     return;
@@ -123,7 +125,9 @@ void waterViscosityCore(Session& s) {
   // The weight % is kept whether or not the salt content passes.
   w.saltWeightPercent = saltWeightPercentFromPpm(w.saltConcentration);
   const Result<BrineViscosityResult> brine =
-      brineViscosityStep({w.waterViscosity, w.temperatureF, w.saltConcentration});
+      brineViscosityStep({.waterViscosity = w.waterViscosity,
+                          .temperature = w.temperatureF,
+                          .saltConcentration = w.saltConcentration});
   if (!brine) {
     showSaltDiagnostic(s, brine.diagnostic());
     return;

@@ -193,7 +193,7 @@ TEST(GasCompressibilityCore, ACgBeyondSinglePrecisionIsReported) {
 
 TEST(GasCompressibilityStep, CgFromTheConditions) {
   const Result<GasCompressibilityOutputs> r = gasCompressibilityStep(
-      {.pressure = 2000, .temperatureF = 150, .criticalPressure = 700, .criticalTemperature = 400});
+      {.pressure = 2000, .temperature = 150, .criticalPressure = 700, .criticalTemperature = 400});
   ASSERT_TRUE(r.ok()) << r.diagnostic().plain();
   EXPECT_EQ(r->reducedTemperature, static_cast<float>((150 + 459.7) / 400));
   EXPECT_EQ(r->reducedPressure, static_cast<float>(2000 / 700.0));
@@ -203,7 +203,7 @@ TEST(GasCompressibilityStep, CgFromTheConditions) {
   // Near the ideal gas, cg is about 1/P: Tr 2 (T 340.3 deg F over 400),
   // Pr 0.001.
   const Result<GasCompressibilityOutputs> ideal = gasCompressibilityStep(
-      {.pressure = 0.7f, .temperatureF = 340.3f, .criticalPressure = 700, .criticalTemperature = 400});
+      {.pressure = 0.7f, .temperature = 340.3f, .criticalPressure = 700, .criticalTemperature = 400});
   ASSERT_TRUE(ideal.ok());
   EXPECT_NEAR(ideal->gasCompressibility * 0.7, 1.0, 1e-4);
 }
@@ -226,7 +226,7 @@ TEST(GasCompressibilityStep, EveryRefusalWaitsForEnter) {
   };
   for (const Case& c : cases) {
     const Result<GasCompressibilityOutputs> r = gasCompressibilityStep(
-        {.pressure = c.p, .temperatureF = 150, .criticalPressure = c.pc, .criticalTemperature = c.tc});
+        {.pressure = c.p, .temperature = 150, .criticalPressure = c.pc, .criticalTemperature = c.tc});
     ASSERT_FALSE(r.ok()) << c.screen;
     EXPECT_EQ(r.diagnostic().screenText, c.screen);
     EXPECT_EQ(r.diagnostic().plain(), c.plain);

@@ -182,7 +182,7 @@ TEST(GasFvfCore, ABgBeyondSinglePrecisionIsReported) {
 
 TEST(GasFvfStep, BaseConditionsReducedConditionsAndBg) {
   const Result<GasFvfOutputs> r = gasFvfStep(
-      {.pressure = 2000, .temperatureF = 150, .criticalPressure = 700, .criticalTemperature = 400});
+      {.pressure = 2000, .temperature = 150, .criticalPressure = 700, .criticalTemperature = 400});
   ASSERT_TRUE(r.ok()) << r.diagnostic().plain();
   EXPECT_EQ(r->temperatureR, 609.7f);
   EXPECT_EQ(r->standardPressure, 14.65f);  // 0 stands for 14.65 psia
@@ -193,7 +193,7 @@ TEST(GasFvfStep, BaseConditionsReducedConditionsAndBg) {
   EXPECT_FLOAT_EQ(r->gasFvf, static_cast<float>(14.65 * r->z.zFactor * 609.7 / (520 * 2000.0)));
 
   // A base pressure as given scales Bg in proportion.
-  const Result<GasFvfOutputs> entered = gasFvfStep({.pressure = 2000, .temperatureF = 150, .criticalPressure = 700,
+  const Result<GasFvfOutputs> entered = gasFvfStep({.pressure = 2000, .temperature = 150, .criticalPressure = 700,
                                                     .criticalTemperature = 400, .standardPressure = 15.025f});
   ASSERT_TRUE(entered.ok());
   EXPECT_EQ(entered->standardPressure, 15.025f);
@@ -225,7 +225,7 @@ TEST(GasFvfStep, RefusalsCarryWhatWasSetBeforeThem) {
   };
   for (const Case& c : cases) {
     const Result<GasFvfOutputs> r =
-        gasFvfStep({.pressure = c.p, .temperatureF = c.t, .criticalPressure = c.pc, .criticalTemperature = c.tc});
+        gasFvfStep({.pressure = c.p, .temperature = c.t, .criticalPressure = c.pc, .criticalTemperature = c.tc});
     ASSERT_FALSE(r.ok()) << c.screen;
     const Diagnostic& d = r.diagnostic();
     EXPECT_EQ(d.problem, c.problem);

@@ -238,7 +238,7 @@ TEST(GasViscosityCore, SilentStepAndRetry) {
 // ---- the step ----
 
 GasViscosityInputs viscosityInputs(float m, float p, float t) {
-  return {.pressure = p, .temperatureF = t, .criticalPressure = 670, .criticalTemperature = 380, .molecularWeight = m};
+  return {.pressure = p, .temperature = t, .criticalPressure = 670, .criticalTemperature = 380, .molecularWeight = m};
 }
 
 TEST(GasViscosityStep, ViscosityWithItsOwnRankineOffset) {
@@ -255,7 +255,7 @@ TEST(GasViscosityStep, ViscosityWithItsOwnRankineOffset) {
   for (const GasViscosityInputs& in : {viscosityInputs(20, 2000, 40), viscosityInputs(20, 2000, 460),
                                        viscosityInputs(20, 14.7f, 200), viscosityInputs(20, 10000, 200),
                                        viscosityInputs(2, 2000, 200), viscosityInputs(200, 2000, 200)}) {
-    EXPECT_TRUE(gasViscosityStep(in).ok()) << in.temperatureF << " " << in.pressure << " " << in.molecularWeight;
+    EXPECT_TRUE(gasViscosityStep(in).ok()) << in.temperature << " " << in.pressure << " " << in.molecularWeight;
   }
 }
 
@@ -284,14 +284,14 @@ TEST(GasViscosityStep, RangesSendBackToTheFormOtherRefusalsEndTheOption) {
        Next::showForm, true},
       {viscosityInputs(200.5f, 2000, 200), " Mol Wt= 200.5   out of range 2 to 200", " Hit ENTER to continue. ",
        Next::showForm, true},
-      {{.pressure = 2000, .temperatureF = 200, .criticalPressure = 0, .criticalTemperature = 380,
+      {{.pressure = 2000, .temperature = 200, .criticalPressure = 0, .criticalTemperature = 380,
         .molecularWeight = 20},
        "ERROR: in gas viscosity, Crit. P must not be 0", "", Next::endOption, false},
-      {{.pressure = 2000, .temperatureF = 200, .criticalPressure = 670, .criticalTemperature = 0,
+      {{.pressure = 2000, .temperature = 200, .criticalPressure = 670, .criticalTemperature = 0,
         .molecularWeight = 0},
        "ERROR: in gas viscosity, Crit. T must not be 0", "", Next::endOption, false},
       // Tr 660 / 700: the solve's range; the molecular weight is never tested.
-      {{.pressure = 2000, .temperatureF = 200, .criticalPressure = 670, .criticalTemperature = 700,
+      {{.pressure = 2000, .temperature = 200, .criticalPressure = 670, .criticalTemperature = 700,
         .molecularWeight = 0},
        "ERROR: in zfac, tr=  .9428572 , not between 1.05 & 3", "", Next::endOption, false},
   };
@@ -302,7 +302,7 @@ TEST(GasViscosityStep, RangesSendBackToTheFormOtherRefusalsEndTheOption) {
     EXPECT_EQ(r.diagnostic().prompt, c.prompt);
     EXPECT_EQ(r.diagnostic().next, c.next);
     EXPECT_EQ(r->solved, c.solved) << c.screen;
-    EXPECT_EQ(r->temperatureR, static_cast<float>(460.0 + c.in.temperatureF));
+    EXPECT_EQ(r->temperatureR, static_cast<float>(460.0 + c.in.temperature));
   }
   EXPECT_EQ(gasViscosityStep(viscosityInputs(20, 14.6f, 200)).diagnostic().plain(),
             "pressure 14.6 psia is outside 14.6999 to 10000 psia");

@@ -1,16 +1,12 @@
 // The steps' results are allocation-free: the table command and the Python
 // module call them in tight loops, so a step's success path makes no
-// allocation.
+// allocation. The steps with constant cases are counted from the registry
+// (multiphase/step_registry_test); here, those that read a component table.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "gas/gas_composition.hpp"
-#include "gas/gas_compressibility.hpp"
-#include "gas/gas_fvf.hpp"
-#include "gas/gas_viscosity.hpp"
-#include "gas/pseudo_critical.hpp"
-#include "gas/z_factor.hpp"
 #include "support/allocation_count.hpp"
 
 namespace marola {
@@ -53,20 +49,6 @@ TEST(StepAllocations, NoneOnTheSuccessPath) {
     const char* step;
     bool (*run)(const ComponentTable&, const Composition&);
   } steps[] = {
-      {"Z", [](const ComponentTable&, const Composition&) { return zFactorStep({1.5f, 2.0f}).ok(); }},
-      {"Z from conditions",
-       [](const ComponentTable&, const Composition&) {
-         return zFactorConditionsStep({1400, 140.3f, 700, 400}).ok();
-       }},
-      {"Bg", [](const ComponentTable&, const Composition&) { return gasFvfStep({2000, 150, 700, 400, 0}).ok(); }},
-      {"cg",
-       [](const ComponentTable&, const Composition&) { return gasCompressibilityStep({2000, 150, 700, 400}).ok(); }},
-      {"viscosity",
-       [](const ComponentTable&, const Composition&) { return gasViscosityStep({2000, 200, 670, 380, 20}).ok(); }},
-      {"pseudo-criticals",
-       [](const ComponentTable&, const Composition&) {
-         return pseudoCriticalStep({0.8f, 0.1f, 0.05f, 0.02f, GasCorrelation::miscellaneous, true}).ok();
-       }},
       {"gravity",
        [](const ComponentTable& t, const Composition& c) { return compositionGravityStep({t, c}).ok(); }},
       {"net heating value",

@@ -443,7 +443,7 @@ TEST(ZFactorStep, RefusesOutsideTheRangesWithTheScreenText) {
 TEST(ZFactorConditionsStep, ReducesTheFormValuesThenSolves) {
   // T = 1.5 * 400 - 459.7, P = 2 * 700.
   const Result<ZFactorConditionsOutputs> r = zFactorConditionsStep(
-      {.pressure = 1400, .temperatureF = 140.3f, .criticalPressure = 700, .criticalTemperature = 400});
+      {.pressure = 1400, .temperature = 140.3f, .criticalPressure = 700, .criticalTemperature = 400});
   ASSERT_TRUE(r.ok());
   EXPECT_EQ(r->reducedPressure, 2.0f);
   EXPECT_EQ(r->reducedTemperature, static_cast<float>((140.3f + 459.7) / 400));
@@ -461,13 +461,13 @@ TEST(ZFactorConditionsStep, ReducesTheFormValuesThenSolves) {
   };
   for (const Refusal& c : refusals) {
     const Result<ZFactorConditionsOutputs> refused = zFactorConditionsStep(
-        {.pressure = 1000, .temperatureF = c.t, .criticalPressure = c.pc, .criticalTemperature = c.tc});
+        {.pressure = 1000, .temperature = c.t, .criticalPressure = c.pc, .criticalTemperature = c.tc});
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.diagnostic().screenText, c.screen);
     EXPECT_EQ(refused->reduced, c.reduced);
     EXPECT_FALSE(refused->solved);
   }
-  EXPECT_EQ(zFactorConditionsStep({.pressure = 1000, .temperatureF = 100, .criticalPressure = 0,
+  EXPECT_EQ(zFactorConditionsStep({.pressure = 1000, .temperature = 100, .criticalPressure = 0,
                                    .criticalTemperature = 400})
                 .diagnostic()
                 .plain(),

@@ -3,7 +3,8 @@
 # in consumer/ against the installed CMake package (find_package(marola),
 # marola::marola) and runs it: a Z factor, a batch of them, a bubble point and refused
 # inputs' diagnostics must come out as the correlations give them, with no
-# curses and no include path of the project's own.
+# curses and no include path of the project's own, and no installed header
+# names the interactive program's working variables.
 #   consumer_test.sh <build-dir>
 set -euo pipefail
 build="$1"
@@ -15,6 +16,10 @@ cmake --install "$build" --prefix "$work/prefix" >/dev/null
 [ -f "$work/prefix/include/marola/marola.hpp" ] || { echo "consumer test: no umbrella header" >&2; exit 1; }
 if grep -rlE 'curses|session\.hpp|console/console\.hpp' "$work/prefix/include/marola"; then
   echo "consumer test: an installed header reaches the screens" >&2
+  exit 1
+fi
+if grep -rlE 'WorkingVariables|working_variables' "$work/prefix/include/marola"; then
+  echo "consumer test: an installed header names the interactive program's working variables" >&2
   exit 1
 fi
 cmake -S "$here/consumer" -B "$work/consumer" -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null

@@ -1,39 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "gas/gas_composition.hpp"
-#include "gas/gas_fvf.hpp"
-#include "gas/gas_viscosity.hpp"
-#include "gas/pseudo_critical.hpp"
-#include "gas/z_factor.hpp"
-#include "multiphase/rock_compressibility.hpp"
-#include "multiphase/total_compressibility.hpp"
-#include "oil/bubble_point.hpp"
-#include "oil/range_checks.hpp"
-#include "water/gas_water_ratio.hpp"
-#include "water/spivey_brine.hpp"
-#include "water/water_compressibility.hpp"
-#include "water/water_fvf.hpp"
-#include "water/water_viscosity.hpp"
+#include "multiphase/step_registry.hpp"
 
 namespace marola {
 namespace {
 
-// Every published range table. A correlation's table joins this list when
-// it is published.
-const RangeTable* const kPublished[] = {
-    &kZFactorRangeTable,            &kGasFvfRangeTable,              &kGasViscosityRangeTable,
-    &kPseudoCriticalRangeTable,     &kSpecificHeatRangeTable,        &kRockCompressibilityRangeTable,
-    &kGasWaterRatioRangeTable,      &kWaterCompressibilityRangeTable, &kWaterFvfRangeTable,
-    &kSaturationPressureRangeTable, &kWaterViscosityRangeTable,      &kVazquezBeggsRangeTable,
-    &kBeggsRobinsonRangeTable,      &kDeadOilRangeTable,
-    &kTotalCompressibilityRangeTable, &kBubblePointFormulaRangeTable, &kSpiveyBrineRangeTable,
-};
+// Every range table a step of the registry checks, each once.
+std::vector<const RangeTable*> publishedTables() {
+  std::vector<const RangeTable*> tables;
+  forEachStepRow([&](const auto& row) {
+    for (std::size_t i = 0; i < row.rangeCount(); ++i) {
+      if (std::find(tables.begin(), tables.end(), row.ranges[i]) == tables.end()) tables.push_back(row.ranges[i]);
+    }
+  });
+  return tables;
+}
 
 // The numbers a message text prints ("2 to 26", ".53 to 1.259", "111. to
 // 9485.", "> -459.7"), in order, leaving out those of a label: a number
@@ -76,7 +65,7 @@ bool namesBound(double printed, const Range& r) {
 }
 
 TEST(RangeMessages, EveryNumberAMessagePrintsIsItsBound) {
-  for (const RangeTable* table : kPublished) {
+  for (const RangeTable* table : publishedTables()) {
     for (const Range& r : table->ranges) {
       SCOPED_TRACE(std::string(table->correlation) + ": " + std::string(r.head) + std::string(r.tail));
       EXPECT_LE(r.low, r.high);

@@ -48,7 +48,7 @@ TEST(GasWaterRatioStep, Cases) {
   };
   for (const auto& c : cases) {
     const Result<GasWaterRatioResult> r = gasWaterRatioStep(c.in);
-    ASSERT_TRUE(r.ok()) << c.in.pressure << " " << c.in.temperatureF;
+    ASSERT_TRUE(r.ok()) << c.in.pressure << " " << c.in.temperature;
     EXPECT_FLOAT_EQ(r->saltWeightPercent, c.salt);
     EXPECT_FLOAT_EQ(r->gasWaterRatio, c.rsw);
     EXPECT_FLOAT_EQ(r->salinityFactor, c.factor);
@@ -197,7 +197,7 @@ TEST(WaterFvfStep, Cases) {
   };
   for (const auto& c : cases) {
     const Result<WaterFvfResult> r = waterFvfStep(c.in);
-    ASSERT_TRUE(r.ok()) << c.in.pressure << " " << c.in.temperatureF;
+    ASSERT_TRUE(r.ok()) << c.in.pressure << " " << c.in.temperature;
     EXPECT_FLOAT_EQ(r->waterFvf, c.bw);
     EXPECT_FLOAT_EQ(r->saltWeightPercent, c.salt);
     EXPECT_FLOAT_EQ(r->brineWaterFvf, c.brine);
@@ -315,9 +315,9 @@ TEST(WaterViscosityStep, Cases) {
   };
   for (const auto& c : corners) {
     const Result<WaterViscosityResult> v = waterViscosityStep(c.in);
-    ASSERT_TRUE(v.ok()) << c.in.temperatureF;
-    EXPECT_NEAR(v->waterViscosity, c.water, 5e-5) << c.in.temperatureF;
-    EXPECT_NEAR(v->brineViscosity, c.brine, 5e-5) << c.in.temperatureF;
+    ASSERT_TRUE(v.ok()) << c.in.temperature;
+    EXPECT_NEAR(v->waterViscosity, c.water, 5e-5) << c.in.temperature;
+    EXPECT_NEAR(v->brineViscosity, c.brine, 5e-5) << c.in.temperature;
   }
 
   // The last two parts on their own.
