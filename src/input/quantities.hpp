@@ -88,6 +88,9 @@ enum class Quantity : std::uint8_t {
   tableRows,
   referencePressure,
   standardTemperature,
+  // Measured at the bubble point (a laboratory report), for matching.
+  bubblePointOilFvf,
+  bubblePointOilViscosity,
   // Results.
   zFactor,
   gasFvf,
@@ -181,6 +184,10 @@ inline constexpr std::array<QuantityInfo, kQuantityCount> kQuantities = {{
      ""},
     {Q::standardTemperature, "standard temperature", "standard_temperature", "standard-temperature", M::temperature,
      0, "", ""},
+    {Q::bubblePointOilFvf, "bubble-point oil FVF", "bubble_point_oil_fvf",
+     "bubble-point-oil-fvf", M::liquidFvf, 0, "", ""},
+    {Q::bubblePointOilViscosity, "bubble-point oil viscosity", "bubble_point_oil_viscosity",
+     "bubble-point-oil-viscosity", M::viscosity, 0, "", ""},
     {Q::zFactor, "Z factor", "z_factor", "", M::none, 0, "", ""},
     {Q::gasFvf, "gas formation volume factor", "gas_fvf", "", M::gasFvf, 0, "", ""},
     {Q::gasCompressibility, "gas compressibility", "gas_compressibility", "", M::compressibility, 0, "", ""},

@@ -28,11 +28,21 @@ std::string factorText(double v) {
   return buffer;
 }
 
-// A correlated value to six digits.
-std::string valueText(double v) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6g", v);
-  return buffer;
+// A value held in field units as `system` writes it, with its unit: a
+// measured one as typed (shortest) in field units, any to six digits
+// otherwise.
+std::string inUnits(double fieldValue, Measure measure, UnitSystem system, bool typed) {
+  const double v = fromField(measure, fieldValue, system);
+  std::string text;
+  if (typed && system == UnitSystem::field) {
+    text = shortText(v);
+  } else {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.6g", v);
+    text = buffer;
+  }
+  const std::string_view unit = unitName(measure, system);
+  return unit.empty() ? text : text + " " + std::string(unit);
 }
 
 // "measured Rsb 2500 scf/STB is 3.21 times the correlation's 779.297
@@ -52,7 +62,11 @@ Diagnostic invalid(Quantity q, float value, std::string text) {
 
 }  // namespace
 
-Result<FluidMatch> matchFluid(const TableFluid& fluid, const OilOfFluid& oil, const MeasuredBubblePoint& m) {
+Result<FluidMatch> matchFluid(const TableFluid& fluid, const OilOfFluid& oil, const MeasuredBubblePoint& m,
+                              UnitSystem system) {
+  using M = Measure;
+  const auto measured = [system](double v, Measure measure) { return inUnits(v, measure, system, true); };
+  const auto computed = [system](double v, Measure measure) { return inUnits(v, measure, system, false); };
   FluidMatch match;
   const bool givenPb = m.pressure != 0;
   const bool givenRsb = m.solutionGasOilRatio != 0;
@@ -79,9 +93,9 @@ Result<FluidMatch> matchFluid(const TableFluid& fluid, const OilOfFluid& oil, co
       const double k = static_cast<double>(m.solutionGasOilRatio) / atPb->solutionGasOilRatio;
       if (!inWindow(k)) {
         return factorRefusal(Q::initialGasOilRatio, m.solutionGasOilRatio,
-                             "Rsb " + shortText(m.solutionGasOilRatio) + " scf/STB", k,
-                             valueText(atPb->solutionGasOilRatio) + " scf/STB at Pb " + shortText(m.pressure) +
-                                 " psia");
+                             "Rsb " + measured(m.solutionGasOilRatio, M::gasOilRatio), k,
+                             computed(atPb->solutionGasOilRatio, M::gasOilRatio) + " at Pb " +
+                                 measured(m.pressure, M::pressure));
       }
       match.gasOilRatioFactor = k;
       match.bubble.solutionGasOilRatio = m.solutionGasOilRatio;
@@ -102,13 +116,14 @@ Result<FluidMatch> matchFluid(const TableFluid& fluid, const OilOfFluid& oil, co
   match.bubblePointOilFvf = bo.oilFvf;
   if (m.oilFvf != 0) {
     if (!(m.oilFvf > 1 && std::isfinite(m.oilFvf))) {
-      return invalid(Q::oilFvf, m.oilFvf, "measured Bob " + shortText(m.oilFvf) + " bbl/STB must be above 1");
+      return invalid(Q::bubblePointOilFvf, m.oilFvf, "measured Bob " + measured(m.oilFvf, M::liquidFvf) + " must be above 1");
     }
     const double f = (static_cast<double>(m.oilFvf) - 1) / (static_cast<double>(bo.oilFvf) - 1);
     if (!(bo.oilFvf > 1) || !inWindow(f)) {
-      return factorRefusal(Q::oilFvf, m.oilFvf, "Bob " + shortText(m.oilFvf) + " bbl/STB (Bob - 1)", f,
-                           "Bob - 1 (its Bob " + valueText(bo.oilFvf) + " bbl/STB at Rsb " + valueText(rsb) +
-                               " scf/STB)");
+      return factorRefusal(Q::bubblePointOilFvf, m.oilFvf, "Bob " + measured(m.oilFvf, M::liquidFvf) + " (Bob - 1)",
+                           f,
+                           "Bob - 1 (its Bob " + computed(bo.oilFvf, M::liquidFvf) + " at Rsb " +
+                               computed(rsb, M::gasOilRatio) + ")");
     }
     match.oilFvfFactor = f;
     match.bubblePointOilFvf = m.oilFvf;
@@ -118,15 +133,16 @@ Result<FluidMatch> matchFluid(const TableFluid& fluid, const OilOfFluid& oil, co
   // measured value there.
   if (m.oilViscosity != 0) {
     if (!(m.oilViscosity > 0 && std::isfinite(m.oilViscosity))) {
-      return invalid(Q::oilViscosity, m.oilViscosity, "measured mu_ob must be above 0");
+      return invalid(Q::bubblePointOilViscosity, m.oilViscosity, "measured mu_ob must be above 0");
     }
     const Result<float> mu = saturatedOilViscosityAt(oil, match.bubble.pressure, rsb);
     if (!mu) return mu.diagnostic();
     const LiveOilViscosityResult live = liveOilViscosity(rsb, oil.deadOilViscosity);
     const double ratio = static_cast<double>(m.oilViscosity) / *mu;
     if (!inWindow(ratio)) {
-      return factorRefusal(Q::oilViscosity, m.oilViscosity, "mu_ob " + shortText(m.oilViscosity) + " cp", ratio,
-                           valueText(*mu) + " cp at Rsb " + valueText(rsb) + " scf/STB");
+      return factorRefusal(Q::bubblePointOilViscosity, m.oilViscosity,
+                           "mu_ob " + measured(m.oilViscosity, M::viscosity), ratio,
+                           computed(*mu, M::viscosity) + " at Rsb " + computed(rsb, M::gasOilRatio));
     }
     match.deadOilViscosityFactor = std::pow(ratio, 1.0 / live.b);
     match.correlationViscosity = *mu;

@@ -69,8 +69,10 @@ struct FluidMatch {
 // kHighestMatchFactor (named with the correlation's value and the window),
 // a Bob not above 1, a Pb outside the oil correlations' pressure range, an
 // Rsb outside the live-oil viscosity's range when mu_ob is measured.
-// `oil` is the unmatched oil of the fluid (oilOfFluid).
-Result<FluidMatch> matchFluid(const TableFluid& fluid, const OilOfFluid& oil, const MeasuredBubblePoint& measured);
+// `oil` is the unmatched oil of the fluid (oilOfFluid). The refusals'
+// words give the values in the units of `system`.
+Result<FluidMatch> matchFluid(const TableFluid& fluid, const OilOfFluid& oil, const MeasuredBubblePoint& measured,
+                              UnitSystem system = UnitSystem::field);
 
 // The oil with its dead-oil viscosity matched: the viscosity functions of
 // table_fluid.hpp then give the matched live-oil viscosity.

@@ -25,9 +25,14 @@ struct PvtTableInputs {
   float separatorPressure = 0;     // psia
   float separatorTemperature = 0;  // deg F
   float temperatureF = 0;          // reservoir, deg F
-  // Exactly one of the two is given (the other stays empty).
+  // One of the two at least. Both given, they are the laboratory's
+  // measured Rsb and Pb, and the correlations are matched to them
+  // (fluid_match.hpp).
   std::optional<float> initialGasOilRatio;   // scf/STB
   std::optional<float> bubblePointPressure;  // psia
+  // Measured at the bubble point, matched to when given.
+  std::optional<float> bubblePointOilFvf;        // Bob, bbl/STB
+  std::optional<float> bubblePointOilViscosity;  // mu_ob, cp
   float co2Fraction = 0;  // mole fractions
   float h2sFraction = 0;
   float n2Fraction = 0;
@@ -66,6 +71,8 @@ inline constexpr TableInput kTableInputs[] = {
     {Quantity::temperature, &PvtTableInputs::temperatureF},
     {Quantity::initialGasOilRatio, nullptr, &PvtTableInputs::initialGasOilRatio},
     {Quantity::bubblePointPressure, nullptr, &PvtTableInputs::bubblePointPressure},
+    {Quantity::bubblePointOilFvf, nullptr, &PvtTableInputs::bubblePointOilFvf},
+    {Quantity::bubblePointOilViscosity, nullptr, &PvtTableInputs::bubblePointOilViscosity},
     {Quantity::co2Fraction, &PvtTableInputs::co2Fraction},
     {Quantity::h2sFraction, &PvtTableInputs::h2sFraction},
     {Quantity::n2Fraction, &PvtTableInputs::n2Fraction},
@@ -141,9 +148,23 @@ enum class ReferenceSource : std::uint8_t {
   waterHighest,         // the highest
 };
 
+// The tables' oil matched to measured values at its bubble point: each
+// measured value (0 where none was given), the correlations' own value
+// there and the factor applied (fluid_match.hpp).
+struct TableMatch {
+  bool matched = false;
+  float measuredGasOilRatio = 0, correlationGasOilRatio = 0;  // scf/STB
+  float measuredOilFvf = 0, correlationOilFvf = 0;            // bbl/STB
+  float measuredViscosity = 0, correlationViscosity = 0;      // cp
+  double gasOilRatioFactor = 1;       // on Rs
+  double oilFvfFactor = 1;            // on Bo - 1
+  double deadOilViscosityFactor = 1;  // on the dead-oil viscosity
+};
+
 struct PvtTables {
   float bubblePointPressure = 0;          // psia
   float bubblePointGasOilRatio = 0;       // scf/STB
+  TableMatch match;
   std::vector<SaturatedOilRow> saturated;  // rising pressure
   // The branch of saturated[i] is undersaturated[branchEnd[i - 1],
   // branchEnd[i]) (from 0 for the first record); empty when they are equal.

@@ -21,6 +21,7 @@
 #include "input/stored_values.hpp"
 #include "input/units.hpp"
 #include "oil/range_checks.hpp"
+#include "tables/fluid_match.hpp"
 #include "tables/table_keywords.hpp"
 
 extern char** environ;
@@ -45,8 +46,11 @@ constexpr CommandOption kOptions[] = {
     {Quantity::separatorPressure, "", "P", true, ""},
     {Quantity::separatorTemperature, "", "T", true, ""},
     {Quantity::temperature, "", "T", true, "of the reservoir"},
-    {Quantity::initialGasOilRatio, "", "R", false, "or instead:"},
-    {Quantity::bubblePointPressure, "", "P", false, "exactly one of the two"},
+    {Quantity::initialGasOilRatio, "", "R", false, "Rsb; or instead, or as well:"},
+    {Quantity::bubblePointPressure, "", "P", false,
+     "Pb; one of the two at least; both given, the measured Rsb and Pb the correlations are matched to"},
+    {Quantity::bubblePointOilFvf, "", "B", false, "the measured Bob, matched to when given"},
+    {Quantity::bubblePointOilViscosity, "", "MU", false, "the measured oil viscosity at Pb, matched to when given"},
     {Quantity::co2Fraction, "", "X", true, "in the gas (0 allowed)"},
     {Quantity::h2sFraction, "", "X", true, "in the gas (0 allowed)"},
     {Quantity::n2Fraction, "", "X", true, "in the gas (0 allowed)"},
@@ -64,6 +68,7 @@ constexpr CommandOption kOptions[] = {
      "field (psia, deg F, scf/STB) or metric (barsa, deg C, sm3/sm3), for the options, the file and the messages; "
      "field when not given"},
     {Quantity::none, "output", "FILE", false, "write FILE; standard output when not given or -"},
+    {Quantity::none, "verbose", "", false, "print the matching's factors (and what else the header states of the oil) on standard error"},
     {Quantity::none, "plot", "FILE", false,
      "draw Rs, Bo, the oil viscosity, Bg and the gas viscosity against pressure into FILE, an SVG drawing for "
      "FILE.svg or a PNG picture for FILE.png (needs gnuplot)"},
@@ -187,6 +192,13 @@ PvtTablesCommand parsePvtTablesArguments(std::span<const std::string_view> argum
     for (const CommandOption& o : kOptions)
       if (name == nameOf(o)) known = &o;
     if (!known) return fail("unknown option '--" + std::string(name) + "'");
+    if (known->metavar.empty()) {
+      // A switch: no value.
+      if (value) return fail("option '--" + std::string(name) + "' takes no value");
+      if (given.count(known)) return fail("option '--" + std::string(name) + "' given twice");
+      given[known] = "";
+      continue;
+    }
     if (!value) {
       // The next argument is the value, unless it is the next option.
       if (i + 1 >= arguments.size() || arguments[i + 1].starts_with("--")) {
@@ -210,10 +222,7 @@ PvtTablesCommand parsePvtTablesArguments(std::span<const std::string_view> argum
   };
   const bool ratio = givenQuantity(Quantity::initialGasOilRatio);
   const bool bubble = givenQuantity(Quantity::bubblePointPressure);
-  if (ratio == bubble) {
-    return fail(ratio ? "give --initial-gas-oil-ratio or --bubble-point-pressure, not both"
-                      : "give --initial-gas-oil-ratio or --bubble-point-pressure");
-  }
+  if (!ratio && !bubble) return fail("give --initial-gas-oil-ratio or --bubble-point-pressure (or both)");
 
   PvtTableInputs& in = command.inputs;
   // The unit system first: the numbers are in it.
@@ -236,6 +245,10 @@ PvtTablesCommand parsePvtTablesArguments(std::span<const std::string_view> argum
     const std::string option = "--" + std::string(nameOf(o));
     if (o.quantity == Quantity::none) {
       if (o.name == "units") continue;
+      if (o.name == "verbose") {
+        command.verbose = true;
+        continue;
+      }
       if (text.empty()) return fail("option '" + option + "' needs a file name");
       if (o.name == "plot") {
         if (!plotFormat(text)) {
@@ -302,7 +315,7 @@ std::string pvtTablesUsageText() {
   constexpr std::size_t kWidth = 79;
   std::string options;
   for (const CommandOption& o : kOptions) {
-    std::string line = "  --" + std::string(nameOf(o)) + " " + std::string(o.metavar);
+    std::string line = "  --" + std::string(nameOf(o)) + (o.metavar.empty() ? "" : " ") + std::string(o.metavar);
     line.append(line.size() < kIndent ? kIndent - line.size() : 1, ' ');
     std::string words;
     if (o.quantity != Quantity::none) {
@@ -357,6 +370,15 @@ std::string pvtTablesUsageText() {
          pressureText(kHeavyOilPressureRange.high, UnitSystem::field) + " for oils of " +
          shortestText(kHeavyOilGravityLimit) + " API or less), where\nthe Vazquez-Beggs data end. "
          "The message then names the lowest or highest table\npressure that works.\n"
+         "\n"
+         "Matching a laboratory report: given the measured Pb and Rsb together, and\n"
+         "Bob and the oil viscosity at Pb if measured, each correlation keeps its shape\n"
+         "and is scaled by one factor to pass through the measured value (Rs times k,\n"
+         "Bo - 1 times f, the dead-oil viscosity times g; the practice El-Banbi,\n"
+         "Alzahabi and El-Maraghi describe, PVT Property Correlations, 2018, ch. 7).\n"
+         "The header states each measured value, the correlation's own and the factor;\n"
+         "a factor outside " + shortestText(kLowestMatchFactor) + " to " + shortestText(kHighestMatchFactor) +
+         " is refused. --verbose prints them on standard error.\n"
          "Above " + std::to_string(kRowsWithoutWarning) +
          " rows a warning says how OPM Flow's memory grows with the records.\n"
          "\n"
@@ -483,6 +505,9 @@ int runPvtTablesCommand(std::span<const std::string_view> arguments, std::ostrea
     for (const std::string& line : outcome.refusal) err << kPrefix << line << "\n";
     err << kPrefix << "no tables written.\n";
     return kPvtExitRefused;
+  }
+  if (command.verbose) {
+    for (const std::string& line : matchLines(*outcome.tables, command.inputs.units)) err << kPrefix << line << "\n";
   }
   if (command.inputs.rows > kRowsWithoutWarning) {
     // Measured with /usr/bin/time -v on OPM Flow 2022.10 (2 threads), a

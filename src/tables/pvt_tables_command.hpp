@@ -37,6 +37,7 @@ std::optional<std::string> drawTables(const PvtTables& tables, UnitSystem system
 // What the options ask for, or the usage error.
 struct PvtTablesCommand {
   bool help = false;
+  bool verbose = false;  // the matching's factors on standard error
   PvtTableInputs inputs;
   std::string output;  // empty: standard output
   std::string plot;    // not empty: the picture to draw

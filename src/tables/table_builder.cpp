@@ -11,6 +11,7 @@
 #include "input/parallel.hpp"
 #include "input/units.hpp"
 #include "multiphase/rock_compressibility.hpp"
+#include "tables/fluid_match.hpp"
 #include "tables/table_fluid.hpp"
 #include "tables/table_keywords.hpp"
 #include "water/gas_water_ratio.hpp"
@@ -124,10 +125,13 @@ struct Record {
 class Builder {
  public:
   // `highest`: the highest table pressure, where most branches end.
+  // `match`: the oil matched to its measured bubble point, or none.
   Builder(const PvtTableInputs& in, const TableFluid& fluid, const OilOfFluid& oil, const GasCriticals& criticals,
-          float highest)
+          float highest, const FluidMatch* match = nullptr)
       : fluid_(fluid),
         oil_(oil),
+        viscosityOil_(match ? matchedOil(oil, *match) : oil),
+        match_(match),
         criticals_(criticals),
         scales_(in.units),
         gasViscosity_(gasViscosityOfFluid(fluid)),
@@ -141,9 +145,9 @@ class Builder {
   }
   std::optional<RowFault> record(float p, float highest, SaturatedOilRow& row,
                                  std::span<UndersaturatedOilRow, kBranchRows> branch) const {
-    const Result<SaturatedOilFvf> bo = saturatedOilFvfAt(fluid_, oil_, p);
+    const Result<SaturatedOilFvf> bo = saturatedAt(p);
     if (!bo) return RowFault{"oil formation volume factor", p, bo.diagnostic(), {}};
-    const Result<float> mu = saturatedOilViscosityAt(oil_, p, bo->solutionGasOilRatio);
+    const Result<float> mu = saturatedViscosityAt(p, bo->solutionGasOilRatio);
     if (!mu) return RowFault{"oil viscosity", p, mu.diagnostic(), {}};
     row = SaturatedOilRow{bo->solutionGasOilRatio, p, bo->oilFvf, *mu};
     const BubblePoint own{p, bo->solutionGasOilRatio};
@@ -172,11 +176,14 @@ class Builder {
   // pressure above 5675 psia): above the bubble point the saturated line
   // stops before it.
   bool viscosityStops(float p) const {
-    const Result<SaturatedOilFvf> bo = saturatedOilFvfAt(fluid_, oil_, p);
+    const Result<SaturatedOilFvf> bo = saturatedAt(p);
     if (!bo) return false;
-    const Result<float> mu = saturatedOilViscosityAt(oil_, p, bo->solutionGasOilRatio);
+    const Result<float> mu = saturatedViscosityAt(p, bo->solutionGasOilRatio);
     return !mu && mu.diagnostic().problem == Problem::outOfRange;
   }
+
+  // Whether the oil is matched to a measured bubble point.
+  bool matched() const { return match_ != nullptr; }
 
   // zForFvf and zForViscosity: the Z solves at p of gasZFactors, or none.
   std::optional<RowFault> gasRow(float p, DryGasRow& out, const ZBatchResult* zForFvf = nullptr,
@@ -198,8 +205,22 @@ class Builder {
   }
 
  private:
+  // Rs and Bo of the oil saturated at `p`, matched or the correlations'
+  // own; its viscosity there (the measured one at a measured bubble point).
+  Result<SaturatedOilFvf> saturatedAt(float p) const {
+    return match_ ? matchedSaturatedOilFvfAt(fluid_, oil_, *match_, p) : saturatedOilFvfAt(fluid_, oil_, p);
+  }
+  Result<float> saturatedViscosityAt(float p, float solutionGasOilRatio) const {
+    if (match_ && p == match_->bubble.pressure && match_->bubblePointViscosity > 0) {
+      return match_->bubblePointViscosity;
+    }
+    return saturatedOilViscosityAt(viscosityOil_, p, solutionGasOilRatio);
+  }
+
   const TableFluid& fluid_;
   const OilOfFluid& oil_;
+  OilOfFluid viscosityOil_;  // the dead-oil viscosity matched, if it is
+  const FluidMatch* match_;
   const GasCriticals& criticals_;
   ColumnScales scales_;
   GasViscosityOfGas gasViscosity_;
@@ -416,6 +437,11 @@ std::vector<std::string> rowFaults(const PvtTableInputs& in, const TableFluid& f
   // gas/oil ratio (or bubble point) that works is searched on either side.
   if (const std::optional<RowFault> f = fault(pb, top, false)) {
     std::string line = faultText(words, *f) + ": the oil's bubble point " + words.pressure(pb) + " cannot be tabulated";
+    if (builder.matched()) {
+      // The measured values are the report's: no other is advised.
+      lines.push_back(line + " with the measured values matched");
+      return lines;
+    }
     const float given = in.initialGasOilRatio ? *in.initialGasOilRatio : *in.bubblePointPressure;
     const auto works = [&](float value) {
       const Result<BubblePoint> b = in.initialGasOilRatio ? bubblePointOfRatio(fluid, value)
@@ -540,23 +566,50 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
   fluid.standardPressure = in.standardPressure;
   fluid.standardTemperature = standardTemperatureR(in);
 
+  // Matched to a laboratory report: Pb and Rsb both measured, or Bob or the
+  // oil viscosity at Pb.
+  const bool matching = (in.initialGasOilRatio && in.bubblePointPressure) || in.bubblePointOilFvf ||
+                        in.bubblePointOilViscosity;
   // The bubble point and the gas/oil ratio there, from whichever is given.
-  const Quantity bubbleInput = in.initialGasOilRatio ? Quantity::initialGasOilRatio : Quantity::bubblePointPressure;
-  const Result<BubblePoint> bubble = in.initialGasOilRatio ? bubblePointOfRatio(fluid, *in.initialGasOilRatio)
-                                                           : bubblePointAtPressure(fluid, *in.bubblePointPressure);
-  if (!bubble) {
-    const Diagnostic& d = bubble.diagnostic();
-    // A bubble point given beyond the gas/oil ratio's pressures is the
-    // option's own value.
-    const Quantity as = d.quantity == Quantity::pressure ? Quantity::bubblePointPressure : Quantity::none;
-    return refuse((in.initialGasOilRatio ? std::string("bubble-point pressure")
-                                         : words.at("solution gas/oil ratio", *in.bubblePointPressure)) +
-                  ": " + words.describe(d, as));
+  const Quantity bubbleInput =
+      in.initialGasOilRatio && !matching ? Quantity::initialGasOilRatio : Quantity::bubblePointPressure;
+  BubblePoint bubble;
+  if (!matching) {
+    const Result<BubblePoint> b = in.initialGasOilRatio ? bubblePointOfRatio(fluid, *in.initialGasOilRatio)
+                                                        : bubblePointAtPressure(fluid, *in.bubblePointPressure);
+    if (!b) {
+      const Diagnostic& d = b.diagnostic();
+      // A bubble point given beyond the gas/oil ratio's pressures is the
+      // option's own value.
+      const Quantity as = d.quantity == Quantity::pressure ? Quantity::bubblePointPressure : Quantity::none;
+      return refuse((in.initialGasOilRatio ? std::string("bubble-point pressure")
+                                           : words.at("solution gas/oil ratio", *in.bubblePointPressure)) +
+                    ": " + words.describe(d, as));
+    }
+    bubble = *b;
   }
-  const float pb = bubble->pressure;
 
   const Result<OilOfFluid> oil = oilOfFluid(fluid);
   if (!oil) return refuse("oil viscosity: " + words.describe(oil.diagnostic()));
+
+  std::optional<FluidMatch> match;
+  if (matching) {
+    const Result<FluidMatch> m =
+        matchFluid(fluid, *oil,
+                   {.pressure = in.bubblePointPressure.value_or(0),
+                    .solutionGasOilRatio = in.initialGasOilRatio.value_or(0),
+                    .oilFvf = in.bubblePointOilFvf.value_or(0),
+                    .oilViscosity = in.bubblePointOilViscosity.value_or(0)},
+                   in.units);
+    if (!m) {
+      const Diagnostic& d = m.diagnostic();
+      const Quantity as = d.quantity == Quantity::pressure ? Quantity::bubblePointPressure : Quantity::none;
+      return refuse("matching the measured bubble point: " + words.describe(d, as));
+    }
+    match = *m;
+    bubble = m->bubble;
+  }
+  const float pb = bubble.pressure;
 
   const Result<GasCriticals> criticals = gasCriticalsOf(fluid);
   if (!criticals) return refuse("pseudo-critical temperature and pressure: " + words.describe(criticals.diagnostic()));
@@ -628,7 +681,7 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
   }
   if (!placed) recordPressures.push_back(pb);
 
-  const Builder builder(in, fluid, *oil, *criticals, highest);
+  const Builder builder(in, fluid, *oil, *criticals, highest, match ? &*match : nullptr);
   // Above the bubble point the saturated line stops before the first
   // table pressure whose live-oil viscosity is out of its data; every
   // record's branch still runs up to the highest table pressure.
@@ -642,7 +695,20 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
     }
   }
   tables.bubblePointPressure = pb;
-  tables.bubblePointGasOilRatio = bubble->solutionGasOilRatio;
+  tables.bubblePointGasOilRatio = bubble.solutionGasOilRatio;
+  if (match && match->matched) {
+    TableMatch& t = tables.match;
+    t.matched = true;
+    if (in.initialGasOilRatio && in.bubblePointPressure) t.measuredGasOilRatio = *in.initialGasOilRatio;
+    t.correlationGasOilRatio = match->correlationGasOilRatio;
+    t.measuredOilFvf = in.bubblePointOilFvf.value_or(0);
+    t.correlationOilFvf = match->correlationOilFvf;
+    t.measuredViscosity = in.bubblePointOilViscosity.value_or(0);
+    t.correlationViscosity = match->correlationViscosity;
+    t.gasOilRatioFactor = match->gasOilRatioFactor;
+    t.oilFvfFactor = match->oilFvfFactor;
+    t.deadOilViscosityFactor = match->deadOilViscosityFactor;
+  }
   // Every record, with its branch, and gas row, each written in place (on
   // several threads for large tables); at a fault, the faults are looked at
   // whole.

@@ -470,6 +470,7 @@ void writeHeader(std::string& out, const PvtTables& t, const PvtTableInputs& in,
   }
   line("-- Bubble point: " + columnText(TableColumn::pressure, t.bubblePointPressure, system) + ", Rs " +
        columnText(TableColumn::gasOilRatio, t.bubblePointGasOilRatio, system) + ".");
+  for (const std::string& m : matchLines(t, system)) line("-- " + m);
   line("-- PVTO: a record at each table pressure and at the bubble point, the oil saturated");
   line("-- there, each with an undersaturated branch of " + std::to_string(kBranchRows) +
        " pressures up to the highest table");
@@ -528,6 +529,38 @@ void writeHeader(std::string& out, const PvtTables& t, const PvtTableInputs& in,
   line("-- Surface densities: oil from its gravity, gas as the ideal gas of its gravity, brine");
   line("-- after McCain.");
   line("");
+}
+
+std::vector<std::string> matchLines(const PvtTables& t, UnitSystem system) {
+  std::vector<std::string> lines;
+  const TableMatch& m = t.match;
+  if (!m.matched) return lines;
+  const auto factor = [](double f) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", f);
+    return std::string(text);
+  };
+  lines.push_back("Matched to the measured bubble point (Pb " +
+                  columnText(TableColumn::pressure, t.bubblePointPressure, system) + "): each correlation");
+  lines.push_back("scaled by one factor through the measured value (El-Banbi et al. 2018, ch. 7):");
+  if (m.measuredGasOilRatio > 0) {
+    lines.push_back("  Rsb " + columnText(TableColumn::gasOilRatio, m.measuredGasOilRatio, system) + " measured, " +
+                    columnText(TableColumn::gasOilRatio, m.correlationGasOilRatio, system) +
+                    " by the correlation:");
+    lines.push_back("    Rs times " + factor(m.gasOilRatioFactor));
+  }
+  if (m.measuredOilFvf > 0) {
+    lines.push_back("  Bob " + columnText(TableColumn::liquidFvf, m.measuredOilFvf, system) + " measured, " +
+                    columnText(TableColumn::liquidFvf, m.correlationOilFvf, system) + " by the correlation:");
+    lines.push_back("    Bo - 1 times " + factor(m.oilFvfFactor));
+  }
+  if (m.measuredViscosity > 0) {
+    lines.push_back("  oil viscosity at Pb " + columnText(TableColumn::viscosity, m.measuredViscosity, system) +
+                    " measured, " + columnText(TableColumn::viscosity, m.correlationViscosity, system) +
+                    " by the correlation:");
+    lines.push_back("    the dead-oil viscosity times " + factor(m.deadOilViscosityFactor));
+  }
+  return lines;
 }
 
 std::string includeText(const PvtTables& t, const PvtTableInputs& in, std::string_view version) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "input/quantities.hpp"
@@ -118,5 +119,11 @@ std::optional<std::string> tableOrderFault(const PvtTables& tables, UnitSystem s
 // The same for one record's branch.
 std::optional<std::string> branchOrderFault(const SaturatedOilRow& record, std::span<const UndersaturatedOilRow> branch,
                                             const ColumnScales& scales);
+
+// What the header says of the oil's match to its measured bubble point, a
+// line each, in the units of `system` (none when nothing was matched):
+// "Matched to the measured bubble point: Pb 4014.7 psia, Rsb 1270 scf/STB",
+// then each measured value with the correlation's own there and the factor.
+std::vector<std::string> matchLines(const PvtTables& tables, UnitSystem system);
 
 }  // namespace marola

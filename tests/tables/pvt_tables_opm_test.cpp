@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "support/temp_folder.hpp"
+#include "tables/eclipse_output.hpp"
 #include "tables/pvt_table_file.hpp"
 
 namespace marola {
@@ -25,54 +26,10 @@ namespace {
 
 using marola::testing::readBytes;
 
+using testing::onPath;
+using testing::records;
+using testing::run;
 using testing::TableFile;
-
-bool onPath(const std::string& program) {
-  return std::system(("command -v " + program + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-// The exit status of a shell command.
-int run(const std::string& command) {
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-// The items of a formatted ECLIPSE file: quoted texts and numbers.
-std::vector<std::string> items(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t i = 0;
-  while (i < text.size()) {
-    if (std::isspace(static_cast<unsigned char>(text[i]))) {
-      ++i;
-    } else if (text[i] == '\'') {
-      const std::size_t end = text.find('\'', i + 1);
-      std::string word = text.substr(i + 1, end - i - 1);
-      word.erase(word.find_last_not_of(' ') + 1);
-      out.push_back(word);
-      i = end + 1;
-    } else {
-      const std::size_t end = text.find_first_of(" \t\r\n", i);
-      out.push_back(text.substr(i, end - i));
-      i = end == std::string::npos ? text.size() : end;
-    }
-  }
-  return out;
-}
-
-// Every record named `keyword` in a formatted file: name, count, type, then
-// the count items.
-std::vector<std::vector<std::string>> records(const std::string& text, const std::string& keyword) {
-  const std::vector<std::string> all = items(text);
-  std::vector<std::vector<std::string>> found;
-  for (std::size_t i = 0; i + 2 < all.size(); ++i) {
-    if (all[i] != keyword) continue;
-    const std::size_t count = std::stoul(all[i + 1]);
-    found.emplace_back(all.begin() + static_cast<std::ptrdiff_t>(i + 3),
-                       all.begin() + static_cast<std::ptrdiff_t>(i + 3 + count));
-    i += 2 + count;
-  }
-  return found;
-}
 
 // y at x on the polyline (xs, ys), xs rising; x inside it.
 double interpolate(const std::vector<double>& xs, const std::vector<double>& ys, double x) {

@@ -1021,9 +1021,8 @@ TEST(PvtTablesArguments, UsageErrors) {
       {{}, all},
       {without("--rows"), "missing --rows"},
       {without("--co2"), "missing --co2"},
-      {without("--initial-gas-oil-ratio"), "give --initial-gas-oil-ratio or --bubble-point-pressure"},
-      {lightWith({{"--bubble-point-pressure", "2000"}}),
-       "give --initial-gas-oil-ratio or --bubble-point-pressure, not both"},
+      {without("--initial-gas-oil-ratio"), "give --initial-gas-oil-ratio or --bubble-point-pressure (or both)"},
+      {lightWith({{"--verbose=yes", ""}}), "option '--verbose' takes no value"},
       {lightWith({{"--colour", "3"}}), "unknown option '--colour'"},
       {lightWith({{"-x", "3"}}), "unknown option '-x'"},
       {{"tables.inc"}, "unexpected argument 'tables.inc'"},
@@ -1077,7 +1076,9 @@ TEST(PvtTablesArguments, HelpWinsAndExitsZero) {
   const std::string help = pvtTablesUsageText();
   for (const char* text :
        {"  --separator-pressure P       separator pressure, psia or barsa\n",
-        "  --initial-gas-oil-ratio R    initial gas/oil ratio, scf/STB or sm3/sm3; or\n",
+        "  --initial-gas-oil-ratio R    initial gas/oil ratio, scf/STB or sm3/sm3; Rsb;\n",
+        "  --bubble-point-oil-fvf B     bubble-point oil FVF, bbl/STB or rm3/sm3; the\n",
+        "  --verbose                    print the matching's factors",
         "  --reference-pressure P       reference pressure, psia or barsa; of PVTW and\n", "  --units SYSTEM  ",
         "  --plot FILE  ", "The message then names the lowest or highest table\npressure that works.\n",
         "Above 1000 rows a warning says how OPM Flow's memory grows with the records.\n",
