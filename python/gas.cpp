@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
 
 #include "functions.hpp"
 #include "gas/gas_composition.hpp"
@@ -24,10 +25,21 @@ namespace {
 // ---- Option 1: the composition -------------------------------------------
 
 // The component constants of the property file the module carries, read
-// once by marola's Python side at import.
-std::unique_ptr<ComponentTable>& componentConstants() {
-  static std::unique_ptr<ComponentTable> table;
-  return table;
+// by marola's Python side at import and again by any later
+// _load_components. A call takes them once, when it starts, and all its
+// threads compute with those: a file read meanwhile replaces them for later
+// calls only, the table of running calls staying alive until they end.
+std::mutex componentsMutex;
+std::shared_ptr<const ComponentTable> componentsInUse;
+
+std::shared_ptr<const ComponentTable> componentConstants() {
+  const std::lock_guard lock(componentsMutex);
+  return componentsInUse;
+}
+
+void replaceComponentConstants(std::shared_ptr<const ComponentTable> table) {
+  const std::lock_guard lock(componentsMutex);
+  componentsInUse = std::move(table);
 }
 
 void loadComponents(const std::string& path) {
@@ -37,7 +49,7 @@ void loadComponents(const std::string& path) {
   if (bytes.size() < ComponentTable::kComponents * kRecordLength) {
     throw py::value_error("the component property file " + path + " is cut short");
   }
-  auto table = std::make_unique<ComponentTable>();
+  auto table = std::make_shared<ComponentTable>();
   for (int n = 1; n <= ComponentTable::kComponents; ++n) {
     PropertyRecord record{};
     std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>((n - 1) * kRecordLength), kRecordLength, record.begin());
@@ -48,7 +60,7 @@ void loadComponents(const std::string& path) {
     }
     static_cast<ComponentConstants&>((*table)[n]) = std::move(c);
   }
-  componentConstants() = std::move(table);
+  replaceComponentConstants(std::move(table));
 }
 
 // At most one entry a component: 19 entries.
@@ -68,7 +80,8 @@ struct Gas {
 template <std::size_t M, typename Property>
 py::object compositionCall(const char* function, bool withTemperature, const std::array<Quantity, M>& results,
                            const py::args& positional, const py::kwargs& keywords, Property property) {
-  if (!componentConstants()) throw py::value_error("marola: the component property file has not been read");
+  const std::shared_ptr<const ComponentTable> constants = componentConstants();
+  if (!constants) throw py::value_error("marola: the component property file has not been read");
   CallOptions options;
   py::object mapping;
   py::object temperature = py::float_(0.0);
@@ -125,11 +138,22 @@ py::object compositionCall(const char* function, bool withTemperature, const std
     }
   }
   args[kEntries] = Argument{Quantity::temperature};
-  const ComponentTable& constants = *componentConstants();
   return vectorize(function, args, results, values, options,
                    [&](const std::array<float, kCompositionArgs>& in) -> Result<std::array<float, M>> {
-                     thread_local std::unique_ptr<ComponentTable> own;
-                     if (!own) own = std::make_unique<ComponentTable>(constants);
+                     // Each thread normalises into a table of its own, a copy
+                     // of the call's constants (made again when a later call
+                     // of this thread has other constants; holding the ones
+                     // copied keeps them from being freed and their address
+                     // reused while they are compared).
+                     struct Copy {
+                       std::shared_ptr<const ComponentTable> of;
+                       std::unique_ptr<ComponentTable> table;
+                     };
+                     thread_local Copy own;
+                     if (own.of != constants) {
+                       own.table = std::make_unique<ComponentTable>(*constants);
+                       own.of = constants;
+                     }
                      Composition c;
                      c.componentCount = static_cast<float>(count);
                      for (std::size_t k = 0; k < count; ++k) {
@@ -137,8 +161,8 @@ py::object compositionCall(const char* function, bool withTemperature, const std
                        c.molPercent[k + 1] = in[k];
                        c.totalMolPercent += in[k];
                      }
-                     normaliseComposition(*own, c);
-                     return property(Gas{*own, c}, in[kEntries]);
+                     normaliseComposition(*own.table, c);
+                     return property(Gas{*own.table, c}, in[kEntries]);
                    });
 }
 
