@@ -104,6 +104,12 @@ py::object compositionCall(const char* function, bool withTemperature, const std
   ComponentTable names;
   loadBuiltInNames(names);
   for (auto item : mapping.attr("items")()) {
+    // A mapping's items are (name, mol %) pairs.
+    if (!PyTuple_Check(item.ptr()) || PyTuple_GET_SIZE(item.ptr()) != 2) {
+      throw py::type_error(std::string(function) +
+                           ": argument 'mol_percent' must map component names to mol %, but its items() gave " +
+                           std::string(py::repr(item)) + ", not a (name, mol %) pair");
+    }
     const auto pair = py::reinterpret_borrow<py::tuple>(item);
     const std::string name = py::str(pair[0]).cast<std::string>();
     const int number = lookUpComponent(names, name);

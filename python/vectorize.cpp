@@ -1,5 +1,6 @@
 #include "vectorize.hpp"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -32,33 +33,73 @@ py::object& rangeErrorType() {
   return type;
 }
 
+namespace {
+
+// The element at flat `index` of an array of `shape` as an index (an int,
+// or a tuple of one a dimension) and as the message's " (element ...)".
+py::object elementIndex(std::size_t index, const std::vector<py::ssize_t>& shape, std::string& message) {
+  py::object where;
+  if (shape.size() <= 1) {
+    where = py::int_(index);
+    message += " (element " + std::to_string(index) + ")";
+  } else {
+    // The element's index in every dimension, as NumPy writes it.
+    std::vector<std::size_t> at(shape.size());
+    std::size_t rest = index;
+    for (std::size_t k = shape.size(); k-- > 0;) {
+      at[k] = rest % static_cast<std::size_t>(shape[k]);
+      rest /= static_cast<std::size_t>(shape[k]);
+    }
+    py::tuple t(at.size());
+    std::string text = "(";
+    for (std::size_t k = 0; k < at.size(); ++k) {
+      t[k] = py::int_(at[k]);
+      text += (k ? ", " : "") + std::to_string(at[k]);
+    }
+    text += ")";
+    where = t;
+    message += " (element " + text + ")";
+  }
+  return where;
+}
+
+}  // namespace
+
+std::string numberText(double value) {
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  std::string text(buffer, end);
+  // Python writes a whole number with ".0" and an exponent with a sign and
+  // two digits at least (1e+39, 1e-07).
+  const auto e = text.find('e');
+  if (e == std::string::npos) {
+    if (text.find_first_not_of("-0123456789") == std::string::npos) text += ".0";
+    return text;
+  }
+  std::string exponent = text.substr(e + 1);
+  std::string sign = "+";
+  if (exponent[0] == '-' || exponent[0] == '+') {
+    sign = exponent.substr(0, 1);
+    exponent.erase(0, 1);
+  }
+  if (exponent.size() < 2) exponent.insert(0, "0");
+  return text.substr(0, e + 1) + sign + exponent;
+}
+
+void raiseTooLarge(const char* function, const char* argument, const std::string& given, bool converted,
+                   std::optional<std::size_t> index, const std::vector<py::ssize_t>& shape) {
+  std::string message = std::string(function) + ": argument '" + argument + "' " + given +
+                        (converted ? " is, in field units, beyond" : " is beyond") +
+                        " single precision, which holds magnitudes up to 3.4028235e+38";
+  if (index) elementIndex(*index, shape, message);
+  throw py::value_error(message);
+}
+
 void raiseRangeError(const Diagnostic& d, UnitSystem units, std::optional<std::size_t> index,
                      const std::vector<py::ssize_t>& shape) {
   std::string message = d.plain(units);
   py::object where = py::none();
-  if (index) {
-    if (shape.size() <= 1) {
-      where = py::int_(*index);
-      message += " (element " + std::to_string(*index) + ")";
-    } else {
-      // The element's index in every dimension, as NumPy writes it.
-      std::vector<std::size_t> at(shape.size());
-      std::size_t rest = *index;
-      for (std::size_t k = shape.size(); k-- > 0;) {
-        at[k] = rest % static_cast<std::size_t>(shape[k]);
-        rest /= static_cast<std::size_t>(shape[k]);
-      }
-      py::tuple t(at.size());
-      std::string text = "(";
-      for (std::size_t k = 0; k < at.size(); ++k) {
-        t[k] = py::int_(at[k]);
-        text += (k ? ", " : "") + std::to_string(at[k]);
-      }
-      text += ")";
-      where = t;
-      message += " (element " + text + ")";
-    }
-  }
+  if (index) where = elementIndex(*index, shape, message);
   py::object error = rangeErrorType()(message);
   const QuantityInfo& q = quantityInfo(d.quantity);
   error.attr("quantity") = py::str(std::string(q.keyword));
@@ -112,7 +153,7 @@ int threadsOption(const char* function, const py::handle& value) {
   }
   const auto index = py::reinterpret_steal<py::object>(PyNumber_Index(value.ptr()));
   const long long n = index ? PyLong_AsLongLong(index.ptr()) : -1;
-  if (PyErr_Occurred() || n > std::numeric_limits<int>::max()) {
+  if (PyErr_Occurred() || n < 0 || n > std::numeric_limits<int>::max()) {
     PyErr_Clear();
     throw py::value_error(std::string(function) + ": threads must be 0 (all cores) or a number of threads, not " +
                           std::string(py::str(value)));

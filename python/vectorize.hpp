@@ -82,10 +82,25 @@ unsigned threadCount(std::size_t n, int requested);
 
 // The first refused element of one thread's share.
 inline constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+// Either a refusal of the step, or an input that single precision cannot
+// hold (`tooLarge`, the argument, and its value as given).
 struct Failure {
   std::size_t index = kNone;
   std::optional<Diagnostic> diagnostic;
+  std::size_t tooLarge = kNone;
+  double given = 0;
 };
+
+// Raises ValueError for an input whose value (`given`, as the caller wrote
+// it) single precision cannot hold, at flat element `index` of an array of
+// `shape` (none for a scalar call); `converted`: it is so once converted to
+// field units.
+[[noreturn]] void raiseTooLarge(const char* function, const char* argument, const std::string& given, bool converted,
+                                std::optional<std::size_t> index, const std::vector<py::ssize_t>& shape);
+
+// A double as Python's repr writes it (the shortest text that reads back
+// the same: 1e+39).
+std::string numberText(double value);
 
 // Applies `step` element by element. `step(const std::array<float, N>&)`
 // returns Result<std::array<float, M>> in field units. Returns a float (one
@@ -101,18 +116,26 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
   for (std::size_t k = 0; k < N; ++k) argMeasure[k] = args[k].measure();
   std::array<Measure, M> resultMeasure{};
   for (std::size_t j = 0; j < M; ++j) resultMeasure[j] = quantityInfo(results[j]).measure;
-  const auto toInputs = [&](const std::array<double, N>& v, std::array<float, N>& in) {
+  // The inputs of one element in single precision, as the program holds a
+  // typed value. False for an element with a NaN input (its results are
+  // NaN); `tooLarge` names the first input whose finite value single
+  // precision cannot hold (an infinity stays one, and its range refuses it).
+  const auto toInputs = [&](const std::array<double, N>& v, std::array<float, N>& in, std::size_t& tooLarge) {
     bool nan = false;
+    tooLarge = kNone;
     for (std::size_t k = 0; k < N; ++k) {
       const double x = field ? v[k] : toField(argMeasure[k], v[k], options.units);
       nan = nan || std::isnan(x);
-      // Inputs are held as the program holds a typed value: single precision
-      // (a value beyond its range is held as an infinity of its sign).
       constexpr double kFloatMax = std::numeric_limits<float>::max();
       constexpr float kInf = std::numeric_limits<float>::infinity();
-      in[k] = std::fabs(x) <= kFloatMax ? static_cast<float>(x) : (x > 0 ? kInf : -kInf);
+      if (std::fabs(x) <= kFloatMax) {
+        in[k] = static_cast<float>(x);
+      } else {
+        if (!std::isnan(v[k]) && !std::isinf(v[k]) && tooLarge == kNone) tooLarge = k;
+        in[k] = x > 0 ? kInf : -kInf;
+      }
     }
-    return !nan;
+    return !nan && tooLarge == kNone;
   };
   const auto outputs = [&](const std::array<float, M>& r, std::array<double, M>& out) {
     for (std::size_t j = 0; j < M; ++j) out[j] = field ? r[j] : fromField(resultMeasure[j], r[j], options.units);
@@ -126,7 +149,11 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
     for (std::size_t k = 0; k < N; ++k) v[k] = plainValue(function, args[k].shown(), values[k]);
     std::array<float, N> in{};
     std::array<double, M> out{};
-    if (!toInputs(v, in)) {
+    std::size_t tooLarge = kNone;
+    if (!toInputs(v, in, tooLarge)) {
+      if (tooLarge != kNone && !options.nanOnError) {
+        raiseTooLarge(function, args[tooLarge].shown(), py::repr(values[tooLarge]), !field, std::nullopt, {});
+      }
       out.fill(std::numeric_limits<double>::quiet_NaN());
     } else {
       const auto r = step(in);
@@ -212,14 +239,22 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
     std::array<double, N> v{};
     std::array<float, N> in{};
     std::array<double, M> out{};
+    std::size_t tooLarge = kNone;
     while (!stop.load(std::memory_order_relaxed)) {
       const std::size_t begin = next.fetch_add(chunk, std::memory_order_relaxed);
       if (begin >= n) return;
       const std::size_t end = std::min(n, begin + chunk);
       for (std::size_t i = begin; i < end; ++i) {
         for (std::size_t k = 0; k < N; ++k) v[k] = data[k][i * stride[k]];
-        if (!toInputs(v, in)) {
+        if (!toInputs(v, in, tooLarge)) {
           for (std::size_t j = 0; j < M; ++j) outData[j][i] = std::numeric_limits<double>::quiet_NaN();
+          if (tooLarge != kNone && !options.nanOnError && failure.index == kNone) {
+            failure.index = i;
+            failure.tooLarge = tooLarge;
+            failure.given = v[tooLarge];
+            stop.store(true, std::memory_order_relaxed);
+            return;
+          }
           continue;
         }
         const auto r = step(in);
@@ -261,7 +296,8 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
     for (const Failure& f : failures) {
       if (f.index != kNone && (!first || f.index < first->index)) first = &f;
     }
-    if (first) raiseRangeError(*first->diagnostic, options.units, first->index, shape);
+    if (first && first->diagnostic) raiseRangeError(*first->diagnostic, options.units, first->index, shape);
+    if (first) raiseTooLarge(function, args[first->tooLarge].shown(), numberText(first->given), !field, first->index, shape);
   }
   // Zero-dimensional arguments (NumPy scalars) give floats, as plain numbers do.
   const auto result = [&](std::size_t j) -> py::object {

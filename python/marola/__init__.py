@@ -5,7 +5,9 @@ does) by position or by keyword, and returns floats for scalar inputs or
 float64 arrays holding the library's single-precision results. Field units
 by default; units="metric" takes and gives OPM's METRIC units. An input
 outside a correlation's range raises RangeError (a ValueError) naming the
-first failing element; errors="nan" gives NaN there instead. threads= sets
+first failing element; errors="nan" gives NaN there instead. The engine
+holds inputs in single precision: a finite input beyond it (1e39) raises
+ValueError naming the argument, or gives NaN with errors="nan". threads= sets
 how many threads a large array is split over (0, the default: all cores).
 
 Each function also tells what it is: f.arguments (the keywords, in order),
