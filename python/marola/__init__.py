@@ -21,6 +21,7 @@ import os as _os
 
 from . import _marola
 from ._marola import RangeError  # noqa: F401
+from ._version import __version__  # noqa: F401
 
 # The component constants of option 1's composition functions.
 _marola._load_components(_os.path.join(_os.path.dirname(__file__), "gasprop"))

@@ -25,6 +25,7 @@ import marola.dask  # noqa: F401
 assert marola.__file__.startswith(prefix + "/"), marola.__file__
 assert marola._marola.__file__.startswith(prefix + "/"), marola._marola.__file__
 assert marola.rock_compressibility(20) > 0
+assert marola.__version__[0].isdigit(), marola.__version__
 assert round(marola.z_factor(1.5, 2.0), 5) == 0.82066
 # The composition functions read the component file installed beside the module.
 assert round(marola.composition_gas_gravity({"C1": 100}), 4) == 0.5539
