@@ -177,13 +177,13 @@ void defineComposition(py::module_& m, const char* function, bool withTemperatur
                        const FunctionDoc& doc, Property property) {
   std::vector<Argument> args{{Quantity::molPercent}};
   if (withTemperature) args.push_back({Quantity::temperature});
-  registerSignature(m, function, args, results, doc.option);
+  py::object type = registerSignature(m, function, args, results, doc.option);
   m.def(
       function,
-      [function, withTemperature, results, property](const py::args& positional, const py::kwargs& keywords) {
-        return compositionCall(function, withTemperature, results, positional, keywords, property);
+      [function, withTemperature, results, property, type](const py::args& positional, const py::kwargs& keywords) {
+        return named(type, compositionCall(function, withTemperature, results, positional, keywords, property));
       },
-      docstring(args, results, doc).c_str());
+      docstring(args, results, doc, function).c_str());
 }
 
 const std::string kCompositionNote =

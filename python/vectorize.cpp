@@ -1,5 +1,6 @@
 #include "vectorize.hpp"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -266,7 +267,8 @@ std::string rangesText(std::span<const RangeNote> notes) {
   return text;
 }
 
-std::string docstring(std::span<const Argument> args, std::span<const Quantity> results, const FunctionDoc& doc) {
+std::string docstring(std::span<const Argument> args, std::span<const Quantity> results, const FunctionDoc& doc,
+                      std::string_view function) {
   std::string text = doc.summary;
   if (doc.option != 0) text += " (option " + std::to_string(doc.option) + ")";
   text = wrapped(text + ".") + "\n\nArguments (field units; units=\"metric\" takes the metric ones):\n";
@@ -279,7 +281,11 @@ std::string docstring(std::span<const Argument> args, std::span<const Quantity> 
     if (a.byDefault) line += "; " + boundText(*a.byDefault) + " when not given";
     appendColumns(text, q.keyword, width, line);
   }
-  text += results.size() == 1 ? "Returns:\n" : "Returns a tuple, in this order:\n";
+  if (results.size() == 1) {
+    text += "Returns:\n";
+  } else {
+    text += "Returns a named tuple, marola." + resultTypeName(function) + ", of these fields in this order:\n";
+  }
   for (const Quantity r : results) {
     const QuantityInfo& q = quantityInfo(r);
     appendColumns(text, q.keyword, width, described(q));
@@ -293,8 +299,33 @@ std::string docstring(std::span<const Argument> args, std::span<const Quantity> 
   return text;
 }
 
-void registerSignature(py::module_& m, const char* function, std::span<const Argument> args,
-                       std::span<const Quantity> results, int option) {
+std::string resultTypeName(std::string_view function) {
+  std::string name;
+  bool start = true;
+  for (const char c : function) {
+    if (c == '_') {
+      start = true;
+      continue;
+    }
+    name += start ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    start = false;
+  }
+  return name;
+}
+
+py::object named(const py::object& type, py::object result) {
+  if (type.is_none() || !PyTuple_CheckExact(result.ptr())) return result;
+  // tuple.__new__ on the named tuple's class, as its _make does, without a
+  // call into Python.
+  const py::tuple args = py::make_tuple(result);
+  auto* cls = reinterpret_cast<PyTypeObject*>(type.ptr());
+  PyObject* made = PyTuple_Type.tp_new(cls, args.ptr(), nullptr);
+  if (!made) throw py::error_already_set();
+  return py::reinterpret_steal<py::object>(made);
+}
+
+py::object registerSignature(py::module_& m, const char* function, std::span<const Argument> args,
+                             std::span<const Quantity> results, int option) {
   if (!py::hasattr(m, "_signatures")) m.attr("_signatures") = py::dict();
   py::tuple names(args.size());
   py::dict defaults;
@@ -312,7 +343,15 @@ void registerSignature(py::module_& m, const char* function, std::span<const Arg
   }
   py::tuple outs(results.size());
   for (std::size_t j = 0; j < results.size(); ++j) outs[j] = py::str(std::string(quantityInfo(results[j]).keyword));
-  m.attr("_signatures")[function] = py::make_tuple(names, outs, option, defaults);
+  py::object type = py::none();
+  if (results.size() > 1) {
+    const std::string typeName = resultTypeName(function);
+    type = py::module_::import("collections").attr("namedtuple")(typeName, outs, py::arg("module") = "marola");
+    type.attr("__doc__") = py::str("The results of marola." + std::string(function) + ", by name or in order.");
+    m.attr(typeName.c_str()) = type;
+  }
+  m.attr("_signatures")[function] = py::make_tuple(names, outs, option, defaults, type);
+  return type;
 }
 
 }  // namespace marola::python

@@ -385,31 +385,42 @@ struct FunctionDoc {
 
 // The docstring: summary, arguments and results with their units in both
 // unit systems, correlation, ranges and notes.
-std::string docstring(std::span<const Argument> args, std::span<const Quantity> results, const FunctionDoc& doc);
+std::string docstring(std::span<const Argument> args, std::span<const Quantity> results, const FunctionDoc& doc,
+                      std::string_view function = {});
 
 // The ranges, one line each ("reduced temperature 1.05 to 3"), in field
 // units, without repeats.
 std::string rangesText(std::span<const RangeNote> notes);
 
 // Records the function in the module's table of signatures (marola's
-// Python side builds the public functions from it).
-void registerSignature(py::module_& m, const char* function, std::span<const Argument> args,
-                       std::span<const Quantity> results, int option);
+// Python side builds the public functions from it). For a function of
+// several results, also makes and returns the named tuple it returns (see
+// resultTypeName), a class of the module; None for one result.
+py::object registerSignature(py::module_& m, const char* function, std::span<const Argument> args,
+                             std::span<const Quantity> results, int option);
+
+// The name of the named tuple of a function of several results: the
+// function's name in capitalised words ("pseudo_critical": PseudoCritical).
+std::string resultTypeName(std::string_view function);
+
+// A call's tuple of results as an instance of the function's named tuple
+// `type` (none for a function of one result: `result` as it is).
+py::object named(const py::object& type, py::object result);
 
 // Defines `function` in the module: its arguments named by the catalogue,
 // its step applied by vectorize.
 template <std::size_t N, std::size_t M, typename Step>
 void define(py::module_& m, const char* function, std::array<Argument, N> args, std::array<Quantity, M> results,
             const FunctionDoc& doc, Step step) {
-  registerSignature(m, function, args, results, doc.option);
+  py::object type = registerSignature(m, function, args, results, doc.option);
   m.def(
       function,
-      [function, args, results, step](const py::args& positional, const py::kwargs& keywords) {
+      [function, args, results, step, type](const py::args& positional, const py::kwargs& keywords) {
         CallOptions options;
         const auto values = readArguments(function, args, positional, keywords, options);
-        return vectorize(function, args, results, values, options, step);
+        return named(type, vectorize(function, args, results, values, options, step));
       },
-      docstring(args, results, doc).c_str());
+      docstring(args, results, doc, function).c_str());
 }
 
 }  // namespace marola::python

@@ -2,7 +2,10 @@
 
 Every function takes scalars or NumPy arrays (broadcast together as NumPy
 does) by position or by keyword, and returns floats for scalar inputs or
-float64 arrays holding the library's single-precision results. Field units
+float64 arrays holding the library's single-precision results. A function
+of several results returns them as a named tuple (marola.PseudoCritical for
+pseudo_critical, its fields the keywords of f.results), which unpacks as a
+plain tuple does. Field units
 by default; units="metric" takes and gives OPM's METRIC units. An input
 outside a correlation's range raises RangeError (a ValueError) naming the
 first failing element; errors="nan" gives NaN there instead. The engine
@@ -33,7 +36,7 @@ _OPTIONS = (
 )
 
 
-def _public(name, arguments, results, option, defaults):
+def _public(name, arguments, results, option, defaults, result_type):
     # A Python function around the compiled one: it pickles by reference
     # (marola.<name>), so Dask and multiprocessing can send it to workers,
     # and inspect.signature and help() show its arguments.
@@ -53,6 +56,10 @@ def _public(name, arguments, results, option, defaults):
     function.arguments = arguments
     function.results = results
     function.option = option
+    if result_type is not None:
+        # The named tuple of its results, also marola.<its name>.
+        function.Result = result_type
+        globals()[result_type.__name__] = result_type
     return function
 
 
