@@ -15,14 +15,15 @@ how many threads a large array is split over (0, the default: all cores).
 
 Each function also tells what it is: f.arguments (the keywords, in order),
 f.results (the keywords of what it returns, in order) and f.option (the
-program's menu option). marola.functions() lists them all. For Dask
-collections, see marola.dask.
+program's menu option). marola.functions() lists them all. pandas Series
+give Series (or DataFrames) on their index and masked arrays masked
+results: see marola._pandas. For Dask collections, see marola.dask.
 """
 
 import inspect as _inspect
 import os as _os
 
-from . import _marola
+from . import _marola, _pandas
 from ._marola import RangeError  # noqa: F401
 from ._version import __version__  # noqa: F401
 
@@ -41,8 +42,19 @@ def _public(name, arguments, results, option, defaults, result_type):
     # (marola.<name>), so Dask and multiprocessing can send it to workers,
     # and inspect.signature and help() show its arguments.
     compiled = getattr(_marola, name)
+    plain = _pandas.PLAIN
 
     def function(*args, **kwargs):
+        # pandas objects, masked arrays (and NumPy scalars) by way of
+        # _pandas; plain numbers, arrays and lists straight to the compiled
+        # function.
+        for a in args:
+            if a.__class__ not in plain:
+                return _pandas.call(compiled, name, arguments, results, args, kwargs)
+        if kwargs:
+            for a in kwargs.values():
+                if a.__class__ not in plain:
+                    return _pandas.call(compiled, name, arguments, results, args, kwargs)
         return compiled(*args, **kwargs)
 
     function.__name__ = function.__qualname__ = name

@@ -55,8 +55,12 @@ def _partition(part, name, sources, results, options):
     # One partition of a frame: the columns (or constants) in argument order.
     import pandas as pd
 
-    values = [part[source].to_numpy() if column else source for column, source in sources]
+    # The columns as Series: their nullable dtypes read as numbers, and a
+    # refused row is named by its label in the whole frame.
+    values = [part[source] if column else source for column, source in sources]
     out = getattr(marola, name)(*values, **options)
+    if isinstance(out, (pd.Series, pd.DataFrame)):
+        return out
     if len(results) == 1:
         out = (out,)
     columns = {r: np.broadcast_to(np.asarray(o, dtype=np.float64), (len(part),)) for r, o in zip(results, out)}
