@@ -112,7 +112,7 @@ void raiseRangeError(const Diagnostic& d, UnitSystem units, std::optional<std::s
   throw py::error_already_set();
 }
 
-py::array_t<double> asNumbers(const char* function, const char* argument, const py::handle& value) {
+py::array asNumbers(const char* function, const char* argument, const py::handle& value) {
   py::module_ np = py::module_::import("numpy");
   py::object array;
   try {
@@ -121,15 +121,113 @@ py::array_t<double> asNumbers(const char* function, const char* argument, const 
     throw py::value_error(std::string(function) + ": argument '" + argument + "' cannot be read as numbers (" +
                           e.what() + ")");
   }
-  const std::string kind = py::str(array.attr("dtype").attr("kind")).cast<std::string>();
+  const py::object dtype = array.attr("dtype");
+  const std::string kind = py::str(dtype.attr("kind")).cast<std::string>();
   // Booleans, integers, unsigned and floating point read as numbers;
   // complex, text, bytes, objects, dates do not.
   if (kind != "b" && kind != "i" && kind != "u" && kind != "f") {
     throw py::type_error(std::string(function) + ": argument '" + argument +
-                         "' must be real numbers, not an array of dtype " +
-                         py::str(array.attr("dtype")).cast<std::string>());
+                         "' must be real numbers, not an array of dtype " + py::str(dtype).cast<std::string>());
   }
+  // float64 and float32 of this machine's byte order are read where they lie.
+  const std::string type = py::str(dtype.attr("char")).cast<std::string>();
+  if ((type == "d" || type == "f") && dtype.attr("isnative").cast<bool>()) return py::reinterpret_borrow<py::array>(array);
   return py::array_t<double>::ensure(np.attr("asarray")(array, "float64"));
+}
+
+ArrayInput arrayInput(const py::array& array, const py::object& shapeObject) {
+  ArrayInput in;
+  in.single = array.itemsize() == static_cast<py::ssize_t>(sizeof(float));
+  if (array.size() == 1) {
+    // One value for every element (also of an empty call).
+    in.keep = array;
+    in.base = static_cast<const char*>(array.data());
+    in.walk = ArrayInput::Walk::constant;
+    return in;
+  }
+  // A view of the array in the call's shape: the repeated dimensions of
+  // stride 0.
+  const auto view = py::reinterpret_borrow<py::array>(
+      py::module_::import("numpy").attr("broadcast_to")(array, shapeObject));
+  in.keep = view;
+  in.base = static_cast<const char*>(view.data());
+  const auto ndim = static_cast<std::size_t>(view.ndim());
+  if (view.flags() & py::array::c_style) {
+    in.walk = ArrayInput::Walk::linear;
+    in.step = view.itemsize();
+  } else if (ndim == 1) {
+    in.walk = ArrayInput::Walk::linear;
+    in.step = view.strides(0);
+  } else {
+    in.walk = ArrayInput::Walk::general;
+    for (std::size_t d = 0; d < ndim; ++d) in.strides.push_back(view.strides(static_cast<py::ssize_t>(d)));
+  }
+  return in;
+}
+
+std::vector<py::array> outArrays(const char* function, const py::object& out, std::size_t count,
+                                 const std::vector<py::ssize_t>& shape, std::span<const ArrayInput> inputs) {
+  std::string shapeText = "(";
+  for (std::size_t d = 0; d < shape.size(); ++d) {
+    shapeText += (d ? ", " : "") + std::to_string(shape[d]);
+  }
+  shapeText += shape.size() == 1 ? ",)" : ")";
+  std::vector<py::object> given;
+  if (count == 1) {
+    given.push_back(out);
+  } else {
+    if (!PyTuple_Check(out.ptr()) && !PyList_Check(out.ptr())) {
+      throw py::type_error(std::string(function) + ": out must be a tuple of " + std::to_string(count) +
+                           " arrays, one a result, not " +
+                           std::string(py::str(py::type::handle_of(out).attr("__name__"))));
+    }
+    for (auto a : out) given.push_back(py::reinterpret_borrow<py::object>(a));
+    if (given.size() != count) {
+      throw py::value_error(std::string(function) + ": out must hold " + std::to_string(count) +
+                            " arrays, one a result, not " + std::to_string(given.size()));
+    }
+  }
+  py::module_ np = py::module_::import("numpy");
+  std::vector<py::array> arrays;
+  for (std::size_t j = 0; j < given.size(); ++j) {
+    const py::object& a = given[j];
+    const std::string which = count == 1 ? "out" : "out[" + std::to_string(j) + "]";
+    if (!py::isinstance<py::array>(a) || py::str(a.attr("dtype").attr("char")).cast<std::string>() != "d" ||
+        !a.attr("dtype").attr("isnative").cast<bool>()) {
+      throw py::type_error(std::string(function) + ": " + which + " must be a float64 array, not " +
+                           (py::isinstance<py::array>(a) ? "an array of dtype " + py::str(a.attr("dtype")).cast<std::string>()
+                                                        : std::string(py::str(py::type::handle_of(a).attr("__name__")))));
+    }
+    auto array = py::reinterpret_borrow<py::array>(a);
+    bool sameShape = static_cast<std::size_t>(array.ndim()) == shape.size();
+    for (std::size_t d = 0; sameShape && d < shape.size(); ++d) {
+      sameShape = array.shape(static_cast<py::ssize_t>(d)) == shape[d];
+    }
+    if (!sameShape) {
+      throw py::value_error(std::string(function) + ": " + which + " has the shape " +
+                            py::str(array.attr("shape")).cast<std::string>() + ", not the call's " + shapeText);
+    }
+    if (!(array.flags() & py::array::c_style) || !array.writeable()) {
+      throw py::value_error(std::string(function) + ": " + which + " must be C-contiguous and writeable");
+    }
+    // An input it overlaps other than element for element would be read
+    // after its elements were written.
+    const char* begin = static_cast<const char*>(array.data());
+    for (const ArrayInput& in : inputs) {
+      if (in.walk == ArrayInput::Walk::linear && !in.single && in.base == begin && in.step == 8) continue;
+      if (np.attr("may_share_memory")(array, in.keep).cast<bool>()) {
+        throw py::value_error(std::string(function) + ": " + which +
+                              " shares memory with an argument other than element for element");
+      }
+    }
+    for (const py::array& earlier : arrays) {
+      if (np.attr("may_share_memory")(array, earlier).cast<bool>()) {
+        throw py::value_error(std::string(function) + ": the arrays of out must be distinct");
+      }
+    }
+    arrays.push_back(array);
+  }
+  return arrays;
 }
 
 bool isPlainNumber(const py::handle& value) {

@@ -14,6 +14,8 @@
 #include <atomic>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <optional>
@@ -50,6 +52,7 @@ struct CallOptions {
   UnitSystem units = UnitSystem::field;
   bool nanOnError = false;
   int threads = 0;  // 0: all cores
+  py::object out;   // out=: the arrays to write the results into (none: new ones)
 };
 
 // The options from the keywords units=, errors= and threads=.
@@ -63,8 +66,66 @@ py::object& rangeErrorType();
 [[noreturn]] void raiseRangeError(const Diagnostic& d, UnitSystem units, std::optional<std::size_t> index,
                                   const std::vector<py::ssize_t>& shape);
 
-// An argument as a float64 array, or TypeError/ValueError naming it.
-py::array_t<double> asNumbers(const char* function, const char* argument, const py::handle& value);
+// An argument as an array of numbers: a float64 or float32 array of the
+// machine's byte order as it is (no copy, any strides), any other array of
+// numbers (integers, booleans, other floats) converted to float64; or
+// TypeError/ValueError naming it.
+py::array asNumbers(const char* function, const char* argument, const py::handle& value);
+
+// The call's broadcast shape, and for each dimension the count of flat
+// elements of the dimensions after it.
+struct Layout {
+  std::vector<std::size_t> shape;
+  std::vector<std::size_t> after;
+};
+
+// An argument's array read in place at the call's flat element index: the
+// array broadcast to the call's shape by strides (of 0 along the dimensions
+// it is repeated over), its values in single or double precision.
+struct ArrayInput {
+  enum class Walk : std::uint8_t {
+    constant,  // one value for every element
+    linear,    // element i at i * step bytes
+    general,   // at the sum of each dimension's index times its stride
+  };
+  py::object keep;  // the array or view whose memory is read
+  const char* base = nullptr;
+  bool single = false;  // float32, else float64
+  Walk walk = Walk::constant;
+  py::ssize_t step = 0;
+  std::vector<py::ssize_t> strides;  // bytes, one a dimension of the call
+
+  double at(std::size_t i, const Layout& layout) const {
+    py::ssize_t offset = 0;
+    if (walk == Walk::linear) {
+      offset = static_cast<py::ssize_t>(i) * step;
+    } else if (walk == Walk::general) {
+      for (std::size_t d = 0; d < strides.size(); ++d) {
+        offset += static_cast<py::ssize_t>((i / layout.after[d]) % layout.shape[d]) * strides[d];
+      }
+    }
+    // Unaligned data (a view of packed records) reads as well.
+    if (single) {
+      float f;
+      std::memcpy(&f, base + offset, sizeof f);
+      return f;
+    }
+    double d;
+    std::memcpy(&d, base + offset, sizeof d);
+    return d;
+  }
+};
+
+// `array` (from asNumbers) read at the elements of a call of the broadcast
+// shape `shapeObject` (a tuple).
+ArrayInput arrayInput(const py::array& array, const py::object& shapeObject);
+
+// The arrays of out= for a call of M results and `shape`: one float64
+// array (M = 1), or a tuple or list of M, each of that shape, C-contiguous,
+// writeable and sharing no memory with the inputs (unless it is one of
+// them, element for element); TypeError or ValueError naming out otherwise.
+std::vector<py::array> outArrays(const char* function, const py::object& out, std::size_t count,
+                                 const std::vector<py::ssize_t>& shape, std::span<const ArrayInput> inputs);
 
 // True when the value is a plain Python number (a scalar call).
 bool isPlainNumber(const py::handle& value);
@@ -142,7 +203,7 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
   };
 
   // Plain numbers: no arrays, no threads.
-  bool plain = true;
+  bool plain = !options.out;
   for (const auto& v : values) plain = plain && isPlainNumber(v);
   if (plain) {
     std::array<double, N> v{};
@@ -176,7 +237,7 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
 
   // Arrays: read, broadcast, then compute without the GIL.
   py::module_ np = py::module_::import("numpy");
-  std::array<py::array_t<double>, N> arrays;
+  std::array<py::array, N> arrays;
   py::list shapes;
   for (std::size_t k = 0; k < N; ++k) {
     arrays[k] = asNumbers(function, args[k].shown(), values[k]);
@@ -200,31 +261,28 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
   }
   std::vector<py::ssize_t> shape;
   for (auto d : shapeObject) shape.push_back(d.cast<py::ssize_t>());
+  Layout layout;
   std::size_t n = 1;
-  for (auto d : shape) n *= static_cast<std::size_t>(d);
+  for (auto d : shape) {
+    layout.shape.push_back(static_cast<std::size_t>(d));
+    n *= static_cast<std::size_t>(d);
+  }
+  layout.after.assign(shape.size(), 1);
+  for (std::size_t d = shape.size(); d-- > 1;) layout.after[d - 1] = layout.after[d] * layout.shape[d];
 
-  std::array<const double*, N> data{};
-  std::array<std::size_t, N> stride{};  // 1 along the flat index, or 0
-  for (std::size_t k = 0; k < N; ++k) {
-    if (static_cast<std::size_t>(arrays[k].size()) != n || !(arrays[k].flags() & py::array::c_style)) {
-      if (arrays[k].size() == 1) {
-        stride[k] = 0;
-      } else {
-        arrays[k] = py::array_t<double>::ensure(
-            np.attr("ascontiguousarray")(np.attr("broadcast_to")(arrays[k], shapeObject)));
-        stride[k] = 1;
-      }
-    } else {
-      stride[k] = 1;
-    }
-    data[k] = arrays[k].data();
-  }
-  std::array<py::array_t<double>, M> outArrays;
+  // Each argument read where it lies, float64 or float32, broadcast by
+  // strides: no copy.
+  std::array<ArrayInput, N> inputs;
+  for (std::size_t k = 0; k < N; ++k) inputs[k] = arrayInput(arrays[k], shapeObject);
+  std::array<py::array, M> outArrays;
   std::array<double*, M> outData{};
-  for (std::size_t j = 0; j < M; ++j) {
-    outArrays[j] = py::array_t<double>(shape);
-    outData[j] = outArrays[j].mutable_data();
+  if (options.out) {
+    const auto given = python::outArrays(function, options.out, M, shape, inputs);
+    for (std::size_t j = 0; j < M; ++j) outArrays[j] = given[j];
+  } else {
+    for (std::size_t j = 0; j < M; ++j) outArrays[j] = py::array_t<double>(shape);
   }
+  for (std::size_t j = 0; j < M; ++j) outData[j] = static_cast<double*>(outArrays[j].mutable_data());
 
   // The elements go to the threads in chunks, each taking the next one when
   // it is done: a thread slowed by a loaded machine, or by elements that cost
@@ -245,7 +303,7 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
       if (begin >= n) return;
       const std::size_t end = std::min(n, begin + chunk);
       for (std::size_t i = begin; i < end; ++i) {
-        for (std::size_t k = 0; k < N; ++k) v[k] = data[k][i * stride[k]];
+        for (std::size_t k = 0; k < N; ++k) v[k] = inputs[k].at(i, layout);
         if (!toInputs(v, in, tooLarge)) {
           for (std::size_t j = 0; j < M; ++j) outData[j][i] = std::numeric_limits<double>::quiet_NaN();
           if (tooLarge != kNone && !options.nanOnError && failure.index == kNone) {
@@ -299,9 +357,10 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
     if (first && first->diagnostic) raiseRangeError(*first->diagnostic, options.units, first->index, shape);
     if (first) raiseTooLarge(function, args[first->tooLarge].shown(), numberText(first->given), !field, first->index, shape);
   }
-  // Zero-dimensional arguments (NumPy scalars) give floats, as plain numbers do.
+  // Zero-dimensional arguments (NumPy scalars) give floats, as plain numbers
+  // do, unless out= holds them.
   const auto result = [&](std::size_t j) -> py::object {
-    if (shape.empty()) return py::float_(outData[j][0]);
+    if (shape.empty() && !options.out) return py::float_(outData[j][0]);
     return std::move(outArrays[j]);
   };
   if constexpr (M == 1) {
@@ -315,7 +374,7 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
 
 // The arguments of a call, by position or keyword, in the order of `args`;
 // TypeError for a missing, repeated or unknown one. Also reads the keywords
-// units=, errors= and threads=.
+// units=, errors=, threads= and out= (None: new arrays).
 template <std::size_t N>
 std::array<py::object, N> readArguments(const char* function, const std::array<Argument, N>& args,
                                         const py::args& positional, const py::kwargs& keywords,
@@ -329,6 +388,7 @@ std::array<py::object, N> readArguments(const char* function, const std::array<A
   std::string units = "field";
   std::string errors = "raise";
   int threads = 0;
+  py::object out;
   for (auto item : keywords) {
     const std::string key = py::str(item.first).cast<std::string>();
     if (key == "units") {
@@ -341,6 +401,10 @@ std::array<py::object, N> readArguments(const char* function, const std::array<A
     }
     if (key == "threads") {
       threads = threadsOption(function, item.second);
+      continue;
+    }
+    if (key == "out") {
+      if (!item.second.is_none()) out = py::reinterpret_borrow<py::object>(item.second);
       continue;
     }
     bool known = false;
@@ -358,6 +422,7 @@ std::array<py::object, N> readArguments(const char* function, const std::array<A
     if (!values[k]) throw py::type_error(std::string(function) + "() is missing argument '" + args[k].name() + "'");
   }
   options = callOptions(units, errors, threads);
+  options.out = out;
   return values;
 }
 

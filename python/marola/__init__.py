@@ -12,6 +12,10 @@ first failing element; errors="nan" gives NaN there instead. The engine
 holds inputs in single precision: a finite input beyond it (1e39) raises
 ValueError naming the argument, or gives NaN with errors="nan". threads= sets
 how many threads a large array is split over (0, the default: all cores).
+float64 and float32 arrays are read where they lie, whatever their strides
+(other dtypes are converted to float64 first); out= takes the float64
+arrays to write the results into (a tuple of them for several results, each
+of the call's shape), and the call returns them.
 
 Each function also tells what it is: f.arguments (the keywords, in order),
 f.results (the keywords of what it returns, in order) and f.option (the
@@ -34,6 +38,7 @@ _OPTIONS = (
     _inspect.Parameter("units", _inspect.Parameter.KEYWORD_ONLY, default="field"),
     _inspect.Parameter("errors", _inspect.Parameter.KEYWORD_ONLY, default="raise"),
     _inspect.Parameter("threads", _inspect.Parameter.KEYWORD_ONLY, default=0),
+    _inspect.Parameter("out", _inspect.Parameter.KEYWORD_ONLY, default=None),
 )
 
 

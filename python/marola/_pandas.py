@@ -20,7 +20,7 @@ import numpy as np
 
 # The types a call passes to the compiled function as they are.
 PLAIN = frozenset((float, int, str, bool, np.ndarray, list, tuple, type(None)))
-_OPTIONS = ("units", "errors", "threads")
+_OPTIONS = ("units", "errors", "threads", "out")
 
 
 def _pandas():

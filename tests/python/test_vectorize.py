@@ -100,7 +100,7 @@ def test_call_mistakes_are_refused():
 def test_functions_pickle_by_reference_and_describe_themselves():
     f = marola.rock_compressibility
     assert pickle.loads(pickle.dumps(f)) is f
-    assert str(inspect.signature(f)) == "(porosity, *, units='field', errors='raise', threads=0)"
+    assert str(inspect.signature(f)) == "(porosity, *, units='field', errors='raise', threads=0, out=None)"
     assert (f.arguments, f.results, f.option) == (("porosity",), ("rock_compressibility",), 10)
     assert f in marola.functions()
     # The docstring's range is the range table's.
