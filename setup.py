@@ -3,9 +3,9 @@
 pyproject.toml holds the package's metadata; this file adds what
 setuptools cannot say there: the version, read from the top CMakeLists.txt's
 project() line (the one source of it), and a build_ext that configures the
-project with CMake, builds the module's target and puts the module and the
-files CMake writes beside it (the component file, _version.py) into the
-package. CMake builds in build-python/ (MAROLA_PYTHON_CMAKE_ARGS adds
+project with CMake, builds the module's target and its type stubs and puts
+the module and the files CMake writes beside it (the component file,
+_version.py, the stubs and py.typed) into the package. CMake builds in build-python/ (MAROLA_PYTHON_CMAKE_ARGS adds
 arguments to its configure step, CMAKE_BUILD_PARALLEL_LEVEL sets its jobs).
 """
 
@@ -47,7 +47,8 @@ class CMakeBuild(build_ext):
         configure += shlex.split(os.environ.get("MAROLA_PYTHON_CMAKE_ARGS", ""))
         subprocess.run(configure, check=True)
         jobs = os.environ.get("CMAKE_BUILD_PARALLEL_LEVEL") or str(os.cpu_count() or 1)
-        subprocess.run(["cmake", "--build", build, "--target", "marola_python", "-j", jobs], check=True)
+        subprocess.run(["cmake", "--build", build, "--target", "marola_python", "marola_python_stubs", "-j", jobs],
+                       check=True)
 
         built = os.path.join(build, "python", "marola")
         module = self.get_ext_fullpath(ext.name)
@@ -56,7 +57,7 @@ class CMakeBuild(build_ext):
         for name in os.listdir(built):
             if name.startswith("_marola.") and name.endswith(".so"):
                 shutil.copyfile(os.path.join(built, name), module)
-        for name in ("gasprop", "_version.py"):
+        for name in ("gasprop", "_version.py", "__init__.pyi", "dask.pyi", "py.typed"):
             shutil.copyfile(os.path.join(built, name), os.path.join(package, name))
         if not os.path.exists(module):
             raise RuntimeError(f"CMake built no module in {built}")

@@ -19,10 +19,11 @@ command -v tmux >/dev/null 2>&1 || need+=(tmux)
 # The Python module: pybind11 and NumPy for /usr/bin/python3, pytest for
 # its suite, Dask's distributed with pandas for its cluster test and
 # matplotlib for its example plot; pip, venv and setuptools for the
-# package's install by pip (pyproject.toml).
+# package's install by pip (pyproject.toml); mypy for the test of its type
+# stubs.
 for pkg in libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev \
     python3-dev pybind11-dev python3-numpy python3-pytest python3-distributed python3-pandas \
-    python3-matplotlib python3-pip python3-venv python3-setuptools; do
+    python3-matplotlib python3-pip python3-venv python3-setuptools mypy; do
   have_pkg "$pkg" || need+=("$pkg")
 done
 if [ "${1:-}" = fuzz ]; then

@@ -5,7 +5,7 @@
 # a wheel of it and uninstalls it, with no package index. The installed
 # package imports from the environment, computes, and tells the project's
 # version (the top CMakeLists.txt's) as marola.__version__ and in its
-# metadata.
+# metadata; mypy checks scripts against its type stubs.
 #   python_package_test.sh <source-dir> <python>
 set -euo pipefail
 source_dir="$1"
@@ -48,6 +48,16 @@ assert importlib.metadata.version("marola") == version
 assert round(marola.z_factor(1.5, 2.0), 5) == 0.82066
 assert round(marola.composition_gas_gravity({"C1": 100}), 4) == 0.5539
 PY
+# mypy checks a script against the installed package (its stubs and
+# py.typed), and refuses a wrong keyword.
+printf 'import marola\nz: float = marola.z_factor(1.5, 2.0)\nprint(marola.pseudo_critical(0.7).corrected_critical_pressure)\n' >good.py
+printf 'import marola\nmarola.gas_fvf(2000, 180, 670, 380, standard_presure=14.7)\n' >bad.py
+"$work/env/bin/python" -m mypy --strict --cache-dir "$work/mypy-cache" good.py >/dev/null
+if "$work/env/bin/python" -m mypy --cache-dir "$work/mypy-cache" bad.py >mypy.log; then
+  echo "mypy accepted a call with a wrong keyword" >&2
+  exit 1
+fi
+grep -q "_GasFvf" mypy.log || { cat mypy.log >&2; exit 1; }
 
 "${pip[@]}" wheel --no-build-isolation --no-deps -w "$work/dist" "$clone" >"$work/wheel.log" 2>&1 || { cat "$work/wheel.log" >&2; exit 1; }
 "$work/env/bin/python" - "$work/dist" "$version" <<'PY'
@@ -60,6 +70,7 @@ wheels = glob.glob(f"{dist}/marola-{version}-*.whl")
 assert len(wheels) == 1, wheels
 names = zipfile.ZipFile(wheels[0]).namelist()
 for wanted in ("marola/__init__.py", "marola/dask.py", "marola/_version.py", "marola/gasprop",
+               "marola/__init__.pyi", "marola/dask.pyi", "marola/py.typed",
                f"marola-{version}.dist-info/METADATA"):
     assert wanted in names, (wanted, names)
 assert any(n.startswith("marola/_marola.") and n.endswith(".so") for n in names), names
