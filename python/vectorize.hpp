@@ -272,12 +272,12 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
 
   // Each argument read where it lies, float64 or float32, broadcast by
   // strides: no copy.
-  std::array<ArrayInput, N> inputs;
-  for (std::size_t k = 0; k < N; ++k) inputs[k] = arrayInput(arrays[k], shapeObject);
+  std::array<ArrayInput, N> sources;
+  for (std::size_t k = 0; k < N; ++k) sources[k] = arrayInput(arrays[k], shapeObject);
   std::array<py::array, M> outArrays;
   std::array<double*, M> outData{};
   if (options.out) {
-    const auto given = python::outArrays(function, options.out, M, shape, inputs);
+    const auto given = python::outArrays(function, options.out, M, shape, sources);
     for (std::size_t j = 0; j < M; ++j) outArrays[j] = given[j];
   } else {
     for (std::size_t j = 0; j < M; ++j) outArrays[j] = py::array_t<double>(shape);
@@ -303,7 +303,7 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
       if (begin >= n) return;
       const std::size_t end = std::min(n, begin + chunk);
       for (std::size_t i = begin; i < end; ++i) {
-        for (std::size_t k = 0; k < N; ++k) v[k] = inputs[k].at(i, layout);
+        for (std::size_t k = 0; k < N; ++k) v[k] = sources[k].at(i, layout);
         if (!toInputs(v, in, tooLarge)) {
           for (std::size_t j = 0; j < M; ++j) outData[j][i] = std::numeric_limits<double>::quiet_NaN();
           if (tooLarge != kNone && !options.nanOnError && failure.index == kNone) {
