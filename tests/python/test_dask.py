@@ -109,6 +109,20 @@ def test_a_refused_row_is_named_by_its_label_in_the_whole_frame(client):
     assert str(e.value) == "reduced temperature 0.9 must be above 1.05 and at most 3 (row 7777)"
 
 
+def test_a_refused_element_of_an_array_is_named_by_its_place_in_the_whole_array(client):
+    tr = np.full((300, 40), 1.5)
+    tr[250, 33] = 0.9
+    with pytest.raises(marola.RangeError) as e:
+        marola.dask.map_blocks(marola.z_factor, da.from_array(tr, chunks=(100, 15)), 2.0).compute()
+    assert e.value.index == (250, 33)
+    assert str(e.value) == "reduced temperature 0.9 must be above 1.05 and at most 3 (element (250, 33))"
+    gg = np.full(500, 0.7)
+    gg[321] = 0.3
+    with pytest.raises(marola.RangeError, match=r"\(element 321\)$") as e:
+        marola.dask.map_blocks(marola.pseudo_critical, da.from_array(gg, chunks=120))[0].compute()
+    assert e.value.index == 321
+
+
 def test_nullable_columns_read_their_missing_values_as_nan(client):
     rows = pd.DataFrame({"porosity": pd.array([20, None, 12] * 100, dtype="Int64")})
     cf = marola.dask.map_partitions(marola.rock_compressibility, dd.from_pandas(rows, npartitions=3)).compute()
