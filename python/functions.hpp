@@ -65,9 +65,6 @@ inline const std::string kSeparatorCorrection =
     "The gas gravity is corrected to a 114.7 psia separator: ggs = gg (1 + 5.912e-5 API Tsep log10(Psep / "
     "114.7)); C1, C2 and C3 are those of an oil of 30 API or less, or above 30.";
 
-inline constexpr std::string_view kLightOil = "oil above 30 API";
-inline constexpr std::string_view kHeavyOil = "oil of 30 API or less";
-
 // The Z factor's ranges on Tr and Pr as a function forms them (`formed`, a
 // literal: "Tr = (T + 459.7) / Tc").
 std::vector<RangeNote> zRanges(std::string_view formed);

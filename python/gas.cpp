@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <mutex>
 
 #include "functions.hpp"
 #include "gas/gas_composition.hpp"
@@ -25,10 +26,21 @@ namespace {
 // ---- Option 1: the composition -------------------------------------------
 
 // The component constants of the property file the module carries, read
-// once by marola's Python side at import.
-std::unique_ptr<ComponentTable>& componentConstants() {
-  static std::unique_ptr<ComponentTable> table;
-  return table;
+// by marola's Python side at import and again by any later
+// _load_components. A call takes them once, when it starts, and all its
+// threads compute with those: a file read meanwhile replaces them for later
+// calls only, the table of running calls staying alive until they end.
+std::mutex componentsMutex;
+std::shared_ptr<const ComponentTable> componentsInUse;
+
+std::shared_ptr<const ComponentTable> componentConstants() {
+  const std::lock_guard lock(componentsMutex);
+  return componentsInUse;
+}
+
+void replaceComponentConstants(std::shared_ptr<const ComponentTable> table) {
+  const std::lock_guard lock(componentsMutex);
+  componentsInUse = std::move(table);
 }
 
 void loadComponents(const std::string& path) {
@@ -38,7 +50,7 @@ void loadComponents(const std::string& path) {
   if (bytes.size() < ComponentTable::kComponents * kRecordLength) {
     throw py::value_error("the component property file " + path + " is cut short");
   }
-  auto table = std::make_unique<ComponentTable>();
+  auto table = std::make_shared<ComponentTable>();
   for (int n = 1; n <= ComponentTable::kComponents; ++n) {
     PropertyRecord record{};
     std::copy_n(bytes.begin() + static_cast<std::ptrdiff_t>((n - 1) * kRecordLength), kRecordLength, record.begin());
@@ -49,7 +61,7 @@ void loadComponents(const std::string& path) {
     }
     static_cast<ComponentConstants&>((*table)[n]) = std::move(c);
   }
-  componentConstants() = std::move(table);
+  replaceComponentConstants(std::move(table));
 }
 
 // At most one entry a component: 19 entries.
@@ -69,7 +81,8 @@ struct Gas {
 template <std::size_t M, typename Property>
 py::object compositionCall(const char* function, bool withTemperature, const std::array<Quantity, M>& results,
                            const py::args& positional, const py::kwargs& keywords, Property property) {
-  if (!componentConstants()) throw py::value_error("marola: the component property file has not been read");
+  const std::shared_ptr<const ComponentTable> constants = componentConstants();
+  if (!constants) throw py::value_error("marola: the component property file has not been read");
   CallOptions options;
   py::object mapping;
   py::object temperature = py::float_(0.0);
@@ -92,6 +105,12 @@ py::object compositionCall(const char* function, bool withTemperature, const std
   ComponentTable names;
   loadBuiltInNames(names);
   for (auto item : mapping.attr("items")()) {
+    // A mapping's items are (name, mol %) pairs.
+    if (!PyTuple_Check(item.ptr()) || PyTuple_GET_SIZE(item.ptr()) != 2) {
+      throw py::type_error(std::string(function) +
+                           ": argument 'mol_percent' must map component names to mol %, but its items() gave " +
+                           std::string(py::repr(item)) + ", not a (name, mol %) pair");
+    }
     const auto pair = py::reinterpret_borrow<py::tuple>(item);
     const std::string name = py::str(pair[0]).cast<std::string>();
     const int number = lookUpComponent(names, name);
@@ -126,11 +145,22 @@ py::object compositionCall(const char* function, bool withTemperature, const std
     }
   }
   args[kEntries] = Argument{Quantity::temperature};
-  const ComponentTable& constants = *componentConstants();
   return vectorize(function, args, results, values, options,
                    [&](const std::array<float, kCompositionArgs>& in) -> Result<std::array<float, M>> {
-                     thread_local std::unique_ptr<ComponentTable> own;
-                     if (!own) own = std::make_unique<ComponentTable>(constants);
+                     // Each thread normalises into a table of its own, a copy
+                     // of the call's constants (made again when a later call
+                     // of this thread has other constants; holding the ones
+                     // copied keeps them from being freed and their address
+                     // reused while they are compared).
+                     struct Copy {
+                       std::shared_ptr<const ComponentTable> of;
+                       std::unique_ptr<ComponentTable> table;
+                     };
+                     thread_local Copy own;
+                     if (own.of != constants) {
+                       own.table = std::make_unique<ComponentTable>(*constants);
+                       own.of = constants;
+                     }
                      Composition c;
                      c.componentCount = static_cast<float>(count);
                      for (std::size_t k = 0; k < count; ++k) {
@@ -138,8 +168,8 @@ py::object compositionCall(const char* function, bool withTemperature, const std
                        c.molPercent[k + 1] = in[k];
                        c.totalMolPercent += in[k];
                      }
-                     normaliseComposition(*own, c);
-                     return property(Gas{*own, c}, in[kEntries]);
+                     normaliseComposition(*own.table, c);
+                     return property(Gas{*own.table, c}, in[kEntries]);
                    });
 }
 
@@ -148,13 +178,13 @@ void defineComposition(py::module_& m, const char* function, bool withTemperatur
                        const FunctionDoc& doc, Property property) {
   std::vector<Argument> args{{Quantity::molPercent}};
   if (withTemperature) args.push_back({Quantity::temperature});
-  registerSignature(m, function, args, results, doc.option);
+  py::object type = registerSignature(m, function, args, results, doc.option);
   m.def(
       function,
-      [function, withTemperature, results, property](const py::args& positional, const py::kwargs& keywords) {
-        return compositionCall(function, withTemperature, results, positional, keywords, property);
+      [function, withTemperature, results, property, type](const py::args& positional, const py::kwargs& keywords) {
+        return named(type, compositionCall(function, withTemperature, results, positional, keywords, property));
       },
-      docstring(args, results, doc).c_str());
+      docstring(args, results, doc, function).c_str());
 }
 
 const std::string kCompositionNote =

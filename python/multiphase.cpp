@@ -3,6 +3,9 @@
 // then the oil and its gas as the oil functions do, then what the option
 // reads besides.
 
+#include <array>
+#include <utility>
+
 #include "functions.hpp"
 #include "gas/gas_fvf.hpp"
 #include "gas/pseudo_critical.hpp"
@@ -12,6 +15,20 @@
 #include "vectorize.hpp"
 
 namespace marola::python {
+
+namespace {
+
+// What total_compressibility refuses besides the option's own checks: a
+// saturation is a percentage (or a fraction) of the pore volume, and the
+// correlations take a temperature above absolute zero only.
+inline constexpr std::array<Range, 4> kReservoirRanges = {{
+    {.quantity = Quantity::gasSaturation, .low = 0, .high = 100, .head = {}, .tail = {}},
+    {.quantity = Quantity::oilSaturation, .low = 0, .high = 100, .head = {}, .tail = {}},
+    {.quantity = Quantity::waterSaturation, .low = 0, .high = 100, .head = {}, .tail = {}},
+    {.quantity = Quantity::temperature, .low = -459.67, .high = kNoBound, .head = {}, .tail = {}, .lowIncluded = false},
+}};
+
+}  // namespace
 
 void defineMultiphaseFunctions(py::module_& m) {
   define<1, 1>(m, "rock_compressibility", {{{Quantity::porosity}}}, {Quantity::rockCompressibility},
@@ -65,7 +82,7 @@ void defineMultiphaseFunctions(py::module_& m) {
        "brine by Dodson and Standing with the salt factor of Numbere, Brigham and Standing (1977); cf = 1.87e-6 "
        "phi^-0.415. " +
            kSeparatorCorrection,
-       plus({kRockCompressibilityRangeTable, kSeparatorTemperatureRange, kSeparatorPressureRange, kOilGravityRange,
+       plus({RangeTable{"reservoir", kReservoirRanges}, kRockCompressibilityRangeTable, kSeparatorTemperatureRange, kSeparatorPressureRange, kOilGravityRange,
                   {kLightOilGasGravityRange, "bubble_point_pressure above the pressure, oil above 30 API"},
                   {kHeavyOilGasGravityRange, "bubble_point_pressure above the pressure, oil of 30 API or less"},
                   {kLightOilPressureRange, "bubble_point_pressure above the pressure, oil above 30 API"},
@@ -83,7 +100,12 @@ void defineMultiphaseFunctions(py::module_& m) {
        "are checked, as the bubble point the program holds from an earlier option does: the saturated ones when "
        "it is above the pressure, otherwise the undersaturated ones; ct itself uses the bubble point of the "
        "initial gas/oil ratio."},
-      [](const In<16>& in) {
+      [](const In<16>& in) -> Out1 {
+        for (const auto& [range, value] : {std::pair{&kReservoirRanges[0], in[7]}, std::pair{&kReservoirRanges[1], in[8]},
+                                           std::pair{&kReservoirRanges[2], in[9]},
+                                           std::pair{&kReservoirRanges[3], in[1]}}) {
+          if (auto d = checkRange(*range, value)) return std::move(*d);
+        }
         return one(totalCompressibilityStep({in[12], in[13], in[14], in[2], in[3], in[0], in[6], in[4], in[5], in[7],
                                              in[8], in[9], in[1], in[10], in[11], in[15]}),
                    &TotalCompressibilityResult::totalCompressibility);

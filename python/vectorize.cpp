@@ -1,5 +1,7 @@
 #include "vectorize.hpp"
 
+#include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -32,33 +34,73 @@ py::object& rangeErrorType() {
   return type;
 }
 
+namespace {
+
+// The element at flat `index` of an array of `shape` as an index (an int,
+// or a tuple of one a dimension) and as the message's " (element ...)".
+py::object elementIndex(std::size_t index, const std::vector<py::ssize_t>& shape, std::string& message) {
+  py::object where;
+  if (shape.size() <= 1) {
+    where = py::int_(index);
+    message += " (element " + std::to_string(index) + ")";
+  } else {
+    // The element's index in every dimension, as NumPy writes it.
+    std::vector<std::size_t> at(shape.size());
+    std::size_t rest = index;
+    for (std::size_t k = shape.size(); k-- > 0;) {
+      at[k] = rest % static_cast<std::size_t>(shape[k]);
+      rest /= static_cast<std::size_t>(shape[k]);
+    }
+    py::tuple t(at.size());
+    std::string text = "(";
+    for (std::size_t k = 0; k < at.size(); ++k) {
+      t[k] = py::int_(at[k]);
+      text += (k ? ", " : "") + std::to_string(at[k]);
+    }
+    text += ")";
+    where = t;
+    message += " (element " + text + ")";
+  }
+  return where;
+}
+
+}  // namespace
+
+std::string numberText(double value) {
+  char buffer[64];
+  const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  std::string text(buffer, end);
+  // Python writes a whole number with ".0" and an exponent with a sign and
+  // two digits at least (1e+39, 1e-07).
+  const auto e = text.find('e');
+  if (e == std::string::npos) {
+    if (text.find_first_not_of("-0123456789") == std::string::npos) text += ".0";
+    return text;
+  }
+  std::string exponent = text.substr(e + 1);
+  std::string sign = "+";
+  if (exponent[0] == '-' || exponent[0] == '+') {
+    sign = exponent.substr(0, 1);
+    exponent.erase(0, 1);
+  }
+  if (exponent.size() < 2) exponent.insert(0, "0");
+  return text.substr(0, e + 1) + sign + exponent;
+}
+
+void raiseTooLarge(const char* function, const char* argument, const std::string& given, bool converted,
+                   std::optional<std::size_t> index, const std::vector<py::ssize_t>& shape) {
+  std::string message = std::string(function) + ": argument '" + argument + "' " + given +
+                        (converted ? " is, in field units, beyond" : " is beyond") +
+                        " single precision, which holds magnitudes up to 3.4028235e+38";
+  if (index) elementIndex(*index, shape, message);
+  throw py::value_error(message);
+}
+
 void raiseRangeError(const Diagnostic& d, UnitSystem units, std::optional<std::size_t> index,
                      const std::vector<py::ssize_t>& shape) {
   std::string message = d.plain(units);
   py::object where = py::none();
-  if (index) {
-    if (shape.size() <= 1) {
-      where = py::int_(*index);
-      message += " (element " + std::to_string(*index) + ")";
-    } else {
-      // The element's index in every dimension, as NumPy writes it.
-      std::vector<std::size_t> at(shape.size());
-      std::size_t rest = *index;
-      for (std::size_t k = shape.size(); k-- > 0;) {
-        at[k] = rest % static_cast<std::size_t>(shape[k]);
-        rest /= static_cast<std::size_t>(shape[k]);
-      }
-      py::tuple t(at.size());
-      std::string text = "(";
-      for (std::size_t k = 0; k < at.size(); ++k) {
-        t[k] = py::int_(at[k]);
-        text += (k ? ", " : "") + std::to_string(at[k]);
-      }
-      text += ")";
-      where = t;
-      message += " (element " + text + ")";
-    }
-  }
+  if (index) where = elementIndex(*index, shape, message);
   py::object error = rangeErrorType()(message);
   const QuantityInfo& q = quantityInfo(d.quantity);
   error.attr("quantity") = py::str(std::string(q.keyword));
@@ -70,7 +112,7 @@ void raiseRangeError(const Diagnostic& d, UnitSystem units, std::optional<std::s
   throw py::error_already_set();
 }
 
-py::array_t<double> asNumbers(const char* function, const char* argument, const py::handle& value) {
+py::array asNumbers(const char* function, const char* argument, const py::handle& value) {
   py::module_ np = py::module_::import("numpy");
   py::object array;
   try {
@@ -79,15 +121,113 @@ py::array_t<double> asNumbers(const char* function, const char* argument, const 
     throw py::value_error(std::string(function) + ": argument '" + argument + "' cannot be read as numbers (" +
                           e.what() + ")");
   }
-  const std::string kind = py::str(array.attr("dtype").attr("kind")).cast<std::string>();
+  const py::object dtype = array.attr("dtype");
+  const std::string kind = py::str(dtype.attr("kind")).cast<std::string>();
   // Booleans, integers, unsigned and floating point read as numbers;
   // complex, text, bytes, objects, dates do not.
   if (kind != "b" && kind != "i" && kind != "u" && kind != "f") {
     throw py::type_error(std::string(function) + ": argument '" + argument +
-                         "' must be real numbers, not an array of dtype " +
-                         py::str(array.attr("dtype")).cast<std::string>());
+                         "' must be real numbers, not an array of dtype " + py::str(dtype).cast<std::string>());
   }
+  // float64 and float32 of this machine's byte order are read where they lie.
+  const std::string type = py::str(dtype.attr("char")).cast<std::string>();
+  if ((type == "d" || type == "f") && dtype.attr("isnative").cast<bool>()) return py::reinterpret_borrow<py::array>(array);
   return py::array_t<double>::ensure(np.attr("asarray")(array, "float64"));
+}
+
+ArrayInput arrayInput(const py::array& array, const py::object& shapeObject) {
+  ArrayInput in;
+  in.single = array.itemsize() == static_cast<py::ssize_t>(sizeof(float));
+  if (array.size() == 1) {
+    // One value for every element (also of an empty call).
+    in.keep = array;
+    in.base = static_cast<const char*>(array.data());
+    in.walk = ArrayInput::Walk::constant;
+    return in;
+  }
+  // A view of the array in the call's shape: the repeated dimensions of
+  // stride 0.
+  const auto view = py::reinterpret_borrow<py::array>(
+      py::module_::import("numpy").attr("broadcast_to")(array, shapeObject));
+  in.keep = view;
+  in.base = static_cast<const char*>(view.data());
+  const auto ndim = static_cast<std::size_t>(view.ndim());
+  if (view.flags() & py::array::c_style) {
+    in.walk = ArrayInput::Walk::linear;
+    in.step = view.itemsize();
+  } else if (ndim == 1) {
+    in.walk = ArrayInput::Walk::linear;
+    in.step = view.strides(0);
+  } else {
+    in.walk = ArrayInput::Walk::general;
+    for (std::size_t d = 0; d < ndim; ++d) in.strides.push_back(view.strides(static_cast<py::ssize_t>(d)));
+  }
+  return in;
+}
+
+std::vector<py::array> outArrays(const char* function, const py::object& out, std::size_t count,
+                                 const std::vector<py::ssize_t>& shape, std::span<const ArrayInput> inputs) {
+  std::string shapeText = "(";
+  for (std::size_t d = 0; d < shape.size(); ++d) {
+    shapeText += (d ? ", " : "") + std::to_string(shape[d]);
+  }
+  shapeText += shape.size() == 1 ? ",)" : ")";
+  std::vector<py::object> given;
+  if (count == 1) {
+    given.push_back(out);
+  } else {
+    if (!PyTuple_Check(out.ptr()) && !PyList_Check(out.ptr())) {
+      throw py::type_error(std::string(function) + ": out must be a tuple of " + std::to_string(count) +
+                           " arrays, one a result, not " +
+                           std::string(py::str(py::type::handle_of(out).attr("__name__"))));
+    }
+    for (auto a : out) given.push_back(py::reinterpret_borrow<py::object>(a));
+    if (given.size() != count) {
+      throw py::value_error(std::string(function) + ": out must hold " + std::to_string(count) +
+                            " arrays, one a result, not " + std::to_string(given.size()));
+    }
+  }
+  py::module_ np = py::module_::import("numpy");
+  std::vector<py::array> arrays;
+  for (std::size_t j = 0; j < given.size(); ++j) {
+    const py::object& a = given[j];
+    const std::string which = count == 1 ? "out" : "out[" + std::to_string(j) + "]";
+    if (!py::isinstance<py::array>(a) || py::str(a.attr("dtype").attr("char")).cast<std::string>() != "d" ||
+        !a.attr("dtype").attr("isnative").cast<bool>()) {
+      throw py::type_error(std::string(function) + ": " + which + " must be a float64 array, not " +
+                           (py::isinstance<py::array>(a) ? "an array of dtype " + py::str(a.attr("dtype")).cast<std::string>()
+                                                        : std::string(py::str(py::type::handle_of(a).attr("__name__")))));
+    }
+    auto array = py::reinterpret_borrow<py::array>(a);
+    bool sameShape = static_cast<std::size_t>(array.ndim()) == shape.size();
+    for (std::size_t d = 0; sameShape && d < shape.size(); ++d) {
+      sameShape = array.shape(static_cast<py::ssize_t>(d)) == shape[d];
+    }
+    if (!sameShape) {
+      throw py::value_error(std::string(function) + ": " + which + " has the shape " +
+                            py::str(array.attr("shape")).cast<std::string>() + ", not the call's " + shapeText);
+    }
+    if (!(array.flags() & py::array::c_style) || !array.writeable()) {
+      throw py::value_error(std::string(function) + ": " + which + " must be C-contiguous and writeable");
+    }
+    // An input it overlaps other than element for element would be read
+    // after its elements were written.
+    const char* begin = static_cast<const char*>(array.data());
+    for (const ArrayInput& in : inputs) {
+      if (in.walk == ArrayInput::Walk::linear && !in.single && in.base == begin && in.step == 8) continue;
+      if (np.attr("may_share_memory")(array, in.keep).cast<bool>()) {
+        throw py::value_error(std::string(function) + ": " + which +
+                              " shares memory with an argument other than element for element");
+      }
+    }
+    for (const py::array& earlier : arrays) {
+      if (np.attr("may_share_memory")(array, earlier).cast<bool>()) {
+        throw py::value_error(std::string(function) + ": the arrays of out must be distinct");
+      }
+    }
+    arrays.push_back(array);
+  }
+  return arrays;
 }
 
 bool isPlainNumber(const py::handle& value) {
@@ -112,7 +252,7 @@ int threadsOption(const char* function, const py::handle& value) {
   }
   const auto index = py::reinterpret_steal<py::object>(PyNumber_Index(value.ptr()));
   const long long n = index ? PyLong_AsLongLong(index.ptr()) : -1;
-  if (PyErr_Occurred() || n > std::numeric_limits<int>::max()) {
+  if (PyErr_Occurred() || n < 0 || n > std::numeric_limits<int>::max()) {
     PyErr_Clear();
     throw py::value_error(std::string(function) + ": threads must be 0 (all cores) or a number of threads, not " +
                           std::string(py::str(value)));
@@ -225,7 +365,8 @@ std::string rangesText(std::span<const RangeNote> notes) {
   return text;
 }
 
-std::string docstring(std::span<const Argument> args, std::span<const Quantity> results, const FunctionDoc& doc) {
+std::string docstring(std::span<const Argument> args, std::span<const Quantity> results, const FunctionDoc& doc,
+                      std::string_view function) {
   std::string text = doc.summary;
   if (doc.option != 0) text += " (option " + std::to_string(doc.option) + ")";
   text = wrapped(text + ".") + "\n\nArguments (field units; units=\"metric\" takes the metric ones):\n";
@@ -238,7 +379,11 @@ std::string docstring(std::span<const Argument> args, std::span<const Quantity> 
     if (a.byDefault) line += "; " + boundText(*a.byDefault) + " when not given";
     appendColumns(text, q.keyword, width, line);
   }
-  text += results.size() == 1 ? "Returns:\n" : "Returns a tuple, in this order:\n";
+  if (results.size() == 1) {
+    text += "Returns:\n";
+  } else {
+    text += "Returns a named tuple, marola." + resultTypeName(function) + ", of these fields in this order:\n";
+  }
   for (const Quantity r : results) {
     const QuantityInfo& q = quantityInfo(r);
     appendColumns(text, q.keyword, width, described(q));
@@ -252,8 +397,33 @@ std::string docstring(std::span<const Argument> args, std::span<const Quantity> 
   return text;
 }
 
-void registerSignature(py::module_& m, const char* function, std::span<const Argument> args,
-                       std::span<const Quantity> results, int option) {
+std::string resultTypeName(std::string_view function) {
+  std::string name;
+  bool start = true;
+  for (const char c : function) {
+    if (c == '_') {
+      start = true;
+      continue;
+    }
+    name += start ? static_cast<char>(std::toupper(static_cast<unsigned char>(c))) : c;
+    start = false;
+  }
+  return name;
+}
+
+py::object named(const py::object& type, py::object result) {
+  if (type.is_none() || !PyTuple_CheckExact(result.ptr())) return result;
+  // tuple.__new__ on the named tuple's class, as its _make does, without a
+  // call into Python.
+  const py::tuple args = py::make_tuple(result);
+  auto* cls = reinterpret_cast<PyTypeObject*>(type.ptr());
+  PyObject* made = PyTuple_Type.tp_new(cls, args.ptr(), nullptr);
+  if (!made) throw py::error_already_set();
+  return py::reinterpret_steal<py::object>(made);
+}
+
+py::object registerSignature(py::module_& m, const char* function, std::span<const Argument> args,
+                             std::span<const Quantity> results, int option) {
   if (!py::hasattr(m, "_signatures")) m.attr("_signatures") = py::dict();
   py::tuple names(args.size());
   py::dict defaults;
@@ -271,7 +441,15 @@ void registerSignature(py::module_& m, const char* function, std::span<const Arg
   }
   py::tuple outs(results.size());
   for (std::size_t j = 0; j < results.size(); ++j) outs[j] = py::str(std::string(quantityInfo(results[j]).keyword));
-  m.attr("_signatures")[function] = py::make_tuple(names, outs, option, defaults);
+  py::object type = py::none();
+  if (results.size() > 1) {
+    const std::string typeName = resultTypeName(function);
+    type = py::module_::import("collections").attr("namedtuple")(typeName, outs, py::arg("module") = "marola");
+    type.attr("__doc__") = py::str("The results of marola." + std::string(function) + ", by name or in order.");
+    m.attr(typeName.c_str()) = type;
+  }
+  m.attr("_signatures")[function] = py::make_tuple(names, outs, option, defaults, type);
+  return type;
 }
 
 }  // namespace marola::python

@@ -13,6 +13,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <optional>
@@ -51,6 +53,7 @@ struct CallOptions {
   UnitSystem units = UnitSystem::field;
   bool nanOnError = false;
   int threads = 0;  // 0: all cores
+  py::object out;   // out=: the arrays to write the results into (none: new ones)
 };
 
 // The options from the keywords units=, errors= and threads=.
@@ -64,8 +67,66 @@ py::object& rangeErrorType();
 [[noreturn]] void raiseRangeError(const Diagnostic& d, UnitSystem units, std::optional<std::size_t> index,
                                   const std::vector<py::ssize_t>& shape);
 
-// An argument as a float64 array, or TypeError/ValueError naming it.
-py::array_t<double> asNumbers(const char* function, const char* argument, const py::handle& value);
+// An argument as an array of numbers: a float64 or float32 array of the
+// machine's byte order as it is (no copy, any strides), any other array of
+// numbers (integers, booleans, other floats) converted to float64; or
+// TypeError/ValueError naming it.
+py::array asNumbers(const char* function, const char* argument, const py::handle& value);
+
+// The call's broadcast shape, and for each dimension the count of flat
+// elements of the dimensions after it.
+struct Layout {
+  std::vector<std::size_t> shape;
+  std::vector<std::size_t> after;
+};
+
+// An argument's array read in place at the call's flat element index: the
+// array broadcast to the call's shape by strides (of 0 along the dimensions
+// it is repeated over), its values in single or double precision.
+struct ArrayInput {
+  enum class Walk : std::uint8_t {
+    constant,  // one value for every element
+    linear,    // element i at i * step bytes
+    general,   // at the sum of each dimension's index times its stride
+  };
+  py::object keep;  // the array or view whose memory is read
+  const char* base = nullptr;
+  bool single = false;  // float32, else float64
+  Walk walk = Walk::constant;
+  py::ssize_t step = 0;
+  std::vector<py::ssize_t> strides;  // bytes, one a dimension of the call
+
+  double at(std::size_t i, const Layout& layout) const {
+    py::ssize_t offset = 0;
+    if (walk == Walk::linear) {
+      offset = static_cast<py::ssize_t>(i) * step;
+    } else if (walk == Walk::general) {
+      for (std::size_t d = 0; d < strides.size(); ++d) {
+        offset += static_cast<py::ssize_t>((i / layout.after[d]) % layout.shape[d]) * strides[d];
+      }
+    }
+    // Unaligned data (a view of packed records) reads as well.
+    if (single) {
+      float f;
+      std::memcpy(&f, base + offset, sizeof f);
+      return f;
+    }
+    double d;
+    std::memcpy(&d, base + offset, sizeof d);
+    return d;
+  }
+};
+
+// `array` (from asNumbers) read at the elements of a call of the broadcast
+// shape `shapeObject` (a tuple).
+ArrayInput arrayInput(const py::array& array, const py::object& shapeObject);
+
+// The arrays of out= for a call of M results and `shape`: one float64
+// array (M = 1), or a tuple or list of M, each of that shape, C-contiguous,
+// writeable and sharing no memory with the inputs (unless it is one of
+// them, element for element); TypeError or ValueError naming out otherwise.
+std::vector<py::array> outArrays(const char* function, const py::object& out, std::size_t count,
+                                 const std::vector<py::ssize_t>& shape, std::span<const ArrayInput> inputs);
 
 // True when the value is a plain Python number (a scalar call).
 bool isPlainNumber(const py::handle& value);
@@ -83,10 +144,25 @@ unsigned threadCount(std::size_t n, int requested);
 
 // The first refused element of one thread's share.
 inline constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+// Either a refusal of the step, or an input that single precision cannot
+// hold (`tooLarge`, the argument, and its value as given).
 struct Failure {
   std::size_t index = kNone;
   std::optional<Diagnostic> diagnostic;
+  std::size_t tooLarge = kNone;
+  double given = 0;
 };
+
+// Raises ValueError for an input whose value (`given`, as the caller wrote
+// it) single precision cannot hold, at flat element `index` of an array of
+// `shape` (none for a scalar call); `converted`: it is so once converted to
+// field units.
+[[noreturn]] void raiseTooLarge(const char* function, const char* argument, const std::string& given, bool converted,
+                                std::optional<std::size_t> index, const std::vector<py::ssize_t>& shape);
+
+// A double as Python's repr writes it (the shortest text that reads back
+// the same: 1e+39).
+std::string numberText(double value);
 
 // No batch: the elements one by one.
 struct NoBatch {};
@@ -108,32 +184,44 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
   for (std::size_t k = 0; k < N; ++k) argMeasure[k] = args[k].measure();
   std::array<Measure, M> resultMeasure{};
   for (std::size_t j = 0; j < M; ++j) resultMeasure[j] = quantityInfo(results[j]).measure;
-  const auto toInputs = [&](const std::array<double, N>& v, std::array<float, N>& in) {
+  // The inputs of one element in single precision, as the program holds a
+  // typed value. False for an element with a NaN input (its results are
+  // NaN); `tooLarge` names the first input whose finite value single
+  // precision cannot hold (an infinity stays one, and its range refuses it).
+  const auto toInputs = [&](const std::array<double, N>& v, std::array<float, N>& in, std::size_t& tooLarge) {
     bool nan = false;
+    tooLarge = kNone;
     for (std::size_t k = 0; k < N; ++k) {
       const double x = field ? v[k] : toField(argMeasure[k], v[k], options.units);
       nan = nan || std::isnan(x);
-      // Inputs are held as the program holds a typed value: single precision
-      // (a value beyond its range is held as an infinity of its sign).
       constexpr double kFloatMax = std::numeric_limits<float>::max();
       constexpr float kInf = std::numeric_limits<float>::infinity();
-      in[k] = std::fabs(x) <= kFloatMax ? static_cast<float>(x) : (x > 0 ? kInf : -kInf);
+      if (std::fabs(x) <= kFloatMax) {
+        in[k] = static_cast<float>(x);
+      } else {
+        if (!std::isnan(v[k]) && !std::isinf(v[k]) && tooLarge == kNone) tooLarge = k;
+        in[k] = x > 0 ? kInf : -kInf;
+      }
     }
-    return !nan;
+    return !nan && tooLarge == kNone;
   };
   const auto outputs = [&](const std::array<float, M>& r, std::array<double, M>& out) {
     for (std::size_t j = 0; j < M; ++j) out[j] = field ? r[j] : fromField(resultMeasure[j], r[j], options.units);
   };
 
   // Plain numbers: no arrays, no threads.
-  bool plain = true;
+  bool plain = !options.out;
   for (const auto& v : values) plain = plain && isPlainNumber(v);
   if (plain) {
     std::array<double, N> v{};
     for (std::size_t k = 0; k < N; ++k) v[k] = plainValue(function, args[k].shown(), values[k]);
     std::array<float, N> in{};
     std::array<double, M> out{};
-    if (!toInputs(v, in)) {
+    std::size_t tooLarge = kNone;
+    if (!toInputs(v, in, tooLarge)) {
+      if (tooLarge != kNone && !options.nanOnError) {
+        raiseTooLarge(function, args[tooLarge].shown(), py::repr(values[tooLarge]), !field, std::nullopt, {});
+      }
       out.fill(std::numeric_limits<double>::quiet_NaN());
     } else {
       const auto r = step(in);
@@ -156,7 +244,7 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
 
   // Arrays: read, broadcast, then compute without the GIL.
   py::module_ np = py::module_::import("numpy");
-  std::array<py::array_t<double>, N> arrays;
+  std::array<py::array, N> arrays;
   py::list shapes;
   for (std::size_t k = 0; k < N; ++k) {
     arrays[k] = asNumbers(function, args[k].shown(), values[k]);
@@ -180,31 +268,28 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
   }
   std::vector<py::ssize_t> shape;
   for (auto d : shapeObject) shape.push_back(d.cast<py::ssize_t>());
+  Layout layout;
   std::size_t n = 1;
-  for (auto d : shape) n *= static_cast<std::size_t>(d);
+  for (auto d : shape) {
+    layout.shape.push_back(static_cast<std::size_t>(d));
+    n *= static_cast<std::size_t>(d);
+  }
+  layout.after.assign(shape.size(), 1);
+  for (std::size_t d = shape.size(); d-- > 1;) layout.after[d - 1] = layout.after[d] * layout.shape[d];
 
-  std::array<const double*, N> data{};
-  std::array<std::size_t, N> stride{};  // 1 along the flat index, or 0
-  for (std::size_t k = 0; k < N; ++k) {
-    if (static_cast<std::size_t>(arrays[k].size()) != n || !(arrays[k].flags() & py::array::c_style)) {
-      if (arrays[k].size() == 1) {
-        stride[k] = 0;
-      } else {
-        arrays[k] = py::array_t<double>::ensure(
-            np.attr("ascontiguousarray")(np.attr("broadcast_to")(arrays[k], shapeObject)));
-        stride[k] = 1;
-      }
-    } else {
-      stride[k] = 1;
-    }
-    data[k] = arrays[k].data();
-  }
-  std::array<py::array_t<double>, M> outArrays;
+  // Each argument read where it lies, float64 or float32, broadcast by
+  // strides: no copy.
+  std::array<ArrayInput, N> sources;
+  for (std::size_t k = 0; k < N; ++k) sources[k] = arrayInput(arrays[k], shapeObject);
+  std::array<py::array, M> outArrays;
   std::array<double*, M> outData{};
-  for (std::size_t j = 0; j < M; ++j) {
-    outArrays[j] = py::array_t<double>(shape);
-    outData[j] = outArrays[j].mutable_data();
+  if (options.out) {
+    const auto given = python::outArrays(function, options.out, M, shape, sources);
+    for (std::size_t j = 0; j < M; ++j) outArrays[j] = given[j];
+  } else {
+    for (std::size_t j = 0; j < M; ++j) outArrays[j] = py::array_t<double>(shape);
   }
+  for (std::size_t j = 0; j < M; ++j) outData[j] = static_cast<double*>(outArrays[j].mutable_data());
 
   // The elements go to the threads in chunks, each taking the next one when
   // it is done: a thread slowed by a loaded machine, or by elements that cost
@@ -230,6 +315,17 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
     std::array<double, N> v{};
     std::array<float, N> in{};
     std::array<double, M> out{};
+    std::size_t tooLarge = kNone;
+    // An input too large for single precision: the call raises at the first
+    // such element (no chunk after this one is needed).
+    const auto tooLargeAt = [&](std::size_t i, const std::array<double, N>& given) {
+      for (std::size_t j = 0; j < M; ++j) outData[j][i] = std::numeric_limits<double>::quiet_NaN();
+      if (tooLarge == kNone || options.nanOnError || failure.index != kNone) return true;
+      failure.index = i;
+      failure.tooLarge = tooLarge;
+      failure.given = given[tooLarge];
+      return false;
+    };
     if constexpr (!std::is_same_v<Batch, NoBatch>) {
       // A block of elements at a time through the batch: the inputs read and
       // rounded, those with a NaN left out, the rest solved together.
@@ -242,9 +338,9 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
         const std::size_t last = std::min(end, first + kBlock);
         std::size_t count = 0;
         for (std::size_t i = first; i < last; ++i) {
-          for (std::size_t k = 0; k < N; ++k) v[k] = data[k][i * stride[k]];
-          if (!toInputs(v, inputs[count])) {
-            for (std::size_t j = 0; j < M; ++j) outData[j][i] = std::numeric_limits<double>::quiet_NaN();
+          for (std::size_t k = 0; k < N; ++k) v[k] = sources[k].at(i, layout);
+          if (!toInputs(v, inputs[count], tooLarge)) {
+            if (!tooLargeAt(i, v)) return false;
             continue;
           }
           element[count++] = i;
@@ -271,9 +367,9 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
       return true;
     } else {
       for (std::size_t i = begin; i < end; ++i) {
-        for (std::size_t k = 0; k < N; ++k) v[k] = data[k][i * stride[k]];
-        if (!toInputs(v, in)) {
-          for (std::size_t j = 0; j < M; ++j) outData[j][i] = std::numeric_limits<double>::quiet_NaN();
+        for (std::size_t k = 0; k < N; ++k) v[k] = sources[k].at(i, layout);
+        if (!toInputs(v, in, tooLarge)) {
+          if (!tooLargeAt(i, v)) return false;
           continue;
         }
         const auto r = step(in);
@@ -296,11 +392,13 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
     for (const Failure& f : failures) {
       if (f.index != kNone && (!first || f.index < first->index)) first = &f;
     }
-    if (first) raiseRangeError(*first->diagnostic, options.units, first->index, shape);
+    if (first && first->diagnostic) raiseRangeError(*first->diagnostic, options.units, first->index, shape);
+    if (first) raiseTooLarge(function, args[first->tooLarge].shown(), numberText(first->given), !field, first->index, shape);
   }
-  // Zero-dimensional arguments (NumPy scalars) give floats, as plain numbers do.
+  // Zero-dimensional arguments (NumPy scalars) give floats, as plain numbers
+  // do, unless out= holds them.
   const auto result = [&](std::size_t j) -> py::object {
-    if (shape.empty()) return py::float_(outData[j][0]);
+    if (shape.empty() && !options.out) return py::float_(outData[j][0]);
     return std::move(outArrays[j]);
   };
   if constexpr (M == 1) {
@@ -314,7 +412,7 @@ py::object vectorize(const char* function, const std::array<Argument, N>& args,
 
 // The arguments of a call, by position or keyword, in the order of `args`;
 // TypeError for a missing, repeated or unknown one. Also reads the keywords
-// units=, errors= and threads=.
+// units=, errors=, threads= and out= (None: new arrays).
 template <std::size_t N>
 std::array<py::object, N> readArguments(const char* function, const std::array<Argument, N>& args,
                                         const py::args& positional, const py::kwargs& keywords,
@@ -328,6 +426,7 @@ std::array<py::object, N> readArguments(const char* function, const std::array<A
   std::string units = "field";
   std::string errors = "raise";
   int threads = 0;
+  py::object out;
   for (auto item : keywords) {
     const std::string key = py::str(item.first).cast<std::string>();
     if (key == "units") {
@@ -340,6 +439,10 @@ std::array<py::object, N> readArguments(const char* function, const std::array<A
     }
     if (key == "threads") {
       threads = threadsOption(function, item.second);
+      continue;
+    }
+    if (key == "out") {
+      if (!item.second.is_none()) out = py::reinterpret_borrow<py::object>(item.second);
       continue;
     }
     bool known = false;
@@ -357,6 +460,7 @@ std::array<py::object, N> readArguments(const char* function, const std::array<A
     if (!values[k]) throw py::type_error(std::string(function) + "() is missing argument '" + args[k].name() + "'");
   }
   options = callOptions(units, errors, threads);
+  options.out = out;
   return values;
 }
 
@@ -384,31 +488,42 @@ struct FunctionDoc {
 
 // The docstring: summary, arguments and results with their units in both
 // unit systems, correlation, ranges and notes.
-std::string docstring(std::span<const Argument> args, std::span<const Quantity> results, const FunctionDoc& doc);
+std::string docstring(std::span<const Argument> args, std::span<const Quantity> results, const FunctionDoc& doc,
+                      std::string_view function = {});
 
 // The ranges, one line each ("reduced temperature 1.05 to 3"), in field
 // units, without repeats.
 std::string rangesText(std::span<const RangeNote> notes);
 
 // Records the function in the module's table of signatures (marola's
-// Python side builds the public functions from it).
-void registerSignature(py::module_& m, const char* function, std::span<const Argument> args,
-                       std::span<const Quantity> results, int option);
+// Python side builds the public functions from it). For a function of
+// several results, also makes and returns the named tuple it returns (see
+// resultTypeName), a class of the module; None for one result.
+py::object registerSignature(py::module_& m, const char* function, std::span<const Argument> args,
+                             std::span<const Quantity> results, int option);
+
+// The name of the named tuple of a function of several results: the
+// function's name in capitalised words ("pseudo_critical": PseudoCritical).
+std::string resultTypeName(std::string_view function);
+
+// A call's tuple of results as an instance of the function's named tuple
+// `type` (none for a function of one result: `result` as it is).
+py::object named(const py::object& type, py::object result);
 
 // Defines `function` in the module: its arguments named by the catalogue,
 // its step applied by vectorize.
 template <std::size_t N, std::size_t M, typename Step>
 void define(py::module_& m, const char* function, std::array<Argument, N> args, std::array<Quantity, M> results,
             const FunctionDoc& doc, Step step) {
-  registerSignature(m, function, args, results, doc.option);
+  py::object type = registerSignature(m, function, args, results, doc.option);
   m.def(
       function,
-      [function, args, results, step](const py::args& positional, const py::kwargs& keywords) {
+      [function, args, results, step, type](const py::args& positional, const py::kwargs& keywords) {
         CallOptions options;
         const auto values = readArguments(function, args, positional, keywords, options);
-        return vectorize(function, args, results, values, options, step);
+        return named(type, vectorize(function, args, results, values, options, step));
       },
-      docstring(args, results, doc).c_str());
+      docstring(args, results, doc, function).c_str());
 }
 
 // define, with a batch for the arrays (see vectorize).

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Makes sure this machine has what marola needs to build and test:
 # a C++20 compiler, CMake, ncurses, GoogleTest, Google Benchmark and tmux,
-# pybind11, NumPy, pytest, Dask distributed, pandas and matplotlib for
-# /usr/bin/python3, and OPM Flow (flow and convertECL), which the test of
-# the pvt-tables command runs. With the argument "fuzz" also clang and its
+# pybind11, NumPy, pytest, Dask distributed, pandas, matplotlib, pip, venv
+# and setuptools for /usr/bin/python3, and OPM Flow (flow and convertECL),
+# which the test of the pvt-tables command runs. With the argument "fuzz" also clang and its
 # sanitizer and libFuzzer runtimes, for the fuzz targets (scripts/fuzz.sh). As root it
 # installs what is missing from Debian's packages; otherwise it names the
 # packages to install (OPM Flow's only as a note: the build does not need it,
@@ -18,10 +18,12 @@ command -v ninja >/dev/null 2>&1 || need+=(ninja-build)
 command -v tmux >/dev/null 2>&1 || need+=(tmux)
 # The Python module: pybind11 and NumPy for /usr/bin/python3, pytest for
 # its suite, Dask's distributed with pandas for its cluster test and
-# matplotlib for its example plot.
+# matplotlib for its example plot; pip, venv and setuptools for the
+# package's install by pip (pyproject.toml); mypy for the test of its type
+# stubs.
 for pkg in libncurses-dev libgtest-dev libgmock-dev libbenchmark-dev \
     python3-dev pybind11-dev python3-numpy python3-pytest python3-distributed python3-pandas \
-    python3-matplotlib; do
+    python3-matplotlib python3-pip python3-venv python3-setuptools mypy; do
   have_pkg "$pkg" || need+=("$pkg")
 done
 if [ "${1:-}" = fuzz ]; then

@@ -55,8 +55,12 @@ def _partition(part, name, sources, results, options):
     # One partition of a frame: the columns (or constants) in argument order.
     import pandas as pd
 
-    values = [part[source].to_numpy() if column else source for column, source in sources]
+    # The columns as Series: their nullable dtypes read as numbers, and a
+    # refused row is named by its label in the whole frame.
+    values = [part[source] if column else source for column, source in sources]
     out = getattr(marola, name)(*values, **options)
+    if isinstance(out, (pd.Series, pd.DataFrame)):
+        return out
     if len(results) == 1:
         out = (out,)
     columns = {r: np.broadcast_to(np.asarray(o, dtype=np.float64), (len(part),)) for r, o in zip(results, out)}
@@ -100,16 +104,39 @@ def map_partitions(function, frame, /, **arguments):
     return frame.map_partitions(_partition, name, sources, results, options, meta=meta)
 
 
-def _block(*blocks, name, positions, constants, count, options):
+def _block(*blocks, name, positions, constants, count, options, block_info=None):
     # One block of the broadcast arrays: the arrays at their positions, the
     # constants at theirs.
     values = list(constants)
     for p, b in zip(positions, blocks):
         values[p] = b
-    out = getattr(marola, name)(*values, **options)
+    try:
+        out = getattr(marola, name)(*values, **options)
+    except marola.RangeError as e:
+        _place(e, block_info)
+        raise
     if count == 1:
         return out
     return np.stack(out)
+
+
+def _place(error, block_info):
+    # A refused element named by its place in the whole array, not in its
+    # block: the block's first element in each dimension added.
+    if not block_info or error.index is None or 0 not in block_info:
+        return
+    starts = [start for start, _ in block_info[0]["array-location"]]
+    local = error.index if isinstance(error.index, tuple) else (error.index,)
+    if len(local) != len(starts):
+        return
+    place = tuple(s + i for s, i in zip(starts, local))
+    text = ", ".join(str(i) for i in place)
+    old = ", ".join(str(i) for i in local)
+    error.index = place if len(place) > 1 else place[0]
+    message = str(error)
+    suffix = f" (element {old if len(local) == 1 else '(' + old + ')'})"
+    if message.endswith(suffix):
+        error.args = (message[: -len(suffix)] + f" (element {text if len(place) == 1 else '(' + text + ')'})",)
 
 
 def map_blocks(function, /, *values, **arguments):

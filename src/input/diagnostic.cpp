@@ -54,21 +54,30 @@ std::string Diagnostic::plain(UnitSystem system) const {
   const std::string valueText = withUnit(system == UnitSystem::field ? shortest(value) : shown(value), unit);
   if (!reason.empty()) return name + " " + valueText + " " + std::string(reason);
   switch (problem) {
-    case Problem::outOfRange:
+    case Problem::outOfRange: {
+      // Whether a value equal to the bound, as single precision holds it,
+      // is taken.
+      const bool lowTaken = lowIncluded && !(static_cast<double>(static_cast<float>(low)) < low);
+      const bool highTaken = highIncluded && !(static_cast<double>(static_cast<float>(high)) > high);
+      const std::string lowText = (lowTaken ? "at least " : "above ") + shown(low);
+      std::string text = name + " " + valueText;
       // An infinite bound leaves that side open: a value that must exceed
-      // the low bound, or one that must not exceed the high bound.
+      // the low bound (the refusals of a value at the bound all say so), or
+      // one that must not exceed the high bound.
       if (std::isinf(high) && !std::isinf(low)) {
-        return name + " " + valueText + " must be above " + withUnit(shown(low), unit);
+        text += " must be above " + withUnit(shown(low), unit);
+      } else if (std::isinf(low) && !std::isinf(high)) {
+        text += (highTaken ? " must not be above " : " must be below ") + withUnit(shown(high), unit);
+      } else if (lowTaken && highTaken) {
+        text += " is outside " + shown(low) + " to " + withUnit(shown(high), unit);
+      } else if (!lowTaken && !highTaken) {
+        text += " is not strictly between " + shown(low) + " and " + withUnit(shown(high), unit);
+      } else {
+        text += " must be " + lowText + " and " + (highTaken ? "at most " : "below ") + withUnit(shown(high), unit);
       }
-      if (std::isinf(low) && !std::isinf(high)) {
-        return name + " " + valueText + " must not be above " + withUnit(shown(high), unit);
-      }
-      if (!lowIncluded && !highIncluded) {
-        return name + " " + valueText + " is not strictly between " + shown(low) + " and " +
-               withUnit(shown(high), unit);
-      }
-      return name + " " + valueText + " is outside " + shown(low) + " to " + withUnit(shown(high), unit) +
-             (highIncluded ? "" : " (the upper bound excluded)") + (lowIncluded ? "" : " (the lower bound excluded)");
+      if (!condition.empty()) text += " (" + std::string(condition) + ")";
+      return text;
+    }
     case Problem::zeroDivisor: return name + " must not be 0";
     case Problem::notComputable:
       // A result quantity (its value NaN) or the input that leaves none.
@@ -98,6 +107,7 @@ std::optional<Diagnostic> checkRange(const Range& range, double value) {
   d.next = range.next;
   d.lowIncluded = range.lowIncluded;
   d.highIncluded = range.highIncluded;
+  d.condition = range.condition;
   return d;
 }
 

@@ -49,15 +49,26 @@ struct Diagnostic {
   bool highIncluded = true;  // false: the range ends below `high`
   std::string_view reason;   // plain words for a problem that is no range:
                              // what the value must be ("must be below 1")
+  std::string_view condition;  // the range's, when it holds for some inputs
+                               // only ("oil above 30 API")
 
   // "separator temperature 200 deg F is outside 76 to 150 deg F", in the
-  // units of `system`. A bound that is infinite leaves its side open:
+  // units of `system`. A range that excludes one of its bounds says which:
+  // "reduced temperature 1.05 must be above 1.05 and at most 3", "salt
+  // concentration 250000 ppm must be at least 0 and below 250000 ppm"; one
+  // that excludes both "is not strictly between 0 and 30". A bound is
+  // excluded when the range says so, and also when single precision cannot
+  // hold it and its nearest single lies outside the range: a typed 1.05 is
+  // held as 1.04999995, below the bound 1.05, so the range takes only
+  // values above 1.05. A bound that is infinite leaves its side open:
   // "initial gas/oil ratio 0 scf/STB must be above 0 scf/STB" (high +inf),
-  // "pressure 3001 psia must not be above 3000 psia" (low -inf). A range
-  // without either of its bounds says "is not strictly between 0 and 30". A
-  // result that cannot be formed names the result, its value NaN: "oil
-  // formation volume factor cannot be computed for these inputs". A problem
-  // with a reason reads "<name> <value> <reason>".
+  // "pressure 3001 psia must not be above 3000 psia" (low -inf; "must be
+  // below" when the bound is excluded). A range
+  // that holds for some inputs only says for which: "pressure 14.7 psia must
+  // be above 14.7 and at most 6025 psia (oil above 30 API)". A result that
+  // cannot be formed names the result, its value NaN: "oil formation volume
+  // factor cannot be computed for these inputs". A problem with a reason
+  // reads "<name> <value> <reason>".
   std::string plain(UnitSystem system = UnitSystem::field) const;
 };
 
@@ -75,6 +86,9 @@ struct Range {
   bool highIncluded = true;  // false: value < high
   bool lowIncluded = true;   // false: low < value
   bool printsValue = true;   // false: the message is `head` alone, no value
+  // For which inputs the range holds, when not for all ("oil above 30
+  // API"): the plain message says so.
+  std::string_view condition{};
 };
 
 // A bound a range does not have (a range with one side).

@@ -27,15 +27,23 @@ namespace marola {
 // heavy-oil Vazquez-Beggs coefficients.
 inline constexpr double kHeavyOilGravityLimit = 30;
 
+// The oils that the light-oil and heavy-oil ranges hold for.
+inline constexpr std::string_view kLightOil = "oil above 30 API";
+inline constexpr std::string_view kHeavyOil = "oil of 30 API or less";
+
 // Ranges of the data behind the Vazquez-Beggs correlations (1980).
 inline constexpr std::array<Range, 10> kVazquezBeggsRanges = {{
     {Quantity::separatorTemperature, 76, 150, "  Sep T=", "  Not in range 76 to 150."},
     {Quantity::separatorPressure, 30, 535, "  Sep P=", "  Not in range 30 to 535."},
     {Quantity::oilGravity, 15.3, 59.5, "  Oil grav. =", "  Not in range 15.3 to 59.5"},
-    {Quantity::gasGravity, .53, 1.259, "  Gas grav. =", "  Not in range .53 to 1.259"},
-    {Quantity::pressure, 14.7, 6025, "  P=", "  Not in range 14.7 to 6025."},
-    {Quantity::gasGravity, .511, 1.351, "  Gas grav. =", "  Not in range .511 to 1.351"},
-    {Quantity::pressure, 14.7, 4542, "  P=", "  Not in range 14.7 to 4542."},
+    {.quantity = Quantity::gasGravity, .low = .53, .high = 1.259, .head = "  Gas grav. =",
+     .tail = "  Not in range .53 to 1.259", .condition = kLightOil},
+    {.quantity = Quantity::pressure, .low = 14.7, .high = 6025, .head = "  P=", .tail = "  Not in range 14.7 to 6025.",
+     .condition = kLightOil},
+    {.quantity = Quantity::gasGravity, .low = .511, .high = 1.351, .head = "  Gas grav. =",
+     .tail = "  Not in range .511 to 1.351", .condition = kHeavyOil},
+    {.quantity = Quantity::pressure, .low = 14.7, .high = 4542, .head = "  P=", .tail = "  Not in range 14.7 to 4542.",
+     .condition = kHeavyOil},
     {Quantity::gasGravity, .511, 1.351, " Gas grav. =", "  Not in range .511 to 1.351"},
     {Quantity::pressure, 111, 9485, "  P=", "  not in range 111. to 9485."},
     {Quantity::oilGravity, 15.3, 59.5, "Oil grav.=", "  Not in range 15.3 to 59.5"},
@@ -51,7 +59,11 @@ inline constexpr const Range& kUndersaturatedGasGravityRange = kVazquezBeggsRang
 inline constexpr const Range& kUndersaturatedPressureRange = kVazquezBeggsRanges[8];
 inline constexpr const Range& kUndersaturatedViscosityOilGravityRange = kVazquezBeggsRanges[9];
 // The two-phase factor's pressure: the light-oil range whatever the oil.
-inline constexpr const Range& kTwoPhasePressureRange = kLightOilPressureRange;
+inline constexpr Range kTwoPhasePressureRange = [] {
+  Range r = kLightOilPressureRange;
+  r.condition = {};
+  return r;
+}();
 inline constexpr RangeTable kVazquezBeggsRangeTable{"Vazquez-Beggs oil correlations", kVazquezBeggsRanges};
 
 // Beggs and Robinson (1975) live-oil viscosity data.

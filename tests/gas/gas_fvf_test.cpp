@@ -217,7 +217,7 @@ TEST(GasFvfStep, RefusalsCarryWhatWasSetBeforeThem) {
        "critical temperature must not be 0", false, false},
       // Tr 459.7 / 500.
       {1000, 700, 0, 500, Problem::outOfRange, "ERROR: in zfac, tr=  .9194 , not between 1.05 & 3",
-       "reduced temperature 0.91940004 is outside 1.05 to 3", true, false},
+       "reduced temperature 0.91940004 must be above 1.05 and at most 3", true, false},
       // Pr 1 and T / P beyond single precision.
       {1e-39f, 1e-39f, 150, 400, Problem::notComputable,
        "ERROR: in gas formation vol. factor, Bg cannot be computed for these inputs",

@@ -305,7 +305,7 @@ TEST(GasViscosityStep, RangesSendBackToTheFormOtherRefusalsEndTheOption) {
     EXPECT_EQ(r->temperatureR, static_cast<float>(460.0 + c.in.temperature));
   }
   EXPECT_EQ(gasViscosityStep(viscosityInputs(20, 14.6f, 200)).diagnostic().plain(),
-            "pressure 14.6 psia is outside 14.6999 to 10000 psia");
+            "pressure 14.6 psia must be above 14.6999 and at most 10000 psia");
   EXPECT_EQ(gasViscosityStep(viscosityInputs(0, 2000, 200)).diagnostic().plain(),
             "molecular weight 0 is outside 2 to 200");
 }

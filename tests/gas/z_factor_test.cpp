@@ -410,11 +410,11 @@ TEST(ZFactorStep, RefusesOutsideTheRangesWithTheScreenText) {
   };
   const Case cases[] = {
       {1.04f, 2.0f, Quantity::reducedTemperature, "ERROR: in zfac, tr=  1.04 , not between 1.05 & 3",
-       "reduced temperature 1.04 is outside 1.05 to 3"},
+       "reduced temperature 1.04 must be above 1.05 and at most 3"},
       {1.05f, 2.0f, Quantity::reducedTemperature, "ERROR: in zfac, tr=  1.05 , not between 1.05 & 3",
-       "reduced temperature 1.05 is outside 1.05 to 3"},
+       "reduced temperature 1.05 must be above 1.05 and at most 3"},
       {3.01f, 2.0f, Quantity::reducedTemperature, "ERROR: in zfac, tr=  3.01 , not between 1.05 & 3",
-       "reduced temperature 3.01 is outside 1.05 to 3"},
+       "reduced temperature 3.01 must be above 1.05 and at most 3"},
       {1.5f, 0.0f, Quantity::reducedPressure, " Pr=  0 , not bewteen 0 & 30 ",
        "reduced pressure 0 is not strictly between 0 and 30"},
       {1.5f, 30.0f, Quantity::reducedPressure, " Pr=  30 , not bewteen 0 & 30 ",
@@ -423,7 +423,7 @@ TEST(ZFactorStep, RefusesOutsideTheRangesWithTheScreenText) {
        "reduced pressure -1 is not strictly between 0 and 30"},
       {1.5f, 9.99e-6f, Quantity::reducedPressure,
        "ERROR: in zfac, Pr=  .00000999 , too small for the solve (below .00001)",
-       "reduced pressure 9.99e-06 is outside 1e-05 to 30"},
+       "reduced pressure 9.99e-06 must be above 1e-05 and at most 30"},
   };
   for (const Case& c : cases) {
     const Result<ZSolve> r = zFactorStep({c.tr, c.pr});

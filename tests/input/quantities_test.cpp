@@ -90,7 +90,7 @@ TEST(Diagnostic, RangeWithoutItsHighBound) {
   EXPECT_EQ(d->screenText, "ppm= 250000 , out of range 0 to 250000");
   EXPECT_FALSE(d->highIncluded);
   EXPECT_EQ(d->prompt, "");
-  EXPECT_EQ(d->plain(), "salt concentration 250000 ppm is outside 0 to 250000 ppm (the upper bound excluded)");
+  EXPECT_EQ(d->plain(), "salt concentration 250000 ppm must be at least 0 and below 250000 ppm");
   EXPECT_TRUE(checkRange(range, -1).has_value());
 }
 
@@ -110,7 +110,7 @@ TEST(Diagnostic, DoubleValueAndAMessageWithoutTheValue) {
   EXPECT_EQ(d->screenText, "CO2 + H2S outside range 0 to 0.8. ");
   EXPECT_EQ(d->next, Next::showForm);
   EXPECT_FLOAT_EQ(d->value, 0.8f);
-  EXPECT_EQ(d->plain(), "CO2 + H2S mole fraction 0.8 is outside 0 to 0.8");
+  EXPECT_EQ(d->plain(), "CO2 + H2S mole fraction 0.8 must be at least 0 and below 0.8");
 }
 
 TEST(Diagnostic, OpenAndOneSidedRangesAndReasons) {

@@ -32,7 +32,7 @@ out="$("$work/consumer/consumer")"
 echo "$out"
 expected="version $(sed -nE 's/^project\(marola VERSION ([0-9.]+).*/\1/p' "$here/../../CMakeLists.txt")
 Z at Tr 1.5, Pr 2: 0.82066
-batch: 0.82066 1.64411, refused: reduced temperature 1 is outside 1.05 to 3
+batch: 0.82066 1.64411, refused: reduced temperature 1 must be above 1.05 and at most 3
 bubble point 2385.34 psia
 refused: separator temperature 200 deg F is outside 76 to 150 deg F
 refused: porosity 30 % is outside 2 to 26 %"

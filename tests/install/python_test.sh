@@ -25,6 +25,10 @@ import marola.dask  # noqa: F401
 assert marola.__file__.startswith(prefix + "/"), marola.__file__
 assert marola._marola.__file__.startswith(prefix + "/"), marola._marola.__file__
 assert marola.rock_compressibility(20) > 0
+assert marola.__version__[0].isdigit(), marola.__version__
+import os
+for stub in ("__init__.pyi", "dask.pyi", "py.typed"):
+    assert os.path.exists(os.path.join(os.path.dirname(marola.__file__), stub)), stub
 assert round(marola.z_factor(1.5, 2.0), 5) == 0.82066
 # The composition functions read the component file installed beside the module.
 assert round(marola.composition_gas_gravity({"C1": 100}), 4) == 0.5539

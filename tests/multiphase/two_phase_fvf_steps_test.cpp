@@ -125,7 +125,7 @@ TEST(TwoPhaseFvfStep, Refusals) {
       {with("no initial gas/oil ratio", [](Case& c) { c.initialGasOilRatio = 0; }), Problem::outOfRange,
        Quantity::initialGasOilRatio, "ERROR in sub18: Initial gas/oil ratio = 0 , must be > 0.", ""},
       {with("pressure above 6025", [](Case& c) { c.pressure = 6026; }), Problem::outOfRange, Quantity::pressure,
-       "  P= 6026   Not in range 14.7 to 6025.", "pressure 6026 psia is outside 14.7 to 6025 psia"},
+       "  P= 6026   Not in range 14.7 to 6025.", "pressure 6026 psia must be above 14.7 and at most 6025 psia"},
       {with("heavy oil above 6025", [](Case& c) { c.pressure = 6026, c.oilGravity = 25; }), Problem::outOfRange,
        Quantity::pressure, "  P= 6026   Not in range 14.7 to 6025.", ""},
       // Rsb 10: Pb = 90.86 psia; 100 psia is above it and below 111.

@@ -65,7 +65,7 @@ TEST(OilFvfStep, Refusals) {
        "pressure 10000 psia is outside 111 to 9485 psia"},
       {"30 deg API is a heavy oil", {0.75f, 30, 6000, 5000, 110, 90, 200, 500},
        "  P= 5000   Not in range 14.7 to 4542.", Problem::outOfRange,
-       "pressure 5000 psia is outside 14.7 to 4542 psia"},
+       "pressure 5000 psia must be above 14.7 and at most 4542 psia (oil of 30 API or less)"},
       {"absolute zero", {0.75f, 35, 2500, 2000, 110, 90, -500, 0},
        "ERROR in sub19: Temperature =-500 , must be > -459.7 deg F.", Problem::outOfRange,
        "temperature -500 deg F must be above -459.7 deg F"},

@@ -150,7 +150,7 @@ TEST(UndersaturatedOilViscosityStep, ItemThree) {
        "ERROR in sub17, Bubble Pt. P =  2452.952 , You entered P=  2000  below Bub. Pt.",
        "pressure 2000 psia must be above 2452.952 psia"},
       {{0.75f, 35, 6500, 110, 90, 200, 500}, "  P= 6500   Not in range 14.7 to 6025.",
-       "pressure 6500 psia is outside 14.7 to 6025 psia"},
+       "pressure 6500 psia must be above 14.7 and at most 6025 psia (oil above 30 API)"},
       {{0.75f, 35, 4000, 110, 90, 200, 0}, "ERROR in sub18: Initial gas/oil ratio = 0 , must be > 0.",
        "initial gas/oil ratio 0 scf/STB must be above 0 scf/STB"},
       // Pb about 53 psia for Rsb 10: 100 psia is above it but below 111.

@@ -87,9 +87,9 @@ TEST(OilRangeChecks, FirstFailureWithItsBoundsAndText) {
   } cases[] = {
       // A typed 14.7 is held below the bound 14.7.
       {twoPhasePressureRangeCheck(14.7f), "  P= 14.7   Not in range 14.7 to 6025.",
-       "pressure 14.7 psia is outside 14.7 to 6025 psia"},
+       "pressure 14.7 psia must be above 14.7 and at most 6025 psia"},
       {undersaturatedRangeCheck(0.5f, 2000), " Gas grav. = .5   Not in range .511 to 1.351",
-       "gas gravity 0.5 is outside 0.511 to 1.351"},
+       "gas gravity 0.5 must be above 0.511 and at most 1.351"},
       {undersaturatedRangeCheck(0.75f, 110), "  P= 110   not in range 111. to 9485.",
        "pressure 110 psia is outside 111 to 9485 psia"},
       {undersaturatedPressureRangeCheck(10000), "  P= 10000   not in range 111. to 9485.",
@@ -97,7 +97,7 @@ TEST(OilRangeChecks, FirstFailureWithItsBoundsAndText) {
       {undersaturatedViscosityRangeCheck(15, 0.75f, 2000), "Oil grav.= 15   Not in range 15.3 to 59.5",
        "oil gravity 15 is outside 15.3 to 59.5"},
       {undersaturatedViscosityRangeCheck(35, 1.4f, 2000), " Gas grav. = 1.4   Not in range .511 to 1.351",
-       "gas gravity 1.4 is outside 0.511 to 1.351"},
+       "gas gravity 1.4 must be above 0.511 and at most 1.351"},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(c.refusal.has_value()) << c.text;
@@ -133,7 +133,7 @@ TEST(OilRangeChecks, SaturatedViscosityInItsOrder) {
       {{100, 100, 2000, 3000, 35, 500, 296}, " T= 296   Not in range 70 to 295.",
        "temperature 296 deg F is outside 70 to 295 deg F"},
       {{100, 100, 5676, 6000, 35, 500, 200}, " P= 5676   Not in range 14.7 to 5675.",
-       "pressure 5676 psia is outside 14.7 to 5675 psia"},
+       "pressure 5676 psia must be above 14.7 and at most 5675 psia"},
   };
   for (const auto& c : cases) {
     const auto d = saturatedViscosityRangeCheck(c.in);

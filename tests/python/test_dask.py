@@ -97,6 +97,39 @@ def test_a_range_error_reaches_the_caller(client):
         marola.dask.map_partitions(marola.z_factor, frame).compute()
 
 
+def test_a_refused_row_is_named_by_its_label_in_the_whole_frame(client):
+    # One refused row, at label 7777: position 2777 of the second partition.
+    rows = pd.DataFrame({"tr": np.full(10_000, 1.5), "pr": np.full(10_000, 2.0)}, index=np.arange(10_000) + 1000)
+    rows.loc[7777, "tr"] = 0.9
+    frame = dd.from_pandas(rows, npartitions=2)
+    assert frame.npartitions == 2 and frame.divisions[1] < 7777
+    with pytest.raises(marola.RangeError) as e:
+        marola.dask.map_partitions(marola.z_factor, frame).compute()
+    assert e.value.index == 7777
+    assert str(e.value) == "reduced temperature 0.9 must be above 1.05 and at most 3 (row 7777)"
+
+
+def test_a_refused_element_of_an_array_is_named_by_its_place_in_the_whole_array(client):
+    tr = np.full((300, 40), 1.5)
+    tr[250, 33] = 0.9
+    with pytest.raises(marola.RangeError) as e:
+        marola.dask.map_blocks(marola.z_factor, da.from_array(tr, chunks=(100, 15)), 2.0).compute()
+    assert e.value.index == (250, 33)
+    assert str(e.value) == "reduced temperature 0.9 must be above 1.05 and at most 3 (element (250, 33))"
+    gg = np.full(500, 0.7)
+    gg[321] = 0.3
+    with pytest.raises(marola.RangeError, match=r"\(element 321\)$") as e:
+        marola.dask.map_blocks(marola.pseudo_critical, da.from_array(gg, chunks=120))[0].compute()
+    assert e.value.index == 321
+
+
+def test_nullable_columns_read_their_missing_values_as_nan(client):
+    rows = pd.DataFrame({"porosity": pd.array([20, None, 12] * 100, dtype="Int64")})
+    cf = marola.dask.map_partitions(marola.rock_compressibility, dd.from_pandas(rows, npartitions=3)).compute()
+    assert cf.index.equals(rows.index)
+    assert np.isnan(cf[1]) and cf[2] == marola.rock_compressibility(12) and cf[0] == marola.rock_compressibility(20)
+
+
 def test_misnamed_columns_and_arguments_are_refused():
     frame = dd.from_map(wells, range(1))
     with pytest.raises(KeyError, match="'porosity' names the column 'poro'"):

@@ -107,10 +107,14 @@ def test_defaults_and_the_published_z_factors():
 
 
 def test_z_factor_refusals_in_words():
-    with pytest.raises(marola.RangeError, match=r"^reduced temperature 1.04 is outside 1.05 to 3 \(element 1\)$"):
+    with pytest.raises(marola.RangeError, match=r"^reduced temperature 1.04 must be above 1.05 and at most 3 \(element 1\)$"):
         marola.z_factor([1.5, 1.04], 2)
     with pytest.raises(marola.RangeError, match="reduced pressure 30 is not strictly between 0 and 30"):
         marola.z_factor(1.5, 30)
+    # A typed 1.05 is held as 1.04999995, below the bound: the message says
+    # the bound is excluded rather than "1.05 is outside 1.05 to 3".
+    with pytest.raises(marola.RangeError, match=r"^reduced temperature 1.05 must be above 1.05 and at most 3$"):
+        marola.z_factor(1.05, 2)
 
 
 # Compositions (mol %), a temperature for the specific heats, then the gas

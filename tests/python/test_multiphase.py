@@ -3,11 +3,13 @@
 of most rows: 0.75 gravity, 35 API, a 110 psia and 90 deg F separator, Rsb
 500 scf/STB at 200 deg F), and each check of the options in turn."""
 
+import math
+
 import numpy as np
 import pytest
 
 import marola
-from steps import assert_equals_steps
+from steps import assert_equals_steps, single
 
 PSI_PER_BAR = 1e5 * 0.0254**2 / (0.45359237 * 9.80665)
 
@@ -77,8 +79,8 @@ def test_saturations_are_normalised_by_their_sum():
     tenths = marola.total_compressibility(**base, gas_saturation=2, oil_saturation=3, water_saturation=4)
     assert np.array_equal(percent, tenths)
     with pytest.raises(marola.RangeError, match=r"^sum of the saturations must not be 0 \(element 1\)$") as e:
-        marola.total_compressibility(**dict(base, pressure=3000), gas_saturation=[20, -30], oil_saturation=[30, 10],
-                                     water_saturation=[50, 20])
+        marola.total_compressibility(**dict(base, pressure=3000), gas_saturation=[20, 0], oil_saturation=[30, 0],
+                                     water_saturation=[50, 0])
     assert e.value.quantity == "saturation_sum" and e.value.index == 1
 
 
@@ -107,6 +109,37 @@ def test_errors_nan_and_nan_inputs_over_a_field():
     assert ct[1, 1] == marola.total_compressibility(3000, **OIL, **dict(ROCK, porosity=12))
     with pytest.raises(marola.RangeError, match=r"porosity 30 % is outside 2 to 26 % \(element \(0, 1\)\)"):
         marola.total_compressibility(3000, **OIL, **dict(ROCK, porosity=phi))
+
+
+@pytest.mark.parametrize(
+    "change, message",
+    [
+        (dict(gas_saturation=-40), "gas saturation -40 % is outside 0 to 100 %"),
+        (dict(oil_saturation=100.5), "oil saturation 100.5 % is outside 0 to 100 %"),
+        (dict(water_saturation=-1e-3), "water saturation -0.001 % is outside 0 to 100 %"),
+        (dict(temperature=-500), "temperature -500 deg F must be above -459.67 deg F"),
+        (dict(temperature=-459.67), "temperature -459.67 deg F must be above -459.67 deg F"),
+    ],
+)
+def test_saturations_beyond_0_to_100_and_temperatures_at_absolute_zero_are_refused(change, message):
+    inputs = dict(OIL, **ROCK)
+    inputs.update(change)
+    # Below the bubble point (2452.95 psia) too, where the gas term enters.
+    for pressure in (3000, 2000):
+        with pytest.raises(marola.RangeError, match="^" + message + "$") as e:
+            marola.total_compressibility(pressure, **inputs)
+        assert (e.value.quantity, e.value.value) == (next(iter(change)), single(next(iter(change.values()))))
+    assert math.isnan(marola.total_compressibility(3000, **inputs, errors="nan"))
+    # The bounds themselves are taken.
+    for edge in (dict(gas_saturation=0, oil_saturation=100, water_saturation=0),
+                 dict(gas_saturation=100, oil_saturation=0, water_saturation=0)):
+        assert marola.total_compressibility(3000, **dict(inputs, **OIL, **dict(ROCK, **edge))) > 0
+
+
+def test_an_absolute_zero_in_metric_units_is_refused_in_them():
+    with pytest.raises(marola.RangeError, match=r"^temperature -273.2 deg C must be above -273.15 deg C$") as e:
+        marola.total_compressibility(3000 / PSI_PER_BAR, **dict(OIL, temperature=-273.2), **ROCK, units="metric")
+    assert e.value.low == pytest.approx(-273.15)
 
 
 def test_metric_units():

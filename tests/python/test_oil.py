@@ -118,8 +118,18 @@ def test_a_field_of_oils_broadcasts_against_pressures():
 
 
 def test_refusals_give_the_range_of_the_oil():
-    with pytest.raises(marola.RangeError, match=r"^gas gravity 0.52 is outside 0.53 to 1.259 \(element 2\)$"):
+    with pytest.raises(marola.RangeError, match=r"^gas gravity 0.52 must be above 0.53 and at most 1.259 \(oil above 30 API\) \(element 2\)$"):
         marola.bubble_point_pressure(180, [0.75, 0.8, 0.52, 0.4], 35, 100, 80, 500)
+    # 14.7 psia is held as 14.6999998, below the bound; the pressure range
+    # is the oil's own.
+    oil = dict(temperature=200, gas_gravity=0.75, separator_pressure=110, separator_temperature=90,
+               bubble_point_pressure=2452.95, initial_gas_oil_ratio=500)
+    with pytest.raises(marola.RangeError,
+                       match=r"^pressure 14.7 psia must be above 14.7 and at most 6025 psia \(oil above 30 API\)$"):
+        marola.oil_fvf(14.7, oil_gravity=35, **oil)
+    with pytest.raises(marola.RangeError,
+                       match=r"^pressure 14.7 psia must be above 14.7 and at most 4542 psia \(oil of 30 API or less\)$"):
+        marola.oil_fvf(14.7, oil_gravity=25, **oil)
     with pytest.raises(marola.RangeError, match=r"pressure 2000 psia must be above 2385.34"):
         marola.undersaturated_oil_viscosity(2000, 180, 0.75, 35, 100, 80, 500)
 

@@ -100,7 +100,7 @@ def test_call_mistakes_are_refused():
 def test_functions_pickle_by_reference_and_describe_themselves():
     f = marola.rock_compressibility
     assert pickle.loads(pickle.dumps(f)) is f
-    assert str(inspect.signature(f)) == "(porosity, *, units='field', errors='raise', threads=0)"
+    assert str(inspect.signature(f)) == "(porosity, *, units='field', errors='raise', threads=0, out=None)"
     assert (f.arguments, f.results, f.option) == (("porosity",), ("rock_compressibility",), 10)
     assert f in marola.functions()
     # The docstring's range is the range table's.
@@ -136,6 +136,16 @@ def test_several_arguments_and_results_over_threads_nan_and_empty_arrays():
     assert marola.z_factor(np.array([]), 2.0).shape == (0,)
 
 
+class Items:
+    """A mapping-like object whose items() gives what it is given."""
+
+    def __init__(self, items):
+        self._items = items
+
+    def items(self):
+        return self._items
+
+
 @pytest.mark.parametrize(
     "call, error, words",
     [
@@ -151,6 +161,24 @@ def test_several_arguments_and_results_over_threads_nan_and_empty_arrays():
         (lambda: marola.z_factor(1.5, 2, threads=1.5), TypeError, "threads must be a whole number, not float"),
         (lambda: marola.z_factor(1.5, 2, threads=10**30), ValueError, "threads must be"),
         (lambda: marola.z_factor(1.5, 2, threads=-1), ValueError, "threads must be"),
+        # Beyond a C int: refused, not wrapped to a count that runs.
+        (lambda: marola.z_factor(1.5, 2, threads=-2147483649), ValueError, "threads must be .* not -2147483649$"),
+        (lambda: marola.z_factor(1.5, 2, threads=2**32 + 4), ValueError, "threads must be .* not 4294967300$"),
+        # Beyond single precision: named as given, not as the infinity it would be held as.
+        (lambda: marola.z_factor(1e39, 2), ValueError,
+         r"^z_factor: argument 'tr' 1e\+39 is beyond single precision, which holds magnitudes up to 3.4028235e\+38$"),
+        (lambda: marola.z_factor(1.5, -(10**39)), ValueError, r"argument 'pr' -1000000000000000000000000000000000000000 is beyond"),
+        (lambda: marola.z_factor(np.array([[1.5, 2], [4e38, 2]]), 2), ValueError,
+         r"argument 'tr' 4e\+38 is beyond single precision.* \(element \(1, 0\)\)$"),
+        (lambda: marola.gas_fvf(3e38, 100, 670, 380, units="metric"), ValueError,
+         r"argument 'pressure' 3e\+38 is, in field units, beyond single precision"),
+        (lambda: marola.composition_gas_gravity({"C1": [50, 1e39]}), ValueError,
+         r"""argument 'mol_percent\["C1"\]' 1e\+39 is beyond single precision.* \(element 1\)$"""),
+        # A mapping whose items are not (name, mol %) pairs.
+        (lambda: marola.composition_gas_gravity(Items([["C1", 100]])), TypeError,
+         r"'mol_percent' .* items\(\) gave \['C1', 100\], not a \(name, mol %\) pair"),
+        (lambda: marola.composition_gas_gravity(Items([("C1",)])), TypeError, r"items\(\) gave \('C1',\), not a"),
+        (lambda: marola.composition_gas_gravity(Items([("C1", 90, 10)])), TypeError, r"gave \('C1', 90, 10\), not a"),
     ],
 )
 def test_mistakes_name_the_argument(call, error, words):
@@ -160,6 +188,10 @@ def test_mistakes_name_the_argument(call, error, words):
 
 def test_inf_and_dtypes_that_read_as_numbers():
     assert math.isnan(marola.z_factor(np.inf, 2.0, errors="nan"))
+    # A value beyond single precision gives NaN with errors="nan", as a refused one does.
+    z = marola.z_factor(np.array([1.5, 1e39]), 2.0, errors="nan")
+    assert z[0] == marola.z_factor(1.5, 2.0) and math.isnan(z[1])
+    assert math.isnan(marola.z_factor(-1e39, 2.0, errors="nan"))
     with pytest.raises(marola.RangeError, match="reduced pressure inf"):
         marola.z_factor(1.5, np.inf)
     # Integers, float32 and booleans read as numbers; float32 arrays give float64.

@@ -912,22 +912,22 @@ TEST_F(PvtTablesCommandTest, RefusalsWriteNothing) {
        "scf/STB; the lowest table pressure that works is 158.5 psia: raise --pressure-min to 158.5\n"},
       // Beyond the oil correlations' pressures: the highest that works.
       {{{"--pressure-max", "7000"}},
-       "marola pvt-tables: oil formation volume factor at 7000 psia: pressure 7000 psia is outside 14.7 to 6025 "
-       "psia; the highest table pressure that works is 6025 psia: lower --pressure-max to 6025\n"},
+       "marola pvt-tables: oil formation volume factor at 7000 psia: pressure 7000 psia must be above 14.7 and at most 6025 "
+       "psia (oil above 30 API); the highest table pressure that works is 6025 psia: lower --pressure-max to 6025\n"},
       {{{"--pressure-min", "14.7"}, {"--pressure-max", "7000"}},
        "marola pvt-tables: oil viscosity at 14.7 psia: solution gas/oil ratio 1.1896601 scf/STB is outside 20 to 2070 "
        "scf/STB; the lowest table pressure that works is 158.5 psia: raise --pressure-min to 158.5\n"
-       "marola pvt-tables: oil formation volume factor at 7000 psia: pressure 7000 psia is outside 14.7 to 6025 "
-       "psia; the highest table pressure that works is 6025 psia: lower --pressure-max to 6025\n"},
+       "marola pvt-tables: oil formation volume factor at 7000 psia: pressure 7000 psia must be above 14.7 and at most 6025 "
+       "psia (oil above 30 API); the highest table pressure that works is 6025 psia: lower --pressure-max to 6025\n"},
       // Far beyond the correlations: the search comes down the orders of
       // magnitude to the pressure that works, and names both ends when no
       // table pressure works.
       {{{"--pressure-max", "1e35"}},
-       "marola pvt-tables: oil formation volume factor at 1e+35 psia: pressure 1e+35 psia is outside 14.7 to 6025 "
-       "psia; the highest table pressure that works is 6025 psia: lower --pressure-max to 6025\n"},
+       "marola pvt-tables: oil formation volume factor at 1e+35 psia: pressure 1e+35 psia must be above 14.7 and at most 6025 "
+       "psia (oil above 30 API); the highest table pressure that works is 6025 psia: lower --pressure-max to 6025\n"},
       {{{"--pressure-min", "14.7"}, {"--pressure-max", "1e20"}},
-       "marola pvt-tables: oil formation volume factor at 1e+20 psia: pressure 1e+20 psia is outside 14.7 to 6025 "
-       "psia: no table pressure from 14.7 psia to 1e+20 psia works; those from 158.5 psia to 5675 psia do: raise "
+       "marola pvt-tables: oil formation volume factor at 1e+20 psia: pressure 1e+20 psia must be above 14.7 and at most 6025 "
+       "psia (oil above 30 API): no table pressure from 14.7 psia to 1e+20 psia works; those from 158.5 psia to 5675 psia do: raise "
        "--pressure-min to 158.5 and lower --pressure-max to 5675\n"},
       {{{"--pressure-min", "14.7"}, {"--pressure-max", "100"}},
        "marola pvt-tables: oil viscosity at 100 psia: solution gas/oil ratio 11.582897 scf/STB is outside 20 to 2070 "
@@ -949,7 +949,8 @@ TEST_F(PvtTablesCommandTest, RefusalsWriteNothing) {
        "marola pvt-tables: pseudo-critical temperature and pressure: the mole fractions of CO2 and H2S add up to "
        "more than 0.8: change --co2 or --h2s\n"},
       {{{"--gas-gravity", "1.4"}},
-       "marola pvt-tables: bubble-point pressure: --gas-gravity 1.4 is outside 0.53 to 1.259\n"},
+       "marola pvt-tables: bubble-point pressure: --gas-gravity 1.4 must be above 0.53 and at most 1.259 (oil above "
+       "30 API)\n"},
       // An oil whose undersaturated compressibility comes out negative: Bo
       // would rise above the bubble point. A gas/oil ratio that works is
       // named.
@@ -980,8 +981,8 @@ TEST_F(PvtTablesCommandTest, RefusalsWriteNothing) {
         {"--pressure-max", "500"}},
        "marola pvt-tables: oil viscosity at 1.1 barsa: solution gas/oil ratio 0.233946 sm3/sm3 is outside 3.56215 "
        "to 368.683 sm3/sm3; the lowest table pressure that works is 10.91 barsa: raise --pressure-min to 10.91\n"
-       "marola pvt-tables: oil formation volume factor at 500 barsa: pressure 500 barsa is outside 1.01353 to "
-       "415.409 barsa; the highest table pressure that works is 415.4 barsa: lower --pressure-max to 415.4\n"},
+       "marola pvt-tables: oil formation volume factor at 500 barsa: pressure 500 barsa must be above 1.01353 and at most "
+       "415.409 barsa (oil above 30 API); the highest table pressure that works is 415.4 barsa: lower --pressure-max to 415.4\n"},
   };
   const std::filesystem::path file = folder_ / "pvt.inc";
   for (const Case& c : cases) {

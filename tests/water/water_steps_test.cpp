@@ -261,7 +261,7 @@ TEST(WaterFvfStep, Refusals) {
     expectRefusal(r.diagnostic(), c.refusal, c.next, c.prompt);
   }
   EXPECT_EQ(waterFvfStep({WaterKind::gasFree, 3000, 200, 250000}).diagnostic().plain(),
-            "salt concentration 250000 ppm is outside 0 to 250000 ppm (the upper bound excluded)");
+            "salt concentration 250000 ppm must be at least 0 and below 250000 ppm");
   EXPECT_FALSE(checkWaterFvfConditions(3000, 200).has_value());
   EXPECT_EQ(checkWaterFvfConditions(5001, 99)->screenText, "ERROR in Sub 24: T= 99 , not in range 100 to 250");
 }
