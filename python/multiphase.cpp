@@ -106,9 +106,19 @@ void defineMultiphaseFunctions(py::module_& m) {
                                            std::pair{&kReservoirRanges[3], in[1]}}) {
           if (auto d = checkRange(*range, value)) return std::move(*d);
         }
-        return one(totalCompressibilityStep({in[12], in[13], in[14], in[2], in[3], in[0], in[6], in[4], in[5], in[7],
-                                             in[8], in[9], in[1], in[10], in[11], in[15]}),
-                   &TotalCompressibilityResult::totalCompressibility);
+        const auto r = totalCompressibilityStep({in[12], in[13], in[14], in[2], in[3], in[0], in[6], in[4], in[5],
+                                                 in[7], in[8], in[9], in[1], in[10], in[11], in[15]});
+        if (!r) return r.diagnostic();
+        // A compressibility is above 0: the undersaturated co's temperature
+        // term can take ct below it for a cold oil (-400 deg F), where the
+        // correlations have no data.
+        if (!(r->totalCompressibility > 0)) {
+          Diagnostic d = problemDiagnostic(Problem::notComputable, Quantity::totalCompressibility,
+                                           r->totalCompressibility, "");
+          d.reason = "is not above 0: the correlations give no compressibility for these inputs";
+          return d;
+        }
+        return std::array<float, 1>{r->totalCompressibility};
       });
 }
 

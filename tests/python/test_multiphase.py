@@ -136,6 +136,16 @@ def test_saturations_beyond_0_to_100_and_temperatures_at_absolute_zero_are_refus
         assert marola.total_compressibility(3000, **dict(inputs, **OIL, **dict(ROCK, **edge))) > 0
 
 
+def test_a_compressibility_not_above_0_is_refused():
+    # At -400 deg F the undersaturated co's temperature term takes ct below 0.
+    inputs = dict(OIL, **dict(ROCK, gas_saturation=0, oil_saturation=80, water_saturation=20))
+    inputs["temperature"] = -400
+    with pytest.raises(marola.RangeError, match=r"^total compressibility -[0-9.e-]+ 1/psi is not above 0") as e:
+        marola.total_compressibility(3000, **inputs)
+    assert e.value.quantity == "total_compressibility"
+    assert math.isnan(marola.total_compressibility(3000, **inputs, errors="nan"))
+
+
 def test_an_absolute_zero_in_metric_units_is_refused_in_them():
     with pytest.raises(marola.RangeError, match=r"^temperature -273.2 deg C must be above -273.15 deg C$") as e:
         marola.total_compressibility(3000 / PSI_PER_BAR, **dict(OIL, temperature=-273.2), **ROCK, units="metric")
