@@ -141,6 +141,12 @@ enum class ReferenceSource : std::uint8_t {
   waterHighest,         // the highest
 };
 
+// What ends the saturated line below the highest table pressure.
+enum class SaturatedLineEnd : std::uint8_t {
+  liveOilViscosity,  // its Rs or pressure range
+  oilData,           // the Vazquez-Beggs Rs and Bo pressure range
+};
+
 struct PvtTables {
   float bubblePointPressure = 0;          // psia
   float bubblePointGasOilRatio = 0;       // scf/STB
@@ -154,8 +160,9 @@ struct PvtTables {
   // be told apart, left out of PVTO (PVDG keeps them).
   std::vector<float> leftOut;
   // Where the saturated line stops below the highest table pressure (the
-  // live-oil viscosity's data end above it), psia; 0 when it runs on.
+  // saturated correlations' data end above it), psia; 0 when it runs on.
   float saturatedLineStop = 0;
+  SaturatedLineEnd saturatedLineEnd = SaturatedLineEnd::liveOilViscosity;
   float referencePressure = 0;      // psia, of PVTW and ROCK
   ReferenceSource referenceSource = ReferenceSource::highestTablePressure;
   float waterFvf = 0;               // bbl/STB, gas-saturated brine

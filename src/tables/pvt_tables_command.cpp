@@ -351,12 +351,15 @@ std::string pvtTablesUsageText() {
          "may refuse the lowest or highest rows. The live-oil viscosity takes Rs from " +
          shortestText(viscosityRatio.low) + "\nto " + shortestText(viscosityRatio.high) + " " + ratioUnit +
          " and pressures up to " + pressureText(kBeggsRobinsonRanges[3].high, UnitSystem::field) +
-         " only: its Rs sets a lowest\npressure of about 100 to 300 psia, and where either ends the saturated line\n"
-         "stops, the records' branches running on to the highest table pressure,\n" +
-         pressureText(kLightOilPressureRange.high, UnitSystem::field) + " at most (" +
+         " only: its Rs sets a lowest\npressure of about 100 to 300 psia. Above the bubble point the saturated line\n"
+         "stops where either ends or the Vazquez-Beggs Rs and Bo data do, at " +
+         pressureText(kLightOilPressureRange.high, UnitSystem::field) + "\n(" +
          pressureText(kHeavyOilPressureRange.high, UnitSystem::field) + " for oils of " +
-         shortestText(kHeavyOilGravityLimit) + " API or less), where\nthe Vazquez-Beggs data end. "
-         "The message then names the lowest or highest table\npressure that works.\n"
+         shortestText(kHeavyOilGravityLimit) +
+         " API or less); the header says where. Every record's\nbranch runs on to the highest table pressure, " +
+         pressureText(kUndersaturatedPressureRange.high, UnitSystem::field) +
+         " at most, where the\nVazquez-Beggs undersaturated data end; PVDG runs there while the gas\n"
+         "correlations take it. The message then names the lowest or highest table\npressure that works.\n"
          "Above " + std::to_string(kRowsWithoutWarning) +
          " rows a warning says how OPM Flow's memory grows with the records.\n"
          "\n"

@@ -167,15 +167,20 @@ class Builder {
     return std::nullopt;
   }
 
-  // Oil saturated at `p` whose Bo the correlations give but whose live-oil
-  // viscosity lies outside its data (Rs above 2070 scf/STB, or the
-  // pressure above 5675 psia): above the bubble point the saturated line
-  // stops before it.
-  bool viscosityStops(float p) const {
+  // Oil saturated at `p` outside the saturated correlations' data: its
+  // pressure beyond the Vazquez-Beggs Rs and Bo (6025 psia, 4542 for heavy
+  // oils), or its live-oil viscosity beyond its own (Rs above 2070
+  // scf/STB, the pressure above 5675 psia). Above the bubble point the
+  // saturated line stops before it; what stops it, or nothing.
+  std::optional<SaturatedLineEnd> saturatedStops(float p) const {
     const Result<SaturatedOilFvf> bo = saturatedOilFvfAt(fluid_, oil_, p);
-    if (!bo) return false;
+    if (!bo) {
+      if (bo.diagnostic().problem == Problem::outOfRange) return SaturatedLineEnd::oilData;
+      return std::nullopt;
+    }
     const Result<float> mu = saturatedOilViscosityAt(oil_, p, bo->solutionGasOilRatio);
-    return !mu && mu.diagnostic().problem == Problem::outOfRange;
+    if (!mu && mu.diagnostic().problem == Problem::outOfRange) return SaturatedLineEnd::liveOilViscosity;
+    return std::nullopt;
   }
 
   // zForFvf and zForViscosity: the Z solves at p of gasZFactors, or none.
@@ -305,15 +310,23 @@ std::optional<int> rowsThatWork(const PvtTableInputs& in) {
 // (both when the table lies wholly beside them).
 template <typename Fault>
 std::string noPressureWorks(const PvtTableInputs& in, const Wording& words, const RowFault& f, float lowest,
-                            float highest, const Fault& fault) {
+                            float highest, const Builder& builder, float pb, const Fault& fault) {
   constexpr double kHighestSearched = 20000;  // psia, beyond every correlation
   constexpr double kStep = 1.05;
   const std::string min = optionName(Quantity::tablePressureMin);
   const std::string max = optionName(Quantity::tablePressureMax);
   const std::string range = ": no table pressure from " + words.pressure(lowest) + " to " + words.pressure(highest) +
                             " works";
-  // As the last of a table, its branch above it.
-  const auto worksAsLast = [&](float p) { return !fault(p, p, true); };
+  // As the last of a table, its branch above it; above the saturated
+  // correlations' data the line stops below it, and the bubble point's
+  // branch reaches it.
+  const auto worksAsLast = [&](float p) {
+    if (p > pb && builder.saturatedStops(p)) {
+      DryGasRow g;
+      return !fault(pb, p, false) && !builder.gasRow(p, g);
+    }
+    return !fault(p, p, true);
+  };
   std::optional<float> found;
   for (double p = units::kAtmosphericPressure * 1.0000001; p <= kHighestSearched && !found; p *= kStep) {
     if (worksAsLast(toSingle(p))) found = toSingle(p);
@@ -367,11 +380,11 @@ std::vector<std::string> rowFaults(const PvtTableInputs& in, const TableFluid& f
   // the saturated line with its branch up to `p` (the record at `p`, or
   // the line's end below it when the live-oil viscosity stops it there).
   auto lineEnd = [&](float p) {
-    if (!(p > pb) || !builder.viscosityStops(p)) return p;
+    if (!(p > pb) || !builder.saturatedStops(p)) return p;
     // Two records at least, as the line's stop in build() keeps.
     for (std::size_t i = recordPressures.size(); i-- > 1;) {
       const float r = recordPressures[i];
-      if (r < p && r >= pb && !builder.viscosityStops(r)) return r;
+      if (r < p && r >= pb && !builder.saturatedStops(r)) return r;
     }
     return p;
   };
@@ -396,7 +409,7 @@ std::vector<std::string> rowFaults(const PvtTableInputs& in, const TableFluid& f
       }
     }
     std::string line = faultText(words, *f);
-    if (!good) return {line + noPressureWorks(in, words, *f, pressures.front(), highest, fault)};
+    if (!good) return {line + noPressureWorks(in, words, *f, pressures.front(), highest, builder, pb, fault)};
     // Above the lowest table pressure, as --pressure-max must be.
     const auto works = [&](float p) { return p > pressures.front() && !endFault(p); };
     const std::optional<Boundary> b = boundary(pressures[above], *good, in.units, works);
@@ -630,12 +643,14 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
 
   const Builder builder(in, fluid, *oil, *criticals, highest);
   // Above the bubble point the saturated line stops before the first
-  // table pressure whose live-oil viscosity is out of its data; every
+  // table pressure outside the saturated correlations' data; every
   // record's branch still runs up to the highest table pressure.
   for (std::size_t i = 0; i < recordPressures.size(); ++i) {
-    if (recordPressures[i] > pb && builder.viscosityStops(recordPressures[i])) {
+    if (recordPressures[i] <= pb) continue;
+    if (const std::optional<SaturatedLineEnd> end = builder.saturatedStops(recordPressures[i])) {
       if (i >= 2 && recordPressures[i - 1] >= pb) {
         tables.saturatedLineStop = recordPressures[i - 1];
+        tables.saturatedLineEnd = *end;
         recordPressures.resize(i);
       }
       break;

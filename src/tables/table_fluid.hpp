@@ -69,7 +69,8 @@ Result<float> saturatedOilViscosityAt(const OilOfFluid& oil, float pressure, flo
 // exponent A of its compressibility co = A / P (option 7's Vazquez-Beggs
 // co at 1 psia); Bo from its Bo at the bubble point in the integrated form
 // (pvt_tables.hpp) after option 7's pressure range; the viscosity from its
-// viscosity at the bubble point (option 9, item 3, and its ranges).
+// viscosity at the bubble point (option 9, item 3, in its own pressure
+// range, 111 to 9485 psia, without the gas/oil ratio's that option 9 adds).
 Result<float> compressibilityExponent(const TableFluid& fluid, const OilOfFluid& oil, const BubblePoint& bubble);
 Result<float> undersaturatedOilFvfAt(const BubblePoint& bubble, float bubblePointOilFvf, float exponent,
                                      float pressure);

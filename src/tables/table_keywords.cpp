@@ -481,8 +481,9 @@ void writeHeader(std::string& out, const PvtTables& t, const PvtTableInputs& in,
     const float highest = t.gas.empty() ? end.pressure : t.gas.back().pressure;
     line("-- The saturated line stops at " + columnText(TableColumn::pressure, end.pressure, system) + " (Rs " +
          columnText(TableColumn::gasOilRatio, end.solutionGasOilRatio, system) + "): above it the");
-    line("-- live-oil viscosity's data end. Every record's branch still runs up to " +
-         columnText(TableColumn::pressure, highest, system) + ".");
+    line(std::string(t.saturatedLineEnd == SaturatedLineEnd::oilData ? "-- Vazquez-Beggs Rs and Bo data end"
+                                                                     : "-- live-oil viscosity's data end") +
+         ". Every record's branch still runs up to " + columnText(TableColumn::pressure, highest, system) + ".");
   }
   if (in.rows < kFewestTableRows) {
     line("-- The tables take " + std::to_string(kFewestTableRows) + " table pressures, more than the " +

@@ -467,5 +467,43 @@ TEST_F(PvtTablesInOpmFlow, TheSaturatedLineStopsWhereTheLiveOilViscosityEnds) {
   EXPECT_NEAR(summary.back().at("BRS:1"), oil.rsb, 1e-3 * oil.rsb);
 }
 
+// Gas injected until the injector's block passes 8000 psia, on tables
+// written to 9000 psia: PVDG and every record's branch reach 9000 psia (the
+// saturated line stops where the live-oil viscosity's data end), and the
+// deck runs to its end.
+TEST_F(PvtTablesInOpmFlow, GasInjectionAbove8000PsiaRunsOnATableTo9000) {
+  const int rows = 41;
+  std::string err;
+  ASSERT_EQ(writeTables(kLightOil + " --pressure-min 500 --pressure-max 9000 --rows " + std::to_string(rows) +
+                            " --reference-pressure 3000",
+                        &err),
+            0)
+      << err;
+  const std::string text = tables();
+  const TableFile file(text);
+  EXPECT_EQ(file.of("PVDG").back()[0], 9000);
+  EXPECT_LE(file.records.back().saturated[1], 5675);
+  for (const TableFile::Record& r : file.records) {
+    ASSERT_FALSE(r.branch.empty());
+    EXPECT_EQ(r.branch.back()[0], 9000) << "record at " << r.saturated[1];
+  }
+  const OilCurves oil(text);
+  Deck deck;
+  deck.tabdimsRows = rows + 10;
+  deck.initial = 6000;
+  deck.rsb = oil.rsb;
+  deck.bottomHole = 6000;
+  deck.injected = "GAS";
+  deck.injectionRate = 20000;
+  deck.injectionPressure = 8900;
+  deck.steps = "10*20";
+  const Summary summary = runFlow(deck);
+  ASSERT_FALSE(summary.empty());
+  double most = 0;
+  for (const std::map<std::string, double>& s : summary) most = std::max(most, s.at("BPR:1"));
+  EXPECT_GT(most, 8000);
+  EXPECT_LE(most, 9000);
+}
+
 }  // namespace
 }  // namespace marola

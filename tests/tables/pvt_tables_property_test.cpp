@@ -41,7 +41,8 @@ PvtTableInputs randomInputs(std::mt19937& rng) {
   in.saltConcentration = chance(0.3) ? 0 : uniform(0, 200000);
   in.porosity = uniform(2, 26);
   in.pressureMin = chance(0.2) ? 14.7f : uniform(14.7, 2500);
-  in.pressureMax = in.pressureMin + uniform(50, 5000);
+  // Up to 10,000 psia, beyond the undersaturated oil's 9485.
+  in.pressureMax = chance(0.3) ? uniform(in.pressureMin + 50, 10000) : in.pressureMin + uniform(50, 5000);
   in.rows = std::uniform_int_distribution<int>(2, 60)(rng);
   if (chance(0.3)) in.standardPressure = uniform(14.4, 15.1);
   if (chance(0.5)) in.referencePressure = uniform(1000, 5000);
@@ -103,6 +104,15 @@ TEST(PvtTablesProperty, AcceptedTablesMeetTheSimulatorsOrderAsPrintedAndRefusals
       const std::string text = includeText(*outcome.tables, in, "marola X.Y.Z");
       const std::string fault = orderFault(text);
       EXPECT_EQ(fault, "") << "case " << n << "\n" << text;
+      // PVDG and every record's branch reach the highest table pressure
+      // (a branch at least kShortestBranch above its own record), wherever
+      // the saturated line stops.
+      const TableFile file(text);
+      const double highest = file.of("PVDG").back()[0];
+      for (const TableFile::Record& r : file.records) {
+        ASSERT_FALSE(r.branch.empty()) << "case " << n;
+        EXPECT_GE(r.branch.back()[0], highest) << "case " << n << " record at " << r.saturated[1];
+      }
       continue;
     }
     ++refused;
