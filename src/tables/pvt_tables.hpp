@@ -19,6 +19,12 @@ namespace marola {
 
 // ---- Inputs -----------------------------------------------------------------
 
+// The correlations of PVTW: Meehan's Bw with the brine compressibility and
+// viscosity of the options where they reach (100 to 250 deg F, 1000 to
+// 5000 psia, 30,000 ppm), else Spivey, McCain and North's brine (and Mao and
+// Duan's viscosity); or always one of the two.
+enum class WaterCorrelation : std::uint8_t { automatic, meehan, spivey };
+
 struct PvtTableInputs {
   float gasGravity = 0;            // air = 1
   float oilGravity = 0;            // deg API
@@ -46,6 +52,7 @@ struct PvtTableInputs {
   std::optional<float> referencePressure;
   // The units of the file (and of the messages about it).
   UnitSystem units = UnitSystem::field;
+  WaterCorrelation water = WaterCorrelation::automatic;
 };
 
 // The inputs, each a quantity of the catalogue (its name, option and unit),
@@ -165,7 +172,9 @@ struct PvtTables {
   SaturatedLineEnd saturatedLineEnd = SaturatedLineEnd::liveOilViscosity;
   float referencePressure = 0;      // psia, of PVTW and ROCK
   ReferenceSource referenceSource = ReferenceSource::highestTablePressure;
-  float waterFvf = 0;               // bbl/STB, gas-saturated brine
+  // What wrote PVTW (and the brine's surface density): meehan or spivey.
+  WaterCorrelation waterBy = WaterCorrelation::meehan;
+  float waterFvf = 0;               // bbl/STB, gas-saturated brine (gas free by spivey)
   float waterCompressibility = 0;   // 1/psi, brine
   float waterViscosity = 0;         // cp, brine
   float rockCompressibility = 0;    // 1/psi

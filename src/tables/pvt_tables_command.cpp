@@ -63,6 +63,11 @@ constexpr CommandOption kOptions[] = {
     {Quantity::none, "units", "SYSTEM", false,
      "field (psia, deg F, scf/STB) or metric (barsa, deg C, sm3/sm3), for the options, the file and the messages; "
      "field when not given"},
+    {Quantity::none, "water-correlation", "NAME", false,
+     "of PVTW: auto (Meehan's Bw with the brine compressibility and viscosity where they reach, Bw 100 to 250 deg "
+     "F and 1000 to 5000 psia; else the gas-free brine of Spivey, McCain and North with Mao and Duan's viscosity, "
+     "32 to 527 deg F, to 29007.5 psia, 0 to 259619 ppm NaCl), meehan (the first only) or spivey (the second "
+     "always); auto when not given; the header says which wrote PVTW"},
     {Quantity::none, "output", "FILE", false, "write FILE; standard output when not given or -"},
     {Quantity::none, "plot", "FILE", false,
      "draw Rs, Bo, the oil viscosity, Bg and the gas viscosity against pressure into FILE, an SVG drawing for "
@@ -236,6 +241,18 @@ PvtTablesCommand parsePvtTablesArguments(std::span<const std::string_view> argum
     const std::string option = "--" + std::string(nameOf(o));
     if (o.quantity == Quantity::none) {
       if (o.name == "units") continue;
+      if (o.name == "water-correlation") {
+        if (text == "auto") {
+          in.water = WaterCorrelation::automatic;
+        } else if (text == "meehan") {
+          in.water = WaterCorrelation::meehan;
+        } else if (text == "spivey") {
+          in.water = WaterCorrelation::spivey;
+        } else {
+          return fail("option '--water-correlation' takes auto, meehan or spivey, not '" + text + "'");
+        }
+        continue;
+      }
       if (text.empty()) return fail("option '" + option + "' needs a file name");
       if (o.name == "plot") {
         if (!plotFormat(text)) {

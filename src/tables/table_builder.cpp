@@ -591,39 +591,67 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
   const float highest = pressures.back();
   PvtTables tables;
 
-  // Water at the reference pressure: gas-saturated brine, before the
-  // records, so that an input the water correlations refuse (the
-  // temperature, the salt) is named before any table pressure. Given, the
-  // correlations' ranges refuse it; not given, it is the highest table
-  // pressure moved into them.
-  float reference = in.referencePressure.value_or(highest);
-  tables.referenceSource = in.referencePressure ? ReferenceSource::given : ReferenceSource::highestTablePressure;
-  for (int attempt = 0;; ++attempt) {
-    const Result<float> bw = brineFvfAt(fluid, reference);
-    const Result<float> cw = bw ? brineCompressibilityAt(fluid, reference) : Result<float>(0.0f);
-    const Result<float> muw = bw && cw ? brineViscosityAt(fluid, reference) : Result<float>(0.0f);
-    if (bw && cw && muw) {
-      tables.waterFvf = *bw;
-      tables.waterCompressibility = *cw;
-      tables.waterViscosity = *muw;
-      break;
+  // Water at the reference pressure, before the records, so that an input
+  // the water correlations refuse (the temperature, the salt) is named
+  // before any table pressure. Given, the correlations' ranges refuse it;
+  // not given, it is the highest table pressure moved into them. Each
+  // correlation's water there: nothing, or the refusal.
+  double waterDensity = 0;
+  float reference = 0;
+  auto waterBy = [&](WaterCorrelation which) -> std::optional<std::string> {
+    reference = in.referencePressure.value_or(highest);
+    tables.referenceSource = in.referencePressure ? ReferenceSource::given : ReferenceSource::highestTablePressure;
+    for (int attempt = 0;; ++attempt) {
+      const char* calculation = "water formation volume factor";
+      std::optional<Diagnostic> fault;
+      if (which == WaterCorrelation::spivey) {
+        const Result<SpiveyBrineResult> brine = spiveyBrineAt(fluid, reference);
+        if (brine) {
+          tables.waterFvf = brine->waterFvf;
+          tables.waterCompressibility = brine->waterCompressibility;
+          tables.waterViscosity = brine->waterViscosity;
+          waterDensity = brine->standardDensity;
+          tables.waterBy = which;
+          return std::nullopt;
+        }
+        fault = brine.diagnostic();
+      } else {
+        const Result<float> bw = brineFvfAt(fluid, reference);
+        const Result<float> cw = bw ? brineCompressibilityAt(fluid, reference) : Result<float>(0.0f);
+        const Result<float> muw = bw && cw ? brineViscosityAt(fluid, reference) : Result<float>(0.0f);
+        if (bw && cw && muw) {
+          tables.waterFvf = *bw;
+          tables.waterCompressibility = *cw;
+          tables.waterViscosity = *muw;
+          waterDensity = surfaceBrineDensity(saltWeightPercentFromPpm(in.saltConcentration));
+          tables.waterBy = which;
+          return std::nullopt;
+        }
+        calculation = !bw ? "water formation volume factor" : !cw ? "water compressibility" : "water viscosity";
+        fault = (!bw ? bw : !cw ? cw : muw).diagnostic();
+      }
+      const Diagnostic& d = *fault;
+      const bool pressureRange = d.quantity == Quantity::pressure && d.problem == Problem::outOfRange;
+      if (!pressureRange || in.referencePressure || attempt == 3) {
+        std::string line = words.at(calculation, reference) + ": " +
+                           words.describe(d, pressureRange ? Quantity::referencePressure : Quantity::none);
+        if (pressureRange && !in.referencePressure) line += ": give " + optionName(Quantity::referencePressure);
+        return line;
+      }
+      // Not given: the nearest pressure of the range.
+      const bool low = d.value < d.low;
+      reference = toSingle(low ? d.low : d.high);
+      if (low && reference < d.low) reference = std::nextafter(reference, std::numeric_limits<float>::infinity());
+      if (!low && reference > d.high) reference = std::nextafter(reference, 0.0f);
+      tables.referenceSource = low ? ReferenceSource::waterLowest : ReferenceSource::waterHighest;
     }
-    const char* calculation = !bw ? "water formation volume factor" : !cw ? "water compressibility" : "water viscosity";
-    const Diagnostic& d = (!bw ? bw : !cw ? cw : muw).diagnostic();
-    const bool pressureRange = d.quantity == Quantity::pressure && d.problem == Problem::outOfRange;
-    if (!pressureRange || in.referencePressure || attempt == 3) {
-      std::string line = words.at(calculation, reference) + ": " +
-                         words.describe(d, pressureRange ? Quantity::referencePressure : Quantity::none);
-      if (pressureRange && !in.referencePressure) line += ": give " + optionName(Quantity::referencePressure);
-      return refuse(std::move(line));
-    }
-    // Not given: the nearest pressure of the range.
-    const bool low = d.value < d.low;
-    reference = toSingle(low ? d.low : d.high);
-    if (low && reference < d.low) reference = std::nextafter(reference, std::numeric_limits<float>::infinity());
-    if (!low && reference > d.high) reference = std::nextafter(reference, 0.0f);
-    tables.referenceSource = low ? ReferenceSource::waterLowest : ReferenceSource::waterHighest;
-  }
+  };
+  // By default the options' correlations where they reach, else the brine
+  // correlation made for every reservoir; its refusal when neither does.
+  std::optional<std::string> waterFault =
+      waterBy(in.water == WaterCorrelation::spivey ? WaterCorrelation::spivey : WaterCorrelation::meehan);
+  if (waterFault && in.water == WaterCorrelation::automatic) waterFault = waterBy(WaterCorrelation::spivey);
+  if (waterFault) return refuse(std::move(*waterFault));
   tables.referencePressure = reference;
 
 
@@ -739,7 +767,7 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
   tables.rockCompressibility = rock->rockCompressibility;
   tables.oilDensity = stockTankOilDensity(in.oilGravity);
   tables.gasDensity = surfaceGasDensity(in.gasGravity, in.standardPressure, fluid.standardTemperature);
-  tables.waterDensity = surfaceBrineDensity(saltWeightPercentFromPpm(in.saltConcentration));
+  tables.waterDensity = waterDensity;
 
   // Each branch was checked with its record.
   if (const std::optional<std::string> fault = tableOrderFault(tables, in.units, BranchOrder::alreadyChecked)) {

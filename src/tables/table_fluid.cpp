@@ -298,4 +298,8 @@ Result<float> brineViscosityAt(const TableFluid& f, float pressure) {
   return r->brineViscosity;
 }
 
+Result<SpiveyBrineResult> spiveyBrineAt(const TableFluid& f, float pressure) {
+  return spiveyBrineStep({.temperatureF = f.temperatureF, .pressure = pressure, .saltConcentration = f.saltConcentration});
+}
+
 }  // namespace marola

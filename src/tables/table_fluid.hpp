@@ -8,6 +8,7 @@
 #include "input/units.hpp"
 #include "oil/bubble_point.hpp"
 #include "oil/oil_viscosity.hpp"
+#include "water/spivey_brine.hpp"
 
 namespace marola {
 
@@ -111,5 +112,10 @@ Result<float> gasViscosityAt(const TableFluid& fluid, const GasCriticals& critic
 Result<float> brineFvfAt(const TableFluid& fluid, float pressure);
 Result<float> brineCompressibilityAt(const TableFluid& fluid, float pressure);
 Result<float> brineViscosityAt(const TableFluid& fluid, float pressure);
+// Gas-free brine at `pressure` after Spivey, McCain and North (Bw, cw, the
+// density at standard conditions) and Mao and Duan (viscosity), with their
+// ranges (32 to 527 deg F, the saturation pressure to 29007.5 psia, 0 to
+// 259619 ppm).
+Result<SpiveyBrineResult> spiveyBrineAt(const TableFluid& fluid, float pressure);
 
 }  // namespace marola

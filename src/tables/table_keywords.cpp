@@ -524,10 +524,21 @@ void writeHeader(std::string& out, const PvtTables& t, const PvtTableInputs& in,
        tableNumberText(standardTemperatureR(in)) + " deg R).");
   line("-- Oil: Vazquez-Beggs Pb, Rs, Bo and undersaturated co and viscosity; Beggs-Robinson");
   line("-- dead and live oil viscosity. Gas: gas-condensate pseudo-criticals with Wichert-Aziz,");
-  line("-- Dranchuk-Purvis-Robinson Z, Lee-Gonzalez-Eakin viscosity. Water: Meehan Bw (gas");
-  line("-- saturated, salt corrected), brine compressibility and viscosity. Rock: cf from porosity.");
-  line("-- Surface densities: oil from its gravity, gas as the ideal gas of its gravity, brine");
-  line("-- after McCain.");
+  if (t.waterBy == WaterCorrelation::spivey) {
+    line("-- Dranchuk-Purvis-Robinson Z, Lee-Gonzalez-Eakin viscosity. Water: Spivey-McCain-North");
+    line("-- Bw and compressibility (gas-free brine), Mao-Duan viscosity. Rock: cf from porosity.");
+    line("-- Surface densities: oil from its gravity, gas as the ideal gas of its gravity, brine");
+    line("-- after Spivey-McCain-North.");
+    if (in.water == WaterCorrelation::automatic) {
+      line("-- PVTW is Spivey-McCain-North's: Meehan's Bw (100 to 250 deg F, 1000 to 5000 psia)");
+      line("-- or the brine compressibility or viscosity do not reach this reservoir.");
+    }
+  } else {
+    line("-- Dranchuk-Purvis-Robinson Z, Lee-Gonzalez-Eakin viscosity. Water: Meehan Bw (gas");
+    line("-- saturated, salt corrected), brine compressibility and viscosity. Rock: cf from porosity.");
+    line("-- Surface densities: oil from its gravity, gas as the ideal gas of its gravity, brine");
+    line("-- after McCain.");
+  }
   line("");
 }
 

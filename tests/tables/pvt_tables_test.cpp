@@ -929,6 +929,61 @@ TEST_F(PvtTablesCommandTest, EachKeywordReachesAsFarAsItsCorrelations) {
   }
 }
 
+// PVTW by the options' water correlations where they reach, else (or
+// with --water-correlation spivey always) by Spivey-McCain-North's brine,
+// the header saying which. The expected Bw, cw and surface density are an
+// independent double-precision transcription of the paper's equations
+// (gas-free brine; 60 deg F and 14.696 psia for the surface).
+TEST_F(PvtTablesCommandTest, WaterBeyondTheOptionsCorrelationsIsSpiveyMcCainNorths) {
+  struct Case {
+    std::map<std::string, std::string> changes;
+    bool spivey;
+    bool saysWhy;  // chosen by auto
+    double bw, cw, density;  // 0: not checked
+  };
+  const Case cases[] = {
+      {{{"--temperature", "80"}, {"--salt", "100000"}, {"--reference-pressure", "3000"}},
+       true, true, 0.9963036761, 2.459582958e-06, 66.93433353},
+      {{{"--salt", "30000"}, {"--reference-pressure", "7000"}}, true, true, 1.010074862, 2.664303799e-06,
+       63.72063664},
+      {{{"--water-correlation", "spivey"}}, true, false, 0, 0, 0},
+      {{{"--water-correlation", "auto"}}, false, false, 0, 0, 0},
+      {{}, false, false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    std::map<std::string, std::string> changes = c.changes;
+    const std::filesystem::path file = folder_ / "pvt.inc";
+    changes["--output"] = file.string();
+    const CommandRun run = runCommand(lightWith(changes));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = readBytes(file);
+    const std::string label = c.changes.empty() ? std::string("defaults") : c.changes.begin()->second;
+    EXPECT_EQ(text.find("Water: Spivey-McCain-North\n") != std::string::npos, c.spivey) << label;
+    EXPECT_EQ(text.find("Water: Meehan Bw") != std::string::npos, !c.spivey) << label;
+    EXPECT_EQ(text.find("-- PVTW is Spivey-McCain-North's: ") != std::string::npos, c.saysWhy) << label;
+    if (c.bw == 0) continue;
+    const testing::TableFile tables(text);
+    const std::vector<double>& pvtw = tables.of("PVTW").at(0);
+    EXPECT_NEAR(pvtw[1], c.bw, 1e-6 * c.bw) << label;
+    EXPECT_NEAR(pvtw[2], c.cw, 1e-6 * c.cw) << label;
+    EXPECT_NEAR(tables.of("DENSITY").at(0)[1], c.density, 1e-6 * c.density) << label;
+  }
+  // Meehan's only: the reservoir it does not reach is refused.
+  const CommandRun meehan =
+      runCommand(lightWith({{"--temperature", "80"}, {"--water-correlation", "meehan"}, {"--output", "-"}}));
+  EXPECT_EQ(meehan.status, 1);
+  EXPECT_EQ(meehan.err,
+            "marola pvt-tables: water formation volume factor at 4000 psia: --temperature 80 deg F is outside 100 to "
+            "250 deg F\nmarola pvt-tables: no tables written.\n");
+  const CommandRun other = runCommand(lightWith({{"--water-correlation", "brine"}}));
+  EXPECT_EQ(other.status, 2);
+  EXPECT_EQ(other.err.rfind("marola pvt-tables: option '--water-correlation' takes auto, meehan or spivey, not "
+                            "'brine'\n",
+                            0),
+            0u)
+      << other.err;
+}
+
 // Each refusal names the row and the calculation with the core's own
 // message, exits 1 and writes nothing: an earlier file stays as it was.
 TEST_F(PvtTablesCommandTest, RefusalsWriteNothing) {
@@ -976,15 +1031,19 @@ TEST_F(PvtTablesCommandTest, RefusalsWriteNothing) {
        "marola pvt-tables: oil viscosity at 100 psia: solution gas/oil ratio 11.582897 scf/STB is outside 20 to 2070 "
        "scf/STB: no table pressure from 14.7 psia to 100 psia works; those from 158.5 psia to 9485 psia do: raise "
        "--pressure-min to 158.5 and raise --pressure-max to 9485\n"},
-      // The water correlations' range limits the reference pressure alone.
-      {{{"--reference-pressure", "5500"}},
+      // Meehan's water correlations' range limits the reference pressure
+      // alone (by default Spivey-McCain-North's brine takes it).
+      {{{"--reference-pressure", "5500"}, {"--water-correlation", "meehan"}},
        "marola pvt-tables: water formation volume factor at 5500 psia: --reference-pressure 5500 psia is outside "
        "1000 to 5000 psia\n"},
       // An input no table pressure can mend is named first, before the
       // table pressures that would otherwise need raising.
-      {{{"--temperature", "95"}, {"--pressure-min", "100"}},
+      {{{"--temperature", "95"}, {"--pressure-min", "100"}, {"--water-correlation", "meehan"}},
        "marola pvt-tables: water formation volume factor at 4000 psia: --temperature 95 deg F is outside 100 to 250 "
        "deg F\n"},
+      // Beyond every water correlation: Spivey-McCain-North's salt range.
+      {{{"--salt", "300000"}},
+       "marola pvt-tables: water formation volume factor at 4000 psia: --salt 3e+05 ppm is outside 0 to 259619 ppm\n"},
       {{{"--porosity", "30"}}, "marola pvt-tables: rock compressibility: --porosity 30 % is outside 2 to 26 %\n"},
       {{{"--temperature", "300"}},
        "marola pvt-tables: oil viscosity: --temperature 300 deg F is outside 70 to 295 deg F\n"},
