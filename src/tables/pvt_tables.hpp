@@ -19,6 +19,12 @@ namespace marola {
 
 // ---- Inputs -----------------------------------------------------------------
 
+// The correlations of PVTW: Meehan's Bw with the brine compressibility and
+// viscosity of the options where they reach (100 to 250 deg F, 1000 to
+// 5000 psia, 30,000 ppm), else Spivey, McCain and North's brine (and Mao and
+// Duan's viscosity); or always one of the two.
+enum class WaterCorrelation : std::uint8_t { automatic, meehan, spivey };
+
 struct PvtTableInputs {
   float gasGravity = 0;            // air = 1
   float oilGravity = 0;            // deg API
@@ -51,6 +57,7 @@ struct PvtTableInputs {
   std::optional<float> referencePressure;
   // The units of the file (and of the messages about it).
   UnitSystem units = UnitSystem::field;
+  WaterCorrelation water = WaterCorrelation::automatic;
 };
 
 // The inputs, each a quantity of the catalogue (its name, option and unit),
@@ -148,6 +155,12 @@ enum class ReferenceSource : std::uint8_t {
   waterHighest,         // the highest
 };
 
+// What ends the saturated line below the highest table pressure.
+enum class SaturatedLineEnd : std::uint8_t {
+  liveOilViscosity,  // its Rs or pressure range
+  oilData,           // the Vazquez-Beggs Rs and Bo pressure range
+};
+
 // The tables' oil matched to measured values at its bubble point: each
 // measured value (0 where none was given), the correlations' own value
 // there and the factor applied (fluid_match.hpp).
@@ -175,11 +188,14 @@ struct PvtTables {
   // be told apart, left out of PVTO (PVDG keeps them).
   std::vector<float> leftOut;
   // Where the saturated line stops below the highest table pressure (the
-  // live-oil viscosity's data end above it), psia; 0 when it runs on.
+  // saturated correlations' data end above it), psia; 0 when it runs on.
   float saturatedLineStop = 0;
+  SaturatedLineEnd saturatedLineEnd = SaturatedLineEnd::liveOilViscosity;
   float referencePressure = 0;      // psia, of PVTW and ROCK
   ReferenceSource referenceSource = ReferenceSource::highestTablePressure;
-  float waterFvf = 0;               // bbl/STB, gas-saturated brine
+  // What wrote PVTW (and the brine's surface density): meehan or spivey.
+  WaterCorrelation waterBy = WaterCorrelation::meehan;
+  float waterFvf = 0;               // bbl/STB, gas-saturated brine (gas free by spivey)
   float waterCompressibility = 0;   // 1/psi, brine
   float waterViscosity = 0;         // cp, brine
   float rockCompressibility = 0;    // 1/psi

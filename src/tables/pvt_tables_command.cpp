@@ -67,6 +67,11 @@ constexpr CommandOption kOptions[] = {
     {Quantity::none, "units", "SYSTEM", false,
      "field (psia, deg F, scf/STB) or metric (barsa, deg C, sm3/sm3), for the options, the file and the messages; "
      "field when not given"},
+    {Quantity::none, "water-correlation", "NAME", false,
+     "of PVTW: auto (Meehan's Bw with the brine compressibility and viscosity where they reach, Bw 100 to 250 deg "
+     "F and 1000 to 5000 psia; else the gas-free brine of Spivey, McCain and North with Mao and Duan's viscosity, "
+     "32 to 527 deg F, to 29007.5 psia, 0 to 259619 ppm NaCl), meehan (the first only) or spivey (the second "
+     "always); auto when not given; the header says which wrote PVTW"},
     {Quantity::none, "output", "FILE", false, "write FILE; standard output when not given or -"},
     {Quantity::none, "verbose", "", false, "print the matching's factors (and what else the header states of the oil) on standard error"},
     {Quantity::none, "plot", "FILE", false,
@@ -249,6 +254,18 @@ PvtTablesCommand parsePvtTablesArguments(std::span<const std::string_view> argum
         command.verbose = true;
         continue;
       }
+      if (o.name == "water-correlation") {
+        if (text == "auto") {
+          in.water = WaterCorrelation::automatic;
+        } else if (text == "meehan") {
+          in.water = WaterCorrelation::meehan;
+        } else if (text == "spivey") {
+          in.water = WaterCorrelation::spivey;
+        } else {
+          return fail("option '--water-correlation' takes auto, meehan or spivey, not '" + text + "'");
+        }
+        continue;
+      }
       if (text.empty()) return fail("option '" + option + "' needs a file name");
       if (o.name == "plot") {
         if (!plotFormat(text)) {
@@ -364,12 +381,15 @@ std::string pvtTablesUsageText() {
          "may refuse the lowest or highest rows. The live-oil viscosity takes Rs from " +
          shortestText(viscosityRatio.low) + "\nto " + shortestText(viscosityRatio.high) + " " + ratioUnit +
          " and pressures up to " + pressureText(kBeggsRobinsonRanges[3].high, UnitSystem::field) +
-         " only: its Rs sets a lowest\npressure of about 100 to 300 psia, and where either ends the saturated line\n"
-         "stops, the records' branches running on to the highest table pressure,\n" +
-         pressureText(kLightOilPressureRange.high, UnitSystem::field) + " at most (" +
+         " only: its Rs sets a lowest\npressure of about 100 to 300 psia. Above the bubble point the saturated line\n"
+         "stops where either ends or the Vazquez-Beggs Rs and Bo data do, at " +
+         pressureText(kLightOilPressureRange.high, UnitSystem::field) + "\n(" +
          pressureText(kHeavyOilPressureRange.high, UnitSystem::field) + " for oils of " +
-         shortestText(kHeavyOilGravityLimit) + " API or less), where\nthe Vazquez-Beggs data end. "
-         "The message then names the lowest or highest table\npressure that works.\n"
+         shortestText(kHeavyOilGravityLimit) +
+         " API or less); the header says where. Every record's\nbranch runs on to the highest table pressure, " +
+         pressureText(kUndersaturatedPressureRange.high, UnitSystem::field) +
+         " at most, where the\nVazquez-Beggs undersaturated data end; PVDG runs there while the gas\n"
+         "correlations take it. The message then names the lowest or highest table\npressure that works.\n"
          "\n"
          "Matching a laboratory report: given the measured Pb and Rsb together, and\n"
          "Bob and the oil viscosity at Pb if measured, each correlation keeps its shape\n"

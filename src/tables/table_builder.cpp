@@ -171,15 +171,20 @@ class Builder {
     return std::nullopt;
   }
 
-  // Oil saturated at `p` whose Bo the correlations give but whose live-oil
-  // viscosity lies outside its data (Rs above 2070 scf/STB, or the
-  // pressure above 5675 psia): above the bubble point the saturated line
-  // stops before it.
-  bool viscosityStops(float p) const {
+  // Oil saturated at `p` outside the saturated correlations' data: its
+  // pressure beyond the Vazquez-Beggs Rs and Bo (6025 psia, 4542 for heavy
+  // oils), or its live-oil viscosity beyond its own (Rs above 2070
+  // scf/STB, the pressure above 5675 psia). Above the bubble point the
+  // saturated line stops before it; what stops it, or nothing.
+  std::optional<SaturatedLineEnd> saturatedStops(float p) const {
     const Result<SaturatedOilFvf> bo = saturatedAt(p);
-    if (!bo) return false;
+    if (!bo) {
+      if (bo.diagnostic().problem == Problem::outOfRange) return SaturatedLineEnd::oilData;
+      return std::nullopt;
+    }
     const Result<float> mu = saturatedViscosityAt(p, bo->solutionGasOilRatio);
-    return !mu && mu.diagnostic().problem == Problem::outOfRange;
+    if (!mu && mu.diagnostic().problem == Problem::outOfRange) return SaturatedLineEnd::liveOilViscosity;
+    return std::nullopt;
   }
 
   // Whether the oil is matched to a measured bubble point.
@@ -326,15 +331,23 @@ std::optional<int> rowsThatWork(const PvtTableInputs& in) {
 // (both when the table lies wholly beside them).
 template <typename Fault>
 std::string noPressureWorks(const PvtTableInputs& in, const Wording& words, const RowFault& f, float lowest,
-                            float highest, const Fault& fault) {
+                            float highest, const Builder& builder, float pb, const Fault& fault) {
   constexpr double kHighestSearched = 20000;  // psia, beyond every correlation
   constexpr double kStep = 1.05;
   const std::string min = optionName(Quantity::tablePressureMin);
   const std::string max = optionName(Quantity::tablePressureMax);
   const std::string range = ": no table pressure from " + words.pressure(lowest) + " to " + words.pressure(highest) +
                             " works";
-  // As the last of a table, its branch above it.
-  const auto worksAsLast = [&](float p) { return !fault(p, p, true); };
+  // As the last of a table, its branch above it; above the saturated
+  // correlations' data the line stops below it, and the bubble point's
+  // branch reaches it.
+  const auto worksAsLast = [&](float p) {
+    if (p > pb && builder.saturatedStops(p)) {
+      DryGasRow g;
+      return !fault(pb, p, false) && !builder.gasRow(p, g);
+    }
+    return !fault(p, p, true);
+  };
   std::optional<float> found;
   for (double p = units::kAtmosphericPressure * 1.0000001; p <= kHighestSearched && !found; p *= kStep) {
     if (worksAsLast(toSingle(p))) found = toSingle(p);
@@ -388,11 +401,11 @@ std::vector<std::string> rowFaults(const PvtTableInputs& in, const TableFluid& f
   // the saturated line with its branch up to `p` (the record at `p`, or
   // the line's end below it when the live-oil viscosity stops it there).
   auto lineEnd = [&](float p) {
-    if (!(p > pb) || !builder.viscosityStops(p)) return p;
+    if (!(p > pb) || !builder.saturatedStops(p)) return p;
     // Two records at least, as the line's stop in build() keeps.
     for (std::size_t i = recordPressures.size(); i-- > 1;) {
       const float r = recordPressures[i];
-      if (r < p && r >= pb && !builder.viscosityStops(r)) return r;
+      if (r < p && r >= pb && !builder.saturatedStops(r)) return r;
     }
     return p;
   };
@@ -417,7 +430,7 @@ std::vector<std::string> rowFaults(const PvtTableInputs& in, const TableFluid& f
       }
     }
     std::string line = faultText(words, *f);
-    if (!good) return {line + noPressureWorks(in, words, *f, pressures.front(), highest, fault)};
+    if (!good) return {line + noPressureWorks(in, words, *f, pressures.front(), highest, builder, pb, fault)};
     // Above the lowest table pressure, as --pressure-max must be.
     const auto works = [&](float p) { return p > pressures.front() && !endFault(p); };
     const std::optional<Boundary> b = boundary(pressures[above], *good, in.units, works);
@@ -631,39 +644,67 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
   const float highest = pressures.back();
   PvtTables tables;
 
-  // Water at the reference pressure: gas-saturated brine, before the
-  // records, so that an input the water correlations refuse (the
-  // temperature, the salt) is named before any table pressure. Given, the
-  // correlations' ranges refuse it; not given, it is the highest table
-  // pressure moved into them.
-  float reference = in.referencePressure.value_or(highest);
-  tables.referenceSource = in.referencePressure ? ReferenceSource::given : ReferenceSource::highestTablePressure;
-  for (int attempt = 0;; ++attempt) {
-    const Result<float> bw = brineFvfAt(fluid, reference);
-    const Result<float> cw = bw ? brineCompressibilityAt(fluid, reference) : Result<float>(0.0f);
-    const Result<float> muw = bw && cw ? brineViscosityAt(fluid, reference) : Result<float>(0.0f);
-    if (bw && cw && muw) {
-      tables.waterFvf = *bw;
-      tables.waterCompressibility = *cw;
-      tables.waterViscosity = *muw;
-      break;
+  // Water at the reference pressure, before the records, so that an input
+  // the water correlations refuse (the temperature, the salt) is named
+  // before any table pressure. Given, the correlations' ranges refuse it;
+  // not given, it is the highest table pressure moved into them. Each
+  // correlation's water there: nothing, or the refusal.
+  double waterDensity = 0;
+  float reference = 0;
+  auto waterBy = [&](WaterCorrelation which) -> std::optional<std::string> {
+    reference = in.referencePressure.value_or(highest);
+    tables.referenceSource = in.referencePressure ? ReferenceSource::given : ReferenceSource::highestTablePressure;
+    for (int attempt = 0;; ++attempt) {
+      const char* calculation = "water formation volume factor";
+      std::optional<Diagnostic> fault;
+      if (which == WaterCorrelation::spivey) {
+        const Result<SpiveyBrineResult> brine = spiveyBrineAt(fluid, reference);
+        if (brine) {
+          tables.waterFvf = brine->waterFvf;
+          tables.waterCompressibility = brine->waterCompressibility;
+          tables.waterViscosity = brine->waterViscosity;
+          waterDensity = brine->standardDensity;
+          tables.waterBy = which;
+          return std::nullopt;
+        }
+        fault = brine.diagnostic();
+      } else {
+        const Result<float> bw = brineFvfAt(fluid, reference);
+        const Result<float> cw = bw ? brineCompressibilityAt(fluid, reference) : Result<float>(0.0f);
+        const Result<float> muw = bw && cw ? brineViscosityAt(fluid, reference) : Result<float>(0.0f);
+        if (bw && cw && muw) {
+          tables.waterFvf = *bw;
+          tables.waterCompressibility = *cw;
+          tables.waterViscosity = *muw;
+          waterDensity = surfaceBrineDensity(saltWeightPercentFromPpm(in.saltConcentration));
+          tables.waterBy = which;
+          return std::nullopt;
+        }
+        calculation = !bw ? "water formation volume factor" : !cw ? "water compressibility" : "water viscosity";
+        fault = (!bw ? bw : !cw ? cw : muw).diagnostic();
+      }
+      const Diagnostic& d = *fault;
+      const bool pressureRange = d.quantity == Quantity::pressure && d.problem == Problem::outOfRange;
+      if (!pressureRange || in.referencePressure || attempt == 3) {
+        std::string line = words.at(calculation, reference) + ": " +
+                           words.describe(d, pressureRange ? Quantity::referencePressure : Quantity::none);
+        if (pressureRange && !in.referencePressure) line += ": give " + optionName(Quantity::referencePressure);
+        return line;
+      }
+      // Not given: the nearest pressure of the range.
+      const bool low = d.value < d.low;
+      reference = toSingle(low ? d.low : d.high);
+      if (low && reference < d.low) reference = std::nextafter(reference, std::numeric_limits<float>::infinity());
+      if (!low && reference > d.high) reference = std::nextafter(reference, 0.0f);
+      tables.referenceSource = low ? ReferenceSource::waterLowest : ReferenceSource::waterHighest;
     }
-    const char* calculation = !bw ? "water formation volume factor" : !cw ? "water compressibility" : "water viscosity";
-    const Diagnostic& d = (!bw ? bw : !cw ? cw : muw).diagnostic();
-    const bool pressureRange = d.quantity == Quantity::pressure && d.problem == Problem::outOfRange;
-    if (!pressureRange || in.referencePressure || attempt == 3) {
-      std::string line = words.at(calculation, reference) + ": " +
-                         words.describe(d, pressureRange ? Quantity::referencePressure : Quantity::none);
-      if (pressureRange && !in.referencePressure) line += ": give " + optionName(Quantity::referencePressure);
-      return refuse(std::move(line));
-    }
-    // Not given: the nearest pressure of the range.
-    const bool low = d.value < d.low;
-    reference = toSingle(low ? d.low : d.high);
-    if (low && reference < d.low) reference = std::nextafter(reference, std::numeric_limits<float>::infinity());
-    if (!low && reference > d.high) reference = std::nextafter(reference, 0.0f);
-    tables.referenceSource = low ? ReferenceSource::waterLowest : ReferenceSource::waterHighest;
-  }
+  };
+  // By default the options' correlations where they reach, else the brine
+  // correlation made for every reservoir; its refusal when neither does.
+  std::optional<std::string> waterFault =
+      waterBy(in.water == WaterCorrelation::spivey ? WaterCorrelation::spivey : WaterCorrelation::meehan);
+  if (waterFault && in.water == WaterCorrelation::automatic) waterFault = waterBy(WaterCorrelation::spivey);
+  if (waterFault) return refuse(std::move(*waterFault));
   tables.referencePressure = reference;
 
 
@@ -683,12 +724,14 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
 
   const Builder builder(in, fluid, *oil, *criticals, highest, match ? &*match : nullptr);
   // Above the bubble point the saturated line stops before the first
-  // table pressure whose live-oil viscosity is out of its data; every
+  // table pressure outside the saturated correlations' data; every
   // record's branch still runs up to the highest table pressure.
   for (std::size_t i = 0; i < recordPressures.size(); ++i) {
-    if (recordPressures[i] > pb && builder.viscosityStops(recordPressures[i])) {
+    if (recordPressures[i] <= pb) continue;
+    if (const std::optional<SaturatedLineEnd> end = builder.saturatedStops(recordPressures[i])) {
       if (i >= 2 && recordPressures[i - 1] >= pb) {
         tables.saturatedLineStop = recordPressures[i - 1];
+        tables.saturatedLineEnd = *end;
         recordPressures.resize(i);
       }
       break;
@@ -790,7 +833,7 @@ PvtTablesOutcome build(const PvtTableInputs& in, bool searchRows) {
   tables.rockCompressibility = rock->rockCompressibility;
   tables.oilDensity = stockTankOilDensity(in.oilGravity);
   tables.gasDensity = surfaceGasDensity(in.gasGravity, in.standardPressure, fluid.standardTemperature);
-  tables.waterDensity = surfaceBrineDensity(saltWeightPercentFromPpm(in.saltConcentration));
+  tables.waterDensity = waterDensity;
 
   // Each branch was checked with its record.
   if (const std::optional<std::string> fault = tableOrderFault(tables, in.units, BranchOrder::alreadyChecked)) {

@@ -185,12 +185,12 @@ Result<float> undersaturatedOilFvfAt(const BubblePoint& bubble, float bubblePoin
   return bo;
 }
 
-Result<float> undersaturatedOilViscosityAt(const TableFluid& f, const BubblePoint& bubble,
+Result<float> undersaturatedOilViscosityAt(const TableFluid& /*fluid*/, const BubblePoint& bubble,
                                            float bubblePointViscosity, float pressure,
                                            const UndersaturatedViscosityExponent& exponent) {
-  // Option 9's item 3 takes the gas/oil ratio's ranges at the pressure, then
-  // its own.
-  if (auto d = miss(oilPressureRange(f), pressure)) return std::move(*d);
+  // Its own pressure range only: above the bubble point the viscosity
+  // scales the record's own (mu = mub (P/Pb)^m, no Rs at P), so the gas/oil
+  // ratio's pressure range that option 9 also checks does not bound it.
   if (auto d = miss(kUndersaturatedPressureRange, pressure)) return std::move(*d);
   const UndersaturatedViscosityResult mu =
       undersaturatedOilViscosity(bubblePointViscosity, pressure, bubble.pressure, exponent);
@@ -296,6 +296,10 @@ Result<float> brineViscosityAt(const TableFluid& f, float pressure) {
   const Result<WaterViscosityResult> r = waterViscosityStep({f.temperatureF, pressure, f.saltConcentration});
   if (!r) return r.diagnostic();
   return r->brineViscosity;
+}
+
+Result<SpiveyBrineResult> spiveyBrineAt(const TableFluid& f, float pressure) {
+  return spiveyBrineStep({.temperatureF = f.temperatureF, .pressure = pressure, .saltConcentration = f.saltConcentration});
 }
 
 }  // namespace marola

@@ -8,6 +8,7 @@
 #include "input/units.hpp"
 #include "oil/bubble_point.hpp"
 #include "oil/oil_viscosity.hpp"
+#include "water/spivey_brine.hpp"
 
 namespace marola {
 
@@ -69,7 +70,8 @@ Result<float> saturatedOilViscosityAt(const OilOfFluid& oil, float pressure, flo
 // exponent A of its compressibility co = A / P (option 7's Vazquez-Beggs
 // co at 1 psia); Bo from its Bo at the bubble point in the integrated form
 // (pvt_tables.hpp) after option 7's pressure range; the viscosity from its
-// viscosity at the bubble point (option 9, item 3, and its ranges).
+// viscosity at the bubble point (option 9, item 3, in its own pressure
+// range, 111 to 9485 psia, without the gas/oil ratio's that option 9 adds).
 Result<float> compressibilityExponent(const TableFluid& fluid, const OilOfFluid& oil, const BubblePoint& bubble);
 Result<float> undersaturatedOilFvfAt(const BubblePoint& bubble, float bubblePointOilFvf, float exponent,
                                      float pressure);
@@ -110,5 +112,10 @@ Result<float> gasViscosityAt(const TableFluid& fluid, const GasCriticals& critic
 Result<float> brineFvfAt(const TableFluid& fluid, float pressure);
 Result<float> brineCompressibilityAt(const TableFluid& fluid, float pressure);
 Result<float> brineViscosityAt(const TableFluid& fluid, float pressure);
+// Gas-free brine at `pressure` after Spivey, McCain and North (Bw, cw, the
+// density at standard conditions) and Mao and Duan (viscosity), with their
+// ranges (32 to 527 deg F, the saturation pressure to 29007.5 psia, 0 to
+// 259619 ppm).
+Result<SpiveyBrineResult> spiveyBrineAt(const TableFluid& fluid, float pressure);
 
 }  // namespace marola

@@ -482,8 +482,9 @@ void writeHeader(std::string& out, const PvtTables& t, const PvtTableInputs& in,
     const float highest = t.gas.empty() ? end.pressure : t.gas.back().pressure;
     line("-- The saturated line stops at " + columnText(TableColumn::pressure, end.pressure, system) + " (Rs " +
          columnText(TableColumn::gasOilRatio, end.solutionGasOilRatio, system) + "): above it the");
-    line("-- live-oil viscosity's data end. Every record's branch still runs up to " +
-         columnText(TableColumn::pressure, highest, system) + ".");
+    line(std::string(t.saturatedLineEnd == SaturatedLineEnd::oilData ? "-- Vazquez-Beggs Rs and Bo data end"
+                                                                     : "-- live-oil viscosity's data end") +
+         ". Every record's branch still runs up to " + columnText(TableColumn::pressure, highest, system) + ".");
   }
   if (in.rows < kFewestTableRows) {
     line("-- The tables take " + std::to_string(kFewestTableRows) + " table pressures, more than the " +
@@ -524,10 +525,21 @@ void writeHeader(std::string& out, const PvtTables& t, const PvtTableInputs& in,
        tableNumberText(standardTemperatureR(in)) + " deg R).");
   line("-- Oil: Vazquez-Beggs Pb, Rs, Bo and undersaturated co and viscosity; Beggs-Robinson");
   line("-- dead and live oil viscosity. Gas: gas-condensate pseudo-criticals with Wichert-Aziz,");
-  line("-- Dranchuk-Purvis-Robinson Z, Lee-Gonzalez-Eakin viscosity. Water: Meehan Bw (gas");
-  line("-- saturated, salt corrected), brine compressibility and viscosity. Rock: cf from porosity.");
-  line("-- Surface densities: oil from its gravity, gas as the ideal gas of its gravity, brine");
-  line("-- after McCain.");
+  if (t.waterBy == WaterCorrelation::spivey) {
+    line("-- Dranchuk-Purvis-Robinson Z, Lee-Gonzalez-Eakin viscosity. Water: Spivey-McCain-North");
+    line("-- Bw and compressibility (gas-free brine), Mao-Duan viscosity. Rock: cf from porosity.");
+    line("-- Surface densities: oil from its gravity, gas as the ideal gas of its gravity, brine");
+    line("-- after Spivey-McCain-North.");
+    if (in.water == WaterCorrelation::automatic) {
+      line("-- PVTW is Spivey-McCain-North's: Meehan's Bw (100 to 250 deg F, 1000 to 5000 psia)");
+      line("-- or the brine compressibility or viscosity do not reach this reservoir.");
+    }
+  } else {
+    line("-- Dranchuk-Purvis-Robinson Z, Lee-Gonzalez-Eakin viscosity. Water: Meehan Bw (gas");
+    line("-- saturated, salt corrected), brine compressibility and viscosity. Rock: cf from porosity.");
+    line("-- Surface densities: oil from its gravity, gas as the ideal gas of its gravity, brine");
+    line("-- after McCain.");
+  }
   line("");
 }
 

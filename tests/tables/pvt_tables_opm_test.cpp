@@ -424,5 +424,74 @@ TEST_F(PvtTablesInOpmFlow, TheSaturatedLineStopsWhereTheLiveOilViscosityEnds) {
   EXPECT_NEAR(summary.back().at("BRS:1"), oil.rsb, 1e-3 * oil.rsb);
 }
 
+// Gas injected until the injector's block passes 8000 psia, on tables
+// written to 9000 psia: PVDG and every record's branch reach 9000 psia (the
+// saturated line stops where the live-oil viscosity's data end), and the
+// deck runs to its end.
+TEST_F(PvtTablesInOpmFlow, GasInjectionAbove8000PsiaRunsOnATableTo9000) {
+  const int rows = 41;
+  std::string err;
+  ASSERT_EQ(writeTables(kLightOil + " --pressure-min 500 --pressure-max 9000 --rows " + std::to_string(rows) +
+                            " --reference-pressure 3000",
+                        &err),
+            0)
+      << err;
+  const std::string text = tables();
+  const TableFile file(text);
+  EXPECT_EQ(file.of("PVDG").back()[0], 9000);
+  EXPECT_LE(file.records.back().saturated[1], 5675);
+  for (const TableFile::Record& r : file.records) {
+    ASSERT_FALSE(r.branch.empty());
+    EXPECT_EQ(r.branch.back()[0], 9000) << "record at " << r.saturated[1];
+  }
+  const OilCurves oil(text);
+  Deck deck;
+  deck.tabdimsRows = rows + 10;
+  deck.initial = 6000;
+  deck.rsb = oil.rsb;
+  deck.bottomHole = 6000;
+  deck.injected = "GAS";
+  deck.injectionRate = 20000;
+  deck.injectionPressure = 8900;
+  deck.steps = "10*20";
+  const Summary summary = runFlow(deck);
+  ASSERT_FALSE(summary.empty());
+  double most = 0;
+  for (const std::map<std::string, double>& s : summary) most = std::max(most, s.at("BPR:1"));
+  EXPECT_GT(most, 8000);
+  EXPECT_LE(most, 9000);
+}
+
+// A cold and a hot reservoir with 100,000 ppm brine, outside Meehan's water
+// correlations' temperatures: PVTW is Spivey-McCain-North's, and a deck
+// injecting the water runs to its end on the tables. (295 deg F is the
+// hottest the dead-oil viscosity takes.)
+TEST_F(PvtTablesInOpmFlow, ColdAndHotReservoirsWithStrongBrineRun) {
+  for (const char* temperature : {"80", "295"}) {
+    std::string err;
+    ASSERT_EQ(writeTables("--gas-gravity 0.75 --oil-gravity 35 --separator-pressure 100 --separator-temperature 80"
+                          " --initial-gas-oil-ratio 500 --co2 0.01 --h2s 0.005 --n2 0.005 --porosity 20"
+                          " --pressure-min 500 --pressure-max 4000 --rows 41 --reference-pressure 3000"
+                          " --salt 100000 --temperature " +
+                              std::string(temperature),
+                          &err),
+              0)
+        << temperature << ": " << err;
+    const std::string text = tables();
+    EXPECT_NE(text.find("-- PVTW is Spivey-McCain-North's: "), std::string::npos) << temperature;
+    const OilCurves oil(text);
+    Deck deck;
+    deck.tabdimsRows = 51;
+    deck.initial = 3000;
+    deck.rsb = oil.rsb;
+    deck.bottomHole = 1500;
+    deck.injectionPressure = 3800;
+    deck.steps = "10*10";
+    const Summary summary = runFlow(deck);
+    ASSERT_FALSE(summary.empty()) << temperature;
+    EXPECT_LT(summary.back().at("BPR:10"), oil.pb) << temperature;
+  }
+}
+
 }  // namespace
 }  // namespace marola

@@ -41,7 +41,8 @@ PvtTableInputs randomInputs(std::mt19937& rng) {
   in.saltConcentration = chance(0.3) ? 0 : uniform(0, 200000);
   in.porosity = uniform(2, 26);
   in.pressureMin = chance(0.2) ? 14.7f : uniform(14.7, 2500);
-  in.pressureMax = in.pressureMin + uniform(50, 5000);
+  // Up to 10,000 psia, beyond the undersaturated oil's 9485.
+  in.pressureMax = chance(0.3) ? uniform(in.pressureMin + 50, 10000) : in.pressureMin + uniform(50, 5000);
   in.rows = std::uniform_int_distribution<int>(2, 60)(rng);
   if (chance(0.3)) in.standardPressure = uniform(14.4, 15.1);
   if (chance(0.5)) in.referencePressure = uniform(1000, 5000);
@@ -90,23 +91,42 @@ std::optional<double> namedValue(const std::string& line, const std::string& pat
   return std::stod(m[1]);
 }
 
-TEST(PvtTablesProperty, AcceptedTablesMeetTheSimulatorsOrderAsPrintedAndRefusalsNameAWorkingValue) {
-  std::mt19937 rng(20270425);
+struct Counts {
   int accepted = 0;
   int refused = 0;
   int retried = 0;
-  for (int n = 0; n < 3000; ++n) {
-    const PvtTableInputs in = randomInputs(rng);
+};
+
+// `cases` random fluids from `make`: each accepted table meets the
+// simulator's order as printed, each refusal names an option, and the
+// table pressures or rows it names work when taken.
+Counts checkRandomFluids(std::mt19937& rng, PvtTableInputs (*make)(std::mt19937&), int cases) {
+  Counts counts;
+  int& accepted = counts.accepted;
+  int& refused = counts.refused;
+  int& retried = counts.retried;
+  for (int n = 0; n < cases; ++n) {
+    const PvtTableInputs in = make(rng);
     const PvtTablesOutcome outcome = buildPvtTables(in);
     if (outcome.tables) {
       ++accepted;
       const std::string text = includeText(*outcome.tables, in, "marola X.Y.Z");
       const std::string fault = orderFault(text);
       EXPECT_EQ(fault, "") << "case " << n << "\n" << text;
+      // PVDG and every record's branch reach the highest table pressure
+      // (a branch at least kShortestBranch above its own record), wherever
+      // the saturated line stops.
+      const TableFile file(text);
+      const double highest = file.of("PVDG").back()[0];
+      for (const TableFile::Record& r : file.records) {
+        EXPECT_FALSE(r.branch.empty()) << "case " << n;
+        if (r.branch.empty()) continue;
+        EXPECT_GE(r.branch.back()[0], highest) << "case " << n << " record at " << r.saturated[1];
+      }
       continue;
     }
     ++refused;
-    ASSERT_FALSE(outcome.refusal.empty());
+    EXPECT_FALSE(outcome.refusal.empty()) << "case " << n;
     for (const std::string& line : outcome.refusal) {
       EXPECT_NE(line.find("--"), std::string::npos) << "case " << n << ": " << line;
     }
@@ -115,11 +135,12 @@ TEST(PvtTablesProperty, AcceptedTablesMeetTheSimulatorsOrderAsPrintedAndRefusals
     bool changed = false;
     const Measure pressure = Measure::pressure;
     for (const std::string& line : outcome.refusal) {
-      if (auto v = namedValue(line, "raise --pressure-min to ([0-9.e+-]+)")) {
+      // Raised, or lowered when no table pressure works.
+      if (auto v = namedValue(line, "(?:raise|lower) --pressure-min to ([0-9.e+-]+)")) {
         again.pressureMin = static_cast<float>(toField(pressure, *v, in.units));
         changed = true;
       }
-      if (auto v = namedValue(line, "lower --pressure-max to ([0-9.e+-]+)")) {
+      if (auto v = namedValue(line, "(?:raise|lower) --pressure-max to ([0-9.e+-]+)")) {
         again.pressureMax = static_cast<float>(toField(pressure, *v, in.units));
         changed = true;
       }
@@ -132,18 +153,50 @@ TEST(PvtTablesProperty, AcceptedTablesMeetTheSimulatorsOrderAsPrintedAndRefusals
     ++retried;
     const PvtTablesOutcome second = buildPvtTables(again);
     for (const std::string& line : second.refusal) {
-      EXPECT_EQ(line.find("raise --pressure-min"), std::string::npos) << "case " << n << ": " << line;
-      EXPECT_EQ(line.find("lower --pressure-max"), std::string::npos) << "case " << n << ": " << line;
+      EXPECT_EQ(line.find("--pressure-min to"), std::string::npos) << "case " << n << ": " << line;
+      EXPECT_EQ(line.find("--pressure-max to"), std::string::npos) << "case " << n << ": " << line;
       EXPECT_EQ(line.find("print too close together"), std::string::npos) << "case " << n << ": " << line;
     }
     if (second.tables) {
       EXPECT_EQ(orderFault(includeText(*second.tables, again, "marola X.Y.Z")), "") << "case " << n;
     }
   }
+  return counts;
+}
+
+TEST(PvtTablesProperty, AcceptedTablesMeetTheSimulatorsOrderAsPrintedAndRefusalsNameAWorkingValue) {
+  std::mt19937 rng(20270425);
+  const Counts counts = checkRandomFluids(rng, randomInputs, 3000);
   // Both kinds in numbers, so that the test says something.
-  EXPECT_GT(accepted, 500);
-  EXPECT_GT(refused, 500);
-  EXPECT_GT(retried, 200);
+  EXPECT_GT(counts.accepted, 500);
+  EXPECT_GT(counts.refused, 500);
+  EXPECT_GT(counts.retried, 200);
+}
+
+// The whole input space of a reservoir: API 15 to 60, gas gravity 0.56 to
+// 1.2, 60 to 350 deg F, salt to 250,000 ppm, table pressures 14.7 to 10,000
+// psia.
+PvtTableInputs wholeReservoirInputs(std::mt19937& rng) {
+  auto uniform = [&rng](double low, double high) {
+    return static_cast<float>(std::uniform_real_distribution<double>(low, high)(rng));
+  };
+  PvtTableInputs in = randomInputs(rng);
+  in.oilGravity = uniform(15, 60);
+  in.gasGravity = uniform(0.56, 1.2);
+  in.temperatureF = uniform(60, 350);
+  in.saltConcentration = uniform(0, 250000);
+  in.pressureMin = std::bernoulli_distribution(0.2)(rng) ? 14.7f : uniform(14.7, 5000);
+  in.pressureMax = uniform(in.pressureMin + 50, 10000);
+  if (in.referencePressure) in.referencePressure = uniform(14.7, 10000);
+  return in;
+}
+
+TEST(PvtTablesProperty, OverTheWholeReservoirAcceptedTablesLoadAndRefusalsNameAWorkingValue) {
+  std::mt19937 rng(34);
+  const Counts counts = checkRandomFluids(rng, wholeReservoirInputs, 1500);
+  EXPECT_GT(counts.accepted, 200);
+  EXPECT_GT(counts.refused, 200);
+  EXPECT_GT(counts.retried, 50);
 }
 
 // Table pressures anywhere from 14.7 psia to far beyond every correlation

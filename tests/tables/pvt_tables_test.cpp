@@ -888,6 +888,102 @@ TEST_F(PvtTablesCommandTest, PlotDrawsThePictureOrWritesNothing) {
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_), {}), 0);
 }
 
+// Each keyword reaches as far as its own correlations: to 9000 psia, past
+// the saturated oil's data, PVDG and every record's branch run to the
+// highest table pressure while the saturated line stops where its first
+// correlation ends (the light oil's live-oil viscosity at 5675 psia, the
+// heavy oil's Rs and Bo at 4542), and the header says which.
+TEST_F(PvtTablesCommandTest, EachKeywordReachesAsFarAsItsCorrelations) {
+  struct Case {
+    const char* oilGravity;
+    double lineEndsBy;  // psia
+    const char* why;
+  };
+  const Case cases[] = {
+      {"35", 5675, "-- live-oil viscosity's data end. Every record's branch still runs up to 9000 psia.\n"},
+      {"25", 4542, "-- Vazquez-Beggs Rs and Bo data end. Every record's branch still runs up to 9000 psia.\n"},
+  };
+  for (const Case& c : cases) {
+    const std::filesystem::path file = folder_ / "pvt.inc";
+    const CommandRun run = runCommand(lightWith({{"--oil-gravity", c.oilGravity},
+                                                 {"--pressure-max", "9000"},
+                                                 {"--reference-pressure", "3000"},
+                                                 {"--output", file.string()}}));
+    ASSERT_EQ(run.status, 0) << c.oilGravity << ": " << run.err;
+    const std::string text = readBytes(file);
+    EXPECT_NE(text.find(c.why), std::string::npos) << text.substr(0, 3000);
+    const testing::TableFile tables(text);
+    EXPECT_EQ(tables.of("PVDG").back()[0], 9000) << c.oilGravity;
+    const double lineEnd = tables.records.back().saturated[1];
+    EXPECT_LE(lineEnd, c.lineEndsBy) << c.oilGravity;
+    // The last table pressure below it: 15 rows from 500 to 9000 psia lie
+    // 607.14 psi apart.
+    EXPECT_GT(lineEnd, c.lineEndsBy - 607.2) << c.oilGravity;
+    EXPECT_NE(text.find("-- The saturated line stops at " + shortestText(static_cast<float>(lineEnd)) + " psia"),
+              std::string::npos)
+        << c.oilGravity;
+    for (const testing::TableFile::Record& r : tables.records) {
+      ASSERT_FALSE(r.branch.empty());
+      EXPECT_EQ(r.branch.back()[0], 9000) << c.oilGravity << " record at " << r.saturated[1];
+    }
+  }
+}
+
+// PVTW by the options' water correlations where they reach, else (or
+// with --water-correlation spivey always) by Spivey-McCain-North's brine,
+// the header saying which. The expected Bw, cw and surface density are an
+// independent double-precision transcription of the paper's equations
+// (gas-free brine; 60 deg F and 14.696 psia for the surface).
+TEST_F(PvtTablesCommandTest, WaterBeyondTheOptionsCorrelationsIsSpiveyMcCainNorths) {
+  struct Case {
+    std::map<std::string, std::string> changes;
+    bool spivey;
+    bool saysWhy;  // chosen by auto
+    double bw, cw, density;  // 0: not checked
+  };
+  const Case cases[] = {
+      {{{"--temperature", "80"}, {"--salt", "100000"}, {"--reference-pressure", "3000"}},
+       true, true, 0.9963036761, 2.459582958e-06, 66.93433353},
+      {{{"--salt", "30000"}, {"--reference-pressure", "7000"}}, true, true, 1.010074862, 2.664303799e-06,
+       63.72063664},
+      {{{"--water-correlation", "spivey"}}, true, false, 0, 0, 0},
+      {{{"--water-correlation", "auto"}}, false, false, 0, 0, 0},
+      {{}, false, false, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    std::map<std::string, std::string> changes = c.changes;
+    const std::filesystem::path file = folder_ / "pvt.inc";
+    changes["--output"] = file.string();
+    const CommandRun run = runCommand(lightWith(changes));
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = readBytes(file);
+    const std::string label = c.changes.empty() ? std::string("defaults") : c.changes.begin()->second;
+    EXPECT_EQ(text.find("Water: Spivey-McCain-North\n") != std::string::npos, c.spivey) << label;
+    EXPECT_EQ(text.find("Water: Meehan Bw") != std::string::npos, !c.spivey) << label;
+    EXPECT_EQ(text.find("-- PVTW is Spivey-McCain-North's: ") != std::string::npos, c.saysWhy) << label;
+    if (c.bw == 0) continue;
+    const testing::TableFile tables(text);
+    const std::vector<double>& pvtw = tables.of("PVTW").at(0);
+    EXPECT_NEAR(pvtw[1], c.bw, 1e-6 * c.bw) << label;
+    EXPECT_NEAR(pvtw[2], c.cw, 1e-6 * c.cw) << label;
+    EXPECT_NEAR(tables.of("DENSITY").at(0)[1], c.density, 1e-6 * c.density) << label;
+  }
+  // Meehan's only: the reservoir it does not reach is refused.
+  const CommandRun meehan =
+      runCommand(lightWith({{"--temperature", "80"}, {"--water-correlation", "meehan"}, {"--output", "-"}}));
+  EXPECT_EQ(meehan.status, 1);
+  EXPECT_EQ(meehan.err,
+            "marola pvt-tables: water formation volume factor at 4000 psia: --temperature 80 deg F is outside 100 to "
+            "250 deg F\nmarola pvt-tables: no tables written.\n");
+  const CommandRun other = runCommand(lightWith({{"--water-correlation", "brine"}}));
+  EXPECT_EQ(other.status, 2);
+  EXPECT_EQ(other.err.rfind("marola pvt-tables: option '--water-correlation' takes auto, meehan or spivey, not "
+                            "'brine'\n",
+                            0),
+            0u)
+      << other.err;
+}
+
 // Each refusal names the row and the calculation with the core's own
 // message, exits 1 and writes nothing: an earlier file stays as it was.
 TEST_F(PvtTablesCommandTest, RefusalsWriteNothing) {
@@ -910,38 +1006,44 @@ TEST_F(PvtTablesCommandTest, RefusalsWriteNothing) {
       {{{"--pressure-min", "14.7"}},
        "marola pvt-tables: oil viscosity at 14.7 psia: solution gas/oil ratio 1.1896601 scf/STB is outside 20 to 2070 "
        "scf/STB; the lowest table pressure that works is 158.5 psia: raise --pressure-min to 158.5\n"},
-      // Beyond the oil correlations' pressures: the highest that works.
-      {{{"--pressure-max", "7000"}},
-       "marola pvt-tables: oil formation volume factor at 7000 psia: pressure 7000 psia must be above 14.7 and at most 6025 "
-       "psia (oil above 30 API); the highest table pressure that works is 6025 psia: lower --pressure-max to 6025\n"},
-      {{{"--pressure-min", "14.7"}, {"--pressure-max", "7000"}},
+      // Beyond the undersaturated oil's pressures (the branches'; the
+      // saturated line stops below them): the highest that works.
+      {{{"--pressure-max", "10000"}},
+       "marola pvt-tables: oil formation volume factor at 10000 psia: pressure 10000 psia is outside 111 to 9485 "
+       "psia; the highest table pressure that works is 9485 psia: lower --pressure-max to 9485\n"},
+      {{{"--pressure-min", "14.7"}, {"--pressure-max", "10000"}},
        "marola pvt-tables: oil viscosity at 14.7 psia: solution gas/oil ratio 1.1896601 scf/STB is outside 20 to 2070 "
        "scf/STB; the lowest table pressure that works is 158.5 psia: raise --pressure-min to 158.5\n"
-       "marola pvt-tables: oil formation volume factor at 7000 psia: pressure 7000 psia must be above 14.7 and at most 6025 "
-       "psia (oil above 30 API); the highest table pressure that works is 6025 psia: lower --pressure-max to 6025\n"},
+       "marola pvt-tables: oil formation volume factor at 10000 psia: pressure 10000 psia is outside 111 to 9485 "
+       "psia; the highest table pressure that works is 9485 psia: lower --pressure-max to 9485\n"},
       // Far beyond the correlations: the search comes down the orders of
       // magnitude to the pressure that works, and names both ends when no
-      // table pressure works.
+      // table pressure works. The fault named is the first branch pressure
+      // of the line's last record.
       {{{"--pressure-max", "1e35"}},
-       "marola pvt-tables: oil formation volume factor at 1e+35 psia: pressure 1e+35 psia must be above 14.7 and at most 6025 "
-       "psia (oil above 30 API); the highest table pressure that works is 6025 psia: lower --pressure-max to 6025\n"},
+       "marola pvt-tables: oil formation volume factor at 2.5e+34 psia: pressure 2.5e+34 psia is outside 111 to 9485 "
+       "psia; the highest table pressure that works is 9485 psia: lower --pressure-max to 9485\n"},
       {{{"--pressure-min", "14.7"}, {"--pressure-max", "1e20"}},
-       "marola pvt-tables: oil formation volume factor at 1e+20 psia: pressure 1e+20 psia must be above 14.7 and at most 6025 "
-       "psia (oil above 30 API): no table pressure from 14.7 psia to 1e+20 psia works; those from 158.5 psia to 5675 psia do: raise "
-       "--pressure-min to 158.5 and lower --pressure-max to 5675\n"},
+       "marola pvt-tables: oil formation volume factor at 2.5e+19 psia: pressure 2.5e+19 psia is outside 111 to 9485 "
+       "psia: no table pressure from 14.7 psia to 1e+20 psia works; those from 158.5 psia to 9485 psia do: raise "
+       "--pressure-min to 158.5 and lower --pressure-max to 9485\n"},
       {{{"--pressure-min", "14.7"}, {"--pressure-max", "100"}},
        "marola pvt-tables: oil viscosity at 100 psia: solution gas/oil ratio 11.582897 scf/STB is outside 20 to 2070 "
-       "scf/STB: no table pressure from 14.7 psia to 100 psia works; those from 158.5 psia to 5675 psia do: raise "
-       "--pressure-min to 158.5 and raise --pressure-max to 5675\n"},
-      // The water correlations' range limits the reference pressure alone.
-      {{{"--reference-pressure", "5500"}},
+       "scf/STB: no table pressure from 14.7 psia to 100 psia works; those from 158.5 psia to 9485 psia do: raise "
+       "--pressure-min to 158.5 and raise --pressure-max to 9485\n"},
+      // Meehan's water correlations' range limits the reference pressure
+      // alone (by default Spivey-McCain-North's brine takes it).
+      {{{"--reference-pressure", "5500"}, {"--water-correlation", "meehan"}},
        "marola pvt-tables: water formation volume factor at 5500 psia: --reference-pressure 5500 psia is outside "
        "1000 to 5000 psia\n"},
       // An input no table pressure can mend is named first, before the
       // table pressures that would otherwise need raising.
-      {{{"--temperature", "95"}, {"--pressure-min", "100"}},
+      {{{"--temperature", "95"}, {"--pressure-min", "100"}, {"--water-correlation", "meehan"}},
        "marola pvt-tables: water formation volume factor at 4000 psia: --temperature 95 deg F is outside 100 to 250 "
        "deg F\n"},
+      // Beyond every water correlation: Spivey-McCain-North's salt range.
+      {{{"--salt", "300000"}},
+       "marola pvt-tables: water formation volume factor at 4000 psia: --salt 3e+05 ppm is outside 0 to 259619 ppm\n"},
       {{{"--porosity", "30"}}, "marola pvt-tables: rock compressibility: --porosity 30 % is outside 2 to 26 %\n"},
       {{{"--temperature", "300"}},
        "marola pvt-tables: oil viscosity: --temperature 300 deg F is outside 70 to 295 deg F\n"},
@@ -978,11 +1080,11 @@ TEST_F(PvtTablesCommandTest, RefusalsWriteNothing) {
        "marola pvt-tables: --pressure-min 1 barsa is below 1.01353 barsa, where the correlations begin\n"},
       {{{"--units", "metric"}, {"--separator-pressure", "7"}, {"--separator-temperature", "27"},
         {"--temperature", "82"}, {"--initial-gas-oil-ratio", "89"}, {"--pressure-min", "1.1"},
-        {"--pressure-max", "500"}},
+        {"--pressure-max", "700"}},
        "marola pvt-tables: oil viscosity at 1.1 barsa: solution gas/oil ratio 0.233946 sm3/sm3 is outside 3.56215 "
        "to 368.683 sm3/sm3; the lowest table pressure that works is 10.91 barsa: raise --pressure-min to 10.91\n"
-       "marola pvt-tables: oil formation volume factor at 500 barsa: pressure 500 barsa must be above 1.01353 and at most "
-       "415.409 barsa (oil above 30 API); the highest table pressure that works is 415.4 barsa: lower --pressure-max to 415.4\n"},
+       "marola pvt-tables: oil formation volume factor at 700 barsa: pressure 700 barsa is outside 7.65318 to "
+       "653.968 barsa; the highest table pressure that works is 653.9 barsa: lower --pressure-max to 653.9\n"},
   };
   const std::filesystem::path file = folder_ / "pvt.inc";
   for (const Case& c : cases) {
@@ -1084,9 +1186,12 @@ TEST(PvtTablesArguments, HelpWinsAndExitsZero) {
         "  --plot FILE  ", "The message then names the lowest or highest table\npressure that works.\n",
         "Above 1000 rows a warning says how OPM Flow's memory grows with the records.\n",
         // What ends the saturated line (the live-oil viscosity's data, 5675
-        // psia) and what ends the table (the Vazquez-Beggs data).
+        // psia, or the Vazquez-Beggs Rs and Bo data) and what ends the
+        // branches (the Vazquez-Beggs undersaturated data).
         "to 2070 scf/STB and pressures up to 5675 psia only: its Rs sets a lowest\n",
-        "6025 psia at most (4542 psia for oils of 30 API or less), where\n",
+        "stops where either ends or the Vazquez-Beggs Rs and Bo data do, at 6025 psia\n(4542 psia for oils of 30 API "
+        "or less); the header says where.",
+        "branch runs on to the highest table pressure, 9485 psia at most, where the\n",
         // Bg and the surface densities at 520 deg R, as computed, or at
         // METRIC's standard conditions.
         "  --standard-temperature T     standard temperature, deg F or deg C; of Bg and\n",
