@@ -70,7 +70,7 @@ namespace {
 
 std::optional<SpiveyBrineResult> brineAt(double temperatureF, double pressure, double ppm) {
   const Result<SpiveyBrineResult> r =
-      spiveyBrineStep({.temperatureF = static_cast<float>(temperatureF),
+      spiveyBrineStep({.temperature = static_cast<float>(temperatureF),
                        .pressure = static_cast<float>(pressure),
                        .saltConcentration = static_cast<float>(ppm)});
   if (!r.ok()) return std::nullopt;

@@ -71,9 +71,9 @@ Result<CompositionCriticalsOutputs> compositionCriticalsStep(const CompositionIn
   if (auto d = compositionRefusal(in.composition)) return std::move(*d);
   CompositionCriticalsOutputs out;
   const PseudoCriticalSums sums = mixturePseudoCritical(in.components, in.composition);
-  out.pseudoCritical.pseudoCriticalTemperature = sums.temperature;
+  out.pseudoCritical.pseudoCriticalTemperature = sums.temperatureR;
   out.pseudoCritical.pseudoCriticalPressure = sums.pressure;
-  out.pseudoCritical.correctedCriticalTemperature = sums.temperature;
+  out.pseudoCritical.correctedCriticalTemperature = sums.temperatureR;
   out.pseudoCritical.correctedCriticalPressure = sums.pressure;
   out.gasGravity = mixtureGravity(in.components, in.composition);
   const NonHydrocarbonFractions f = mixtureNonHydrocarbons(in.components, in.composition);

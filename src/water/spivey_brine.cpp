@@ -137,12 +137,12 @@ Computed<float> maoDuanBrineViscosity(float celsius, float mpa, float molality) 
 }
 
 Result<SpiveyBrineResult> spiveyBrineStep(const SpiveyBrineInputs& in) {
-  if (auto d = checkRange(kSpiveyBrineRanges[0], in.temperatureF)) return std::move(*d);
+  if (auto d = checkRange(kSpiveyBrineRanges[0], in.temperature)) return std::move(*d);
   SpiveyBrineResult r;
-  r.temperatureC = toSingle(units::celsiusFromFahrenheit(in.temperatureF));
+  r.temperatureC = toSingle(units::celsiusFromFahrenheit(in.temperature));
   const double saturation = units::psiFromMegapascals(saturationPressureMpa(r.temperatureC));
   if (!storeSingle(saturation, r.saturationPressure)) {
-    return notComputable(Quantity::temperature, in.temperatureF, "the saturation pressure");
+    return notComputable(Quantity::temperature, in.temperature, "the saturation pressure");
   }
   Range pressureRange = kSpiveyBrineRanges[1];
   pressureRange.low = r.saturationPressure;

@@ -133,7 +133,7 @@ inline constexpr RangeTable kSpiveyBrineRangeTable{"brine (Spivey, McCain and No
 // content: the temperature range, the saturation pressure, the pressure
 // range (from the saturation pressure), the salt range, then the properties.
 struct SpiveyBrineInputs {
-  float temperatureF = 0;       // deg F
+  float temperature = 0;        // deg F
   float pressure = 0;           // psia
   float saltConcentration = 0;  // ppm NaCl
 };

@@ -59,8 +59,8 @@ inline constexpr BrineViscosityInputs kBrineViscosityCases[] = {
     {.waterViscosity = 0.3f, .temperature = 200, .saltConcentration = 30000},
 };
 inline constexpr SpiveyBrineInputs kSpiveyBrineCases[] = {
-    {.temperatureF = 200, .pressure = 3000, .saltConcentration = 30000},
-    {.temperatureF = 350, .pressure = 10000, .saltConcentration = 0},
+    {.temperature = 200, .pressure = 3000, .saltConcentration = 30000},
+    {.temperature = 350, .pressure = 10000, .saltConcentration = 0},
 };
 
 }  // namespace water_rows
@@ -226,7 +226,7 @@ inline constexpr StepRow<SpiveyBrineInputs, SpiveyBrineResult> kSpiveyBrineStepR
     .name = "spiveyBrineStep",
     .option = 0,
     .step = spiveyBrineStep,
-    .inputs = {{{Quantity::temperature, &SpiveyBrineInputs::temperatureF},
+    .inputs = {{{Quantity::temperature, &SpiveyBrineInputs::temperature},
                 {Quantity::pressure, &SpiveyBrineInputs::pressure},
                 {Quantity::saltConcentration, &SpiveyBrineInputs::saltConcentration}}},
     .results = {{{Quantity::waterFvf, &SpiveyBrineResult::waterFvf},
