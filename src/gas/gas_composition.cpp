@@ -45,8 +45,8 @@ Result<SpecificHeatsOutputs> specificHeatsStep(const SpecificHeatsInputs& in) {
   SpecificHeatsOutputs out;
   out.temperatureR = toSingle(units::rankine(in.temperature));
   out.gasGravity = mixtureGravity(in.components, in.composition);
-  if (!inRange(kSpecificHeatRanges[0], in.temperature)) {
-    return {*checkRange(kSpecificHeatRanges[0], in.temperature), out};
+  if (!inRange(kSpecificHeatTemperatureRange, in.temperature)) {
+    return {*checkRange(kSpecificHeatTemperatureRange, in.temperature), out};
   }
   const SpecificHeats heats = mixtureSpecificHeats(in.components, in.composition, out.gasGravity, out.temperatureR);
   if (!heats.ok()) {

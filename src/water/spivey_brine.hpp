@@ -125,6 +125,9 @@ inline constexpr std::array<Range, 3> kSpiveyBrineRanges = {{
     {Quantity::saltConcentration, 0, 259619, "ERROR in brine: ppm NaCl=", " not in range 0 to 259619.",
      Next::endOption, ""},
 }};
+inline constexpr const Range& kSpiveyBrineTemperatureRange = kSpiveyBrineRanges[0];
+inline constexpr const Range& kSpiveyBrinePressureRange = kSpiveyBrineRanges[1];
+inline constexpr const Range& kSpiveyBrineSaltRange = kSpiveyBrineRanges[2];
 inline constexpr RangeTable kSpiveyBrineRangeTable{"brine (Spivey, McCain and North)", kSpiveyBrineRanges};
 
 // ---- The step ---------------------------------------------------------------
