@@ -1,4 +1,5 @@
 #include "input/data_file.hpp"
+#include "input/data_file_screen.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
