@@ -161,20 +161,12 @@ NumberFault readNumberItem(std::string_view text, float& value) {
   std::size_t consumed = 0;
   const float single = parseLeadingNumber(text, &consumed);
   if (text.empty() || consumed != text.size()) return NumberFault::notANumber;
-  // Its size in double precision, to tell a value single precision cannot
-  // hold from one it holds.
-  std::string normal;
-  for (char c : text) {
-    if (c == '+' && normal.empty()) continue;
-    normal += (c == 'd' || c == 'D') ? 'e' : c;
-  }
-  double wide = 0;
-  const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), wide);
-  if (ec == std::errc::result_out_of_range)
+  const WideNumber wide = parseLeadingNumberWide(text);
+  if (wide.ec == std::errc::result_out_of_range)
     return single == 0.0f ? NumberFault::belowSingle : NumberFault::beyondSingle;
-  if (ec != std::errc() || end != normal.data() + normal.size()) return NumberFault::notANumber;
-  if (!(std::fabs(wide) <= kLargestWritten)) return NumberFault::beyondSingle;
-  if (wide != 0 && single == 0.0f) return NumberFault::belowSingle;
+  if (wide.ec != std::errc()) return NumberFault::notANumber;
+  if (!(std::fabs(wide.value) <= kLargestWritten)) return NumberFault::beyondSingle;
+  if (wide.value != 0 && single == 0.0f) return NumberFault::belowSingle;
   value = single;
   return NumberFault::none;
 }
