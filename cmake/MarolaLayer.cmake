@@ -1,9 +1,13 @@
 # One library per source folder, linked in layer order:
 #   console <- input <- gas <- oil;  water on input;  multiphase on gas, oil
 #   and water;  tables on those;  shell on top.
-# marola_layer(<name> [CORE ...] [SOURCES ...] [DEPENDS <layer> ...])
-# builds marola_<name> from the listed sources (no globbing: a file belongs
-# to a layer because the layer's list names it).
+# marola_layer(<name> [CORE ... | CORE_FROM_FOLDER] [SOURCES ...] [DEPENDS <layer> ...])
+# builds marola_<name> from the listed sources. A layer of correlations
+# (gas, oil, water, multiphase) says CORE_FROM_FOLDER instead of a CORE
+# list: its core is every .cpp of its folder that SOURCES does not name, so
+# a new correlation's source joins the core (and its header the package)
+# without an edit here; a screen file must be named under SOURCES, or the
+# core's own link check refuses its calls into the console.
 #
 # CORE sources are the layer's pure part: the correlations, their steps,
 # ranges and quantities, with no session, console or screen. They form
@@ -28,7 +32,15 @@ set_property(GLOBAL PROPERTY MAROLA_CORE_OBJECTS "")
 set_property(GLOBAL PROPERTY MAROLA_PUBLIC_HEADERS "")
 
 function(marola_layer name)
-  cmake_parse_arguments(L "" "" "CORE;HEADERS;SOURCES;DEPENDS" ${ARGN})
+  cmake_parse_arguments(L "CORE_FROM_FOLDER" "" "CORE;HEADERS;SOURCES;DEPENDS" ${ARGN})
+  if(L_CORE_FROM_FOLDER)
+    if(L_CORE)
+      message(FATAL_ERROR "marola_layer(${name}): CORE_FROM_FOLDER and a CORE list")
+    endif()
+    file(GLOB L_CORE RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    list(REMOVE_ITEM L_CORE ${L_SOURCES})
+    list(SORT L_CORE)
+  endif()
   # The core's public headers: one beside each core source, and the
   # header-only ones named under HEADERS. The C++ package installs them.
   foreach(src IN LISTS L_CORE)

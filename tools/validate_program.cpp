@@ -70,7 +70,7 @@ namespace {
 
 std::optional<SpiveyBrineResult> brineAt(double temperatureF, double pressure, double ppm) {
   const Result<SpiveyBrineResult> r =
-      spiveyBrineStep({.temperatureF = static_cast<float>(temperatureF),
+      spiveyBrineStep({.temperature = static_cast<float>(temperatureF),
                        .pressure = static_cast<float>(pressure),
                        .saltConcentration = static_cast<float>(ppm)});
   if (!r.ok()) return std::nullopt;
@@ -91,7 +91,7 @@ BrineModels programBrineModels() {
   return {[](double t) -> std::optional<double> {
             // The step's saturation pressure, asked at a pressure every
             // temperature of its range admits.
-            const auto r = pureWater(t, kSpiveyBrineRanges[1].high);
+            const auto r = pureWater(t, kSpiveyBrinePressureRange.high);
             if (!r) return std::nullopt;
             return r->saturationPressure;
           },
@@ -117,7 +117,7 @@ namespace {
 template <typename Reading>
 std::vector<Reading> withinBrineTemperatures(std::vector<Reading> readings) {
   std::erase_if(readings, [](const Reading& r) {
-    return !inRange(kSpiveyBrineRanges[0], static_cast<double>(static_cast<float>(r.temperatureF)));
+    return !inRange(kSpiveyBrineTemperatureRange, static_cast<double>(static_cast<float>(r.temperatureF)));
   });
   return readings;
 }

@@ -206,7 +206,11 @@ std::string formatMasked(float value, PictureMask mask) {
   return out;
 }
 
-float parseLeadingNumber(std::string_view text, std::size_t* consumed) {
+namespace {
+
+// The leading number of `text` in the form std::from_chars reads ("-0.5e3"),
+// and the count of characters it took; empty when there is no digit.
+std::string leadingNumberText(std::string_view text, std::size_t* consumed) {
   std::size_t i = 0;
   std::string normal;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
@@ -231,7 +235,7 @@ float parseLeadingNumber(std::string_view text, std::size_t* consumed) {
   }
   if (mantissaDigits == 0) {
     if (consumed) *consumed = 0;
-    return 0.0f;
+    return {};
   }
   normal += mantissa;
   if (normal.back() == '.') normal.push_back('0');
@@ -251,6 +255,14 @@ float parseLeadingNumber(std::string_view text, std::size_t* consumed) {
     }
   }
   if (consumed) *consumed = i;
+  return normal;
+}
+
+}  // namespace
+
+float parseLeadingNumber(std::string_view text, std::size_t* consumed) {
+  const std::string normal = leadingNumberText(text, consumed);
+  if (normal.empty()) return 0.0f;
 
   float value = 0.0f;
   auto res = std::from_chars(normal.data(), normal.data() + normal.size(), value);
@@ -264,6 +276,14 @@ float parseLeadingNumber(std::string_view text, std::size_t* consumed) {
     }
   }
   return value == 0.0f ? 0.0f : value;
+}
+
+WideNumber parseLeadingNumberWide(std::string_view text, std::size_t* consumed) {
+  const std::string normal = leadingNumberText(text, consumed);
+  WideNumber wide;
+  if (normal.empty()) return wide;
+  wide.ec = std::from_chars(normal.data(), normal.data() + normal.size(), wide.value).ec;
+  return wide;
 }
 
 }  // namespace marola

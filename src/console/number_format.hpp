@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 namespace marola {
 
@@ -130,6 +131,16 @@ inline constexpr bool kFormatAssertions = MAROLA_ASSERTIONS != 0;
 // sign, never inf; one too small for it gives 0. `consumed` receives the
 // number of characters that made up the number.
 float parseLeadingNumber(std::string_view text, std::size_t* consumed = nullptr);
+
+// The same number in double precision, to tell a value single precision
+// cannot hold from one it holds: `ec` is std::from_chars's
+// (result_out_of_range when double precision cannot hold it either). No
+// digit gives 0.
+struct WideNumber {
+  double value = 0;
+  std::errc ec{};
+};
+WideNumber parseLeadingNumberWide(std::string_view text, std::size_t* consumed = nullptr);
 
 // Decimal digits of a float as used by both formats: the shortest decimal
 // form that reads back as the same single-precision value, so that values

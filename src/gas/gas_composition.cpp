@@ -45,8 +45,8 @@ Result<SpecificHeatsOutputs> specificHeatsStep(const SpecificHeatsInputs& in) {
   SpecificHeatsOutputs out;
   out.temperatureR = toSingle(units::rankine(in.temperature));
   out.gasGravity = mixtureGravity(in.components, in.composition);
-  if (!inRange(kSpecificHeatRanges[0], in.temperature)) {
-    return {*checkRange(kSpecificHeatRanges[0], in.temperature), out};
+  if (!inRange(kSpecificHeatTemperatureRange, in.temperature)) {
+    return {*checkRange(kSpecificHeatTemperatureRange, in.temperature), out};
   }
   const SpecificHeats heats = mixtureSpecificHeats(in.components, in.composition, out.gasGravity, out.temperatureR);
   if (!heats.ok()) {
@@ -71,9 +71,9 @@ Result<CompositionCriticalsOutputs> compositionCriticalsStep(const CompositionIn
   if (auto d = compositionRefusal(in.composition)) return std::move(*d);
   CompositionCriticalsOutputs out;
   const PseudoCriticalSums sums = mixturePseudoCritical(in.components, in.composition);
-  out.pseudoCritical.pseudoCriticalTemperature = sums.temperature;
+  out.pseudoCritical.pseudoCriticalTemperature = sums.temperatureR;
   out.pseudoCritical.pseudoCriticalPressure = sums.pressure;
-  out.pseudoCritical.correctedCriticalTemperature = sums.temperature;
+  out.pseudoCritical.correctedCriticalTemperature = sums.temperatureR;
   out.pseudoCritical.correctedCriticalPressure = sums.pressure;
   out.gasGravity = mixtureGravity(in.components, in.composition);
   const NonHydrocarbonFractions f = mixtureNonHydrocarbons(in.components, in.composition);

@@ -40,6 +40,7 @@ inline constexpr std::array<Range, 1> kSpecificHeatRanges = {{
     {Quantity::temperature, 0, 300, "ERROR in sub1: T=", ", outside range 0 to 300.  Please reenter.", Next::retry,
      ""},
 }};
+inline constexpr const Range& kSpecificHeatTemperatureRange = kSpecificHeatRanges[0];
 inline constexpr RangeTable kSpecificHeatRangeTable{"specific heats of a gas from its composition",
                                                     kSpecificHeatRanges};
 struct SpecificHeatsInputs {

@@ -181,10 +181,7 @@ void specificHeatsCore(Session& s) {
       continue;
     }
     if (!r) {
-      c.endLine();
-      s.errorForeground();
-      c.printLine(r.diagnostic().screenText);
-      s.standardForeground2();
+      showDiagnostic(s, r.diagnostic(), {.blankLine = true, .setsErrorFlag = false, .wait = DiagnosticWait::none});
       return;
     }
     w.mixtureMolecularWeight = v.molecularWeight;

@@ -32,7 +32,7 @@ Result<GasFvfOutputs> gasFvfStep(const GasFvfInputs& in) {
   if (in.pressure == 0) return {zeroEntry(Quantity::pressure, "Pressure"), out};
   if (in.criticalPressure == 0) return {zeroEntry(Quantity::criticalPressure, "Crit. P"), out};
   if (in.criticalTemperature == 0) return {zeroEntry(Quantity::criticalTemperature, "Crit. T"), out};
-  if (!inRange(kGasFvfRanges[0], out.standardPressure)) return {*checkRange(kGasFvfRanges[0], out.standardPressure), out};
+  if (!inRange(kStandardPressureRange, out.standardPressure)) return {*checkRange(kStandardPressureRange, out.standardPressure), out};
 
   if (auto d = solveZInto(out, in.pressure, out.temperatureR, in.criticalPressure, in.criticalTemperature)) {
     return {std::move(*d), out};

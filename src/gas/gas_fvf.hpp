@@ -18,6 +18,7 @@ inline constexpr std::array<Range, 1> kGasFvfRanges = {{
     {Quantity::standardPressure, 0, kNoBound, "ERROR: in gas formation vol. factor, Std. P= ", ", must not be below 0",
      Next::endOption, ""},
 }};
+inline constexpr const Range& kStandardPressureRange = kGasFvfRanges[0];
 inline constexpr RangeTable kGasFvfRangeTable{"gas formation volume factor", kGasFvfRanges};
 
 // The step: Bg at P and T for a gas of pseudo-criticals Pc and Tc, at the

@@ -7,7 +7,10 @@
 #include "gas/gas_fvf.hpp"
 #include "gas/gas_viscosity.hpp"
 #include "gas/pseudo_critical.hpp"
+#include "gas/sutton.hpp"
 #include "gas/z_factor.hpp"
+#include "gas/z_factor_dak.hpp"
+#include "gas/z_factor_hall_yarborough.hpp"
 #include "input/step_row.hpp"
 
 namespace marola {
@@ -51,6 +54,10 @@ inline constexpr PseudoCriticalStepInputs kPseudoCriticalCases[] = {
      .n2Fraction = 0.02f,
      .correlation = GasCorrelation::miscellaneous,
      .checkLowerGravity = true},
+};
+inline constexpr PseudoCriticalInputs kSuttonPseudoCriticalCases[] = {
+    {.gasGravity = 0.75f, .co2Fraction = 0.02f, .h2sFraction = 0.01f, .n2Fraction = 0.01f},
+    {.gasGravity = 1.5f, .co2Fraction = 0.1f, .h2sFraction = 0.05f, .n2Fraction = 0.02f},
 };
 
 }  // namespace gas_rows
@@ -228,7 +235,56 @@ inline constexpr StepRow<CompositionInputs, CompositionCriticalsOutputs> kCompos
     .source = "Kay's mixing rule; Wichert and Aziz (1972)",
 };
 
+inline constexpr StepRow<ZFactorInputs, ZMethodSolve> kZFactorDranchukAbouKassemStepRow{
+    .name = "zFactorDranchukAbouKassemStep",
+    .option = 0,
+    .step = zFactorDranchukAbouKassemStep,
+    .inputs = {{{Quantity::reducedTemperature, &ZFactorInputs::reducedTemperature},
+                {Quantity::reducedPressure, &ZFactorInputs::reducedPressure}}},
+    .results = {{{Quantity::zFactor, &ZMethodSolve::zFactor},
+                 {Quantity::reducedDensity, &ZMethodSolve::reducedDensity}}},
+    .ranges = {&kDranchukAbouKassemRangeTable},
+    .formula = "Z = 0.27 Pr / (r Tr), r the root of the eleven-constant equation of state by Newton's method",
+    .source = "Dranchuk and Abou-Kassem (1975) fit of the Standing-Katz chart",
+    .cases = gas_rows::kZFactorCases,
+};
+
+inline constexpr StepRow<ZFactorInputs, ZMethodSolve> kZFactorHallYarboroughStepRow{
+    .name = "zFactorHallYarboroughStep",
+    .option = 0,
+    .step = zFactorHallYarboroughStep,
+    .inputs = {{{Quantity::reducedTemperature, &ZFactorInputs::reducedTemperature},
+                {Quantity::reducedPressure, &ZFactorInputs::reducedPressure}}},
+    .results = {{{Quantity::zFactor, &ZMethodSolve::zFactor},
+                 {Quantity::reducedDensity, &ZMethodSolve::reducedDensity}}},
+    .ranges = {&kHallYarboroughRangeTable},
+    .formula = "Z = a Pr / y, y the root of the Starling-Carnahan equation by Newton's method",
+    .source = "Hall and Yarborough (1973) fit of the Standing-Katz chart",
+    .cases = gas_rows::kZFactorCases,
+};
+
+inline constexpr StepRow<PseudoCriticalInputs, PseudoCriticalResult> kSuttonPseudoCriticalStepRow{
+    .name = "suttonPseudoCriticalStep",
+    .option = 0,
+    .step = suttonPseudoCriticalStep,
+    .inputs = {{{Quantity::gasGravity, &PseudoCriticalInputs::gasGravity},
+                {Quantity::co2Fraction, &PseudoCriticalInputs::co2Fraction},
+                {Quantity::h2sFraction, &PseudoCriticalInputs::h2sFraction},
+                {Quantity::n2Fraction, &PseudoCriticalInputs::n2Fraction}}},
+    .results = {{{Quantity::pseudoCriticalTemperature, &PseudoCriticalResult::pseudoCriticalTemperature},
+                 {Quantity::pseudoCriticalPressure, &PseudoCriticalResult::pseudoCriticalPressure},
+                 {Quantity::correctedCriticalTemperature, &PseudoCriticalResult::correctedCriticalTemperature},
+                 {Quantity::correctedCriticalPressure, &PseudoCriticalResult::correctedCriticalPressure}}},
+    .ranges = {&kPseudoCriticalRangeTable, &kSuttonRangeTable},
+    .formula = "Tpc = 169.2 + 349.5 gh - 74.0 gh^2, Ppc = 756.8 - 131.0 gh - 3.6 gh^2, mixed and corrected as Standing's",
+    .source = "Sutton (1985); Wichert and Aziz (1972)",
+    .cases = gas_rows::kSuttonPseudoCriticalCases,
+};
+
 static_assert(rowIsWhole(kZFactorStepRow));
+static_assert(rowIsWhole(kZFactorDranchukAbouKassemStepRow));
+static_assert(rowIsWhole(kZFactorHallYarboroughStepRow));
+static_assert(rowIsWhole(kSuttonPseudoCriticalStepRow));
 static_assert(rowIsWhole(kZFactorConditionsStepRow));
 static_assert(rowIsWhole(kGasFvfStepRow));
 static_assert(rowIsWhole(kGasCompressibilityStepRow));
@@ -250,9 +306,12 @@ inline constexpr auto kGasStepRows = std::tuple{
     &kGasFvfStepRow,
     &kGasCompressibilityStepRow,
     &kPseudoCriticalStepRow,
+    &kSuttonPseudoCriticalStepRow,
     &kGasViscosityStepRow,
     &kZFactorConditionsStepRow,
     &kZFactorStepRow,
+    &kZFactorDranchukAbouKassemStepRow,
+    &kZFactorHallYarboroughStepRow,
 };
 
 }  // namespace marola

@@ -59,8 +59,8 @@ Result<GasViscosityOutputs> gasViscosityStep(const GasViscosityInputs& in) {
     if (inRange(range, value)) return std::nullopt;
     return Result<GasViscosityOutputs>{*checkRange(range, value), out};
   };
-  if (auto r = refusedBy(kLeeGonzalezEakinRanges[0], in.temperature)) return std::move(*r);
-  if (auto r = refusedBy(kLeeGonzalezEakinRanges[1], in.pressure)) return std::move(*r);
+  if (auto r = refusedBy(kGasViscosityTemperatureRange, in.temperature)) return std::move(*r);
+  if (auto r = refusedBy(kGasViscosityPressureRange, in.pressure)) return std::move(*r);
 
   // Pr and Tr divide by these.
   if (in.criticalPressure == 0) return {zeroEntry(Quantity::criticalPressure, "Crit. P"), out};
@@ -70,7 +70,7 @@ Result<GasViscosityOutputs> gasViscosityStep(const GasViscosityInputs& in) {
   }
 
   // The molecular weight is checked only once Z is known.
-  if (auto r = refusedBy(kLeeGonzalezEakinRanges[2], in.molecularWeight)) return std::move(*r);
+  if (auto r = refusedBy(kGasViscosityMolecularWeightRange, in.molecularWeight)) return std::move(*r);
 
   const GasViscosityResult r = gasViscosity(in.molecularWeight, in.pressure, out.z.zFactor, out.temperatureR);
   if (!r.ok()) {

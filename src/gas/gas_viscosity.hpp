@@ -45,6 +45,9 @@ inline constexpr std::array<Range, 3> kLeeGonzalezEakinRanges = {{
     {Quantity::molecularWeight, 2, 200, " Mol Wt=", "  out of range 2 to 200", Next::showForm,
      " Hit ENTER to continue. "},
 }};
+inline constexpr const Range& kGasViscosityTemperatureRange = kLeeGonzalezEakinRanges[0];
+inline constexpr const Range& kGasViscosityPressureRange = kLeeGonzalezEakinRanges[1];
+inline constexpr const Range& kGasViscosityMolecularWeightRange = kLeeGonzalezEakinRanges[2];
 inline constexpr RangeTable kGasViscosityRangeTable{"gas viscosity", kLeeGonzalezEakinRanges};
 
 // The step: T + 460 (this correlation's own offset), the T and P ranges,

@@ -35,13 +35,12 @@ void printViscosity(Session& s) {
 
 // A range refusal, as each range prints it, then its wait.
 void reportRange(Session& s, const Diagnostic& d) {
-  Console& c = s.console;
-  s.errorForeground();
-  c.printLine(d.screenText);
   // The temperature's prompt stays in the error foreground.
-  if (d.quantity != Quantity::temperature) s.standardForeground2();
-  if (d.quantity == Quantity::molecularWeight) c.printLine(" Please reenter.");
-  c.readLine(d.prompt);
+  showDiagnostic(s, d,
+                 {.keepErrorColour = d.quantity == Quantity::temperature,
+                  .setsErrorFlag = false,
+                  .thenLine = d.quantity == Quantity::molecularWeight ? " Please reenter." : "",
+                  .wait = DiagnosticWait::always});
 }
 
 }  // namespace

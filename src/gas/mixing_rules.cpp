@@ -81,7 +81,7 @@ SpecificHeats mixtureSpecificHeats(const ComponentTable& table, const Compositio
 
 PseudoCriticalSums mixturePseudoCritical(const ComponentTable& table, const Composition& composition) {
   PseudoCriticalSums sums;
-  sums.temperature = toSingle(weightedSum(
+  sums.temperatureR = toSingle(weightedSum(
       table, composition, [](int, const Component& c) { return static_cast<double>(c.criticalTemperature); }));
   sums.pressure = toSingle(weightedSum(
       table, composition, [](int, const Component& c) { return static_cast<double>(c.criticalPressure); }));

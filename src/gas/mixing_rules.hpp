@@ -36,8 +36,8 @@ SpecificHeats mixtureSpecificHeats(const ComponentTable& table, const Compositio
                                    float temperatureR);
 
 struct PseudoCriticalSums {
-  float temperature = 0;  // deg R
-  float pressure = 0;     // psia
+  float temperatureR = 0;  // deg R
+  float pressure = 0;      // psia
 };
 PseudoCriticalSums mixturePseudoCritical(const ComponentTable& table, const Composition& composition);
 

@@ -70,7 +70,7 @@ std::optional<Diagnostic> moleFractionRefusal(const PseudoCriticalInputs& in) {
                    "must be below 1: it leaves no hydrocarbon");
   }
   // Each fraction is at least 0 here, so the sum is too.
-  return checkRange(kPseudoCriticalRanges[3], static_cast<double>(in.h2sFraction) + in.co2Fraction);
+  return checkRange(kAcidGasFractionRange, static_cast<double>(in.h2sFraction) + in.co2Fraction);
 }
 
 std::optional<Diagnostic> hydrocarbonGravityRefusal(const PseudoCriticalInputs& in) {
@@ -90,7 +90,7 @@ std::optional<Diagnostic> correctionRefusal(const PseudoCriticalResult& r, const
 
 std::optional<Diagnostic> checkPseudoCriticalGas(const PseudoCriticalStepInputs& in) {
   if (in.checkLowerGravity) {
-    if (auto d = checkRange(kPseudoCriticalRanges[0], in.gasGravity)) return d;
+    if (auto d = checkRange(kLowerGasGravityRange, in.gasGravity)) return d;
   }
   const PseudoCriticalInputs gas = gasOf(in);
   if (auto d = moleFractionRefusal(gas)) return d;
@@ -108,7 +108,7 @@ Result<PseudoCriticalResult> pseudoCriticalStep(const PseudoCriticalStepInputs& 
   return r;
 }
 
-std::optional<Diagnostic> lowerGasGravityRefusal(float gasGravity) { return checkRange(kPseudoCriticalRanges[0], gasGravity); }
+std::optional<Diagnostic> lowerGasGravityRefusal(float gasGravity) { return checkRange(kLowerGasGravityRange, gasGravity); }
 
 float nonHydrocarbonFraction(const PseudoCriticalInputs& in) {
   return static_cast<float>(static_cast<double>(in.co2Fraction) + in.n2Fraction + in.h2sFraction);

@@ -43,6 +43,10 @@ inline constexpr std::array<Range, 4> kPseudoCriticalRanges = {{
     {Quantity::acidGasFraction, 0, 0.8, "ERROR in prop. 4; CO2 + H2S outside range 0 to 0.8.  Please reenter. ", "",
      Next::showForm, kPseudoCriticalPrompt, true, true, false},
 }};
+inline constexpr const Range& kLowerGasGravityRange = kPseudoCriticalRanges[0];
+inline constexpr const Range& kMiscellaneousGasGravityRange = kPseudoCriticalRanges[1];
+inline constexpr const Range& kCondensateGasGravityRange = kPseudoCriticalRanges[2];
+inline constexpr const Range& kAcidGasFractionRange = kPseudoCriticalRanges[3];
 inline constexpr RangeTable kPseudoCriticalRangeTable{"pseudo-critical constants from gas gravity",
                                                       kPseudoCriticalRanges};
 

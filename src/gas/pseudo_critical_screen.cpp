@@ -1,6 +1,7 @@
 #include "gas/pseudo_critical_screen.hpp"
 
 #include "input/form_bindings.hpp"
+#include "input/messages.hpp"
 
 namespace marola {
 
@@ -14,12 +15,7 @@ void inputStep(Session& s) {
 
 // Reports a refusal; the user then goes through option 4's form.
 void reportAndReenter(Session& s, const Diagnostic& d) {
-  Console& c = s.console;
-  s.errorForeground();
-  c.printLine(d.screenText);
-  s.standardForeground2();
-  c.endLine();
-  c.readLine(d.prompt);
+  showDiagnostic(s, d, {.setsErrorFlag = false, .blankLineAfter = true, .wait = DiagnosticWait::always});
   inputStep(s);
 }
 

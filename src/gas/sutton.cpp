@@ -18,7 +18,7 @@ PseudoCriticalResult suttonPseudoCritical(const PseudoCriticalInputs& in) {
 Result<PseudoCriticalResult> suttonPseudoCriticalStep(const PseudoCriticalInputs& in) {
   if (auto d = moleFractionRefusal(in)) return std::move(*d);
   if (auto d = hydrocarbonGravityRefusal(in)) return std::move(*d);
-  if (auto d = checkRange(kSuttonRanges[0], in.gasGravity)) return std::move(*d);
+  if (auto d = checkRange(kSuttonGasGravityRange, in.gasGravity)) return std::move(*d);
   PseudoCriticalResult r = suttonPseudoCritical(in);
   if (auto d = correctionRefusal(r, in)) return std::move(*d);
   return r;

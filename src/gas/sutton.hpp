@@ -25,6 +25,7 @@ inline constexpr std::array<Range, 1> kSuttonRanges = {{
     {Quantity::gasGravity, typedBound(0.57f), typedBound(1.68f), "ERROR in Sutton pseudo-criticals; gas grav. =",
      "  not in range 0.57 to 1.68", Next::showForm, kPseudoCriticalPrompt},
 }};
+inline constexpr const Range& kSuttonGasGravityRange = kSuttonRanges[0];
 inline constexpr RangeTable kSuttonRangeTable{"Sutton pseudo-critical constants from gas gravity", kSuttonRanges};
 
 // The mole fractions and the hydrocarbon gravity (checkPseudoCriticalGas

@@ -95,9 +95,9 @@ ZSolve solveZ(float tr, float pr) {
 }
 
 std::optional<Diagnostic> checkZFactorRanges(const ZFactorInputs& in) {
-  if (auto d = checkRange(kZFactorRanges[0], in.reducedTemperature)) return d;
-  if (auto d = checkRange(kZFactorRanges[1], in.reducedPressure)) return d;
-  return checkRange(kZFactorRanges[2], in.reducedPressure);
+  if (auto d = checkRange(kZReducedTemperatureRange, in.reducedTemperature)) return d;
+  if (auto d = checkRange(kZReducedPressureRange, in.reducedPressure)) return d;
+  return checkRange(kZSolvablePressureRange, in.reducedPressure);
 }
 
 Diagnostic zNotConvergedDiagnostic(float reducedPressure) {
@@ -108,8 +108,8 @@ Diagnostic zNotConvergedDiagnostic(float reducedPressure) {
 }
 
 Result<ZSolve> zFactorStep(const ZFactorInputs& in) {
-  if (!inRange(kZFactorRanges[0], in.reducedTemperature) || !inRange(kZFactorRanges[1], in.reducedPressure) ||
-      !inRange(kZFactorRanges[2], in.reducedPressure)) {
+  if (!inRange(kZReducedTemperatureRange, in.reducedTemperature) || !inRange(kZReducedPressureRange, in.reducedPressure) ||
+      !inRange(kZSolvablePressureRange, in.reducedPressure)) {
     return *checkZFactorRanges(in);
   }
   ZSolve z = solveZ(in.reducedTemperature, in.reducedPressure);

@@ -49,10 +49,13 @@ inline constexpr std::array<Range, 3> kZFactorRanges = {{
     {Quantity::reducedPressure, kMinSolvableReducedPressure, kMaxReducedPressure, "ERROR: in zfac, Pr= ",
      ", too small for the solve (below .00001)", Next::endOption, ""},
 }};
+inline constexpr const Range& kZReducedTemperatureRange = kZFactorRanges[0];
+inline constexpr const Range& kZReducedPressureRange = kZFactorRanges[1];
+inline constexpr const Range& kZSolvablePressureRange = kZFactorRanges[2];
 inline constexpr RangeTable kZFactorRangeTable{"Z factor", kZFactorRanges};
 
-inline bool reducedTemperatureInRange(float tr) { return inRange(kZFactorRanges[0], tr); }
-inline bool reducedPressureInRange(float pr) { return inRange(kZFactorRanges[1], pr); }
+inline bool reducedTemperatureInRange(float tr) { return inRange(kZReducedTemperatureRange, tr); }
+inline bool reducedPressureInRange(float pr) { return inRange(kZReducedPressureRange, pr); }
 inline bool reducedPressureSolvable(float pr) { return kMinSolvableReducedPressure <= pr; }
 
 ZCoefficients zCoefficients(float tr, float pr);

@@ -22,7 +22,7 @@ namespace marola {
 namespace {
 
 bool solvable(float tr, float pr) {
-  return inRange(kZFactorRanges[0], tr) && inRange(kZFactorRanges[1], pr) && inRange(kZFactorRanges[2], pr);
+  return inRange(kZReducedTemperatureRange, tr) && inRange(kZReducedPressureRange, pr) && inRange(kZSolvablePressureRange, pr);
 }
 
 ZBatchResult fromSolve(const ZSolve& z) {

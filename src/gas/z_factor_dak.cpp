@@ -48,8 +48,8 @@ ZMethodSolve solveZDranchukAbouKassem(float reducedTemperature, float reducedPre
 }
 
 Result<ZMethodSolve> zFactorDranchukAbouKassemStep(const ZFactorInputs& in) {
-  if (auto d = checkRange(kDranchukAbouKassemRanges[0], in.reducedTemperature)) return std::move(*d);
-  if (auto d = checkRange(kDranchukAbouKassemRanges[1], in.reducedPressure)) return std::move(*d);
+  if (auto d = checkRange(kDranchukAbouKassemTemperatureRange, in.reducedTemperature)) return std::move(*d);
+  if (auto d = checkRange(kDranchukAbouKassemPressureRange, in.reducedPressure)) return std::move(*d);
   ZMethodSolve s = solveZDranchukAbouKassem(in.reducedTemperature, in.reducedPressure);
   if (!s.ok()) return {zMethodNotConverged(kMethod, in.reducedPressure), s};
   return s;

@@ -31,6 +31,8 @@ inline constexpr std::array<Range, 2> kDranchukAbouKassemRanges = {{
     {Quantity::reducedPressure, 0, 30, "ERROR: in Dranchuk-Abou-Kassem Z, Pr= ", ", not between 0 & 30",
      Next::endOption, "", true, false},
 }};
+inline constexpr const Range& kDranchukAbouKassemTemperatureRange = kDranchukAbouKassemRanges[0];
+inline constexpr const Range& kDranchukAbouKassemPressureRange = kDranchukAbouKassemRanges[1];
 inline constexpr RangeTable kDranchukAbouKassemRangeTable{"Dranchuk-Abou-Kassem Z factor",
                                                           kDranchukAbouKassemRanges};
 

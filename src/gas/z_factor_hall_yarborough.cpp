@@ -39,8 +39,8 @@ ZMethodSolve solveZHallYarborough(float reducedTemperature, float reducedPressur
 }
 
 Result<ZMethodSolve> zFactorHallYarboroughStep(const ZFactorInputs& in) {
-  if (auto d = checkRange(kHallYarboroughRanges[0], in.reducedTemperature)) return std::move(*d);
-  if (auto d = checkRange(kHallYarboroughRanges[1], in.reducedPressure)) return std::move(*d);
+  if (auto d = checkRange(kHallYarboroughTemperatureRange, in.reducedTemperature)) return std::move(*d);
+  if (auto d = checkRange(kHallYarboroughPressureRange, in.reducedPressure)) return std::move(*d);
   ZMethodSolve s = solveZHallYarborough(in.reducedTemperature, in.reducedPressure);
   if (!s.ok()) return {zMethodNotConverged(kMethod, in.reducedPressure), s};
   return s;

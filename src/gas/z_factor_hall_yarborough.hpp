@@ -29,6 +29,8 @@ inline constexpr std::array<Range, 2> kHallYarboroughRanges = {{
     {Quantity::reducedPressure, 0, 24, "ERROR: in Hall-Yarborough Z, Pr= ", ", not between 0 & 24",
      Next::endOption, "", true, false},
 }};
+inline constexpr const Range& kHallYarboroughTemperatureRange = kHallYarboroughRanges[0];
+inline constexpr const Range& kHallYarboroughPressureRange = kHallYarboroughRanges[1];
 inline constexpr RangeTable kHallYarboroughRangeTable{"Hall-Yarborough Z factor", kHallYarboroughRanges};
 
 // Z at Tr and Pr: the ranges, then the solve. A solve that gives up is

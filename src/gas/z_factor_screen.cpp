@@ -108,7 +108,7 @@ void zfacStore(Session& s, const ZSolve& z, int savedShowResults) {
 void zfacSilentOutcome(Session& s, const ZSolve* solve, const Diagnostic* refusal) {
   s.errorFlag = 0;
   if (solve == nullptr) {
-    if (refusal != nullptr) errorLine(s, refusal->screenText);
+    if (refusal != nullptr) showDiagnostic(s, *refusal, {.wait = DiagnosticWait::none});
     return;
   }
   zfacStore(s, *solve, 0);

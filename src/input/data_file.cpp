@@ -11,7 +11,6 @@
 
 #include "console/number_format.hpp"
 #include "input/form_bindings.hpp"
-#include "input/messages.hpp"
 #include "input/ranges.hpp"
 
 namespace marola {
@@ -142,9 +141,10 @@ std::string serialiseDataFile(const Composition& composition, const ComponentTab
 
 // ---- Reading ---------------------------------------------------------------
 
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
 
 // What a number item holds: a number single precision can hold, or the
@@ -161,20 +161,12 @@ NumberFault readNumberItem(std::string_view text, float& value) {
   std::size_t consumed = 0;
   const float single = parseLeadingNumber(text, &consumed);
   if (text.empty() || consumed != text.size()) return NumberFault::notANumber;
-  // Its size in double precision, to tell a value single precision cannot
-  // hold from one it holds.
-  std::string normal;
-  for (char c : text) {
-    if (c == '+' && normal.empty()) continue;
-    normal += (c == 'd' || c == 'D') ? 'e' : c;
-  }
-  double wide = 0;
-  const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), wide);
-  if (ec == std::errc::result_out_of_range)
+  const WideNumber wide = parseLeadingNumberWide(text);
+  if (wide.ec == std::errc::result_out_of_range)
     return single == 0.0f ? NumberFault::belowSingle : NumberFault::beyondSingle;
-  if (ec != std::errc() || end != normal.data() + normal.size()) return NumberFault::notANumber;
-  if (!(std::fabs(wide) <= kLargestWritten)) return NumberFault::beyondSingle;
-  if (wide != 0 && single == 0.0f) return NumberFault::belowSingle;
+  if (wide.ec != std::errc()) return NumberFault::notANumber;
+  if (!(std::fabs(wide.value) <= kLargestWritten)) return NumberFault::beyondSingle;
+  if (wide.value != 0 && single == 0.0f) return NumberFault::belowSingle;
   value = single;
   return NumberFault::none;
 }
@@ -403,111 +395,6 @@ std::optional<std::string> loadDataFileNamed(Session& s, const std::filesystem::
   if (!parsed.contents) return parsed.fault;
   applyDataFile(s, *parsed.contents);
   return std::nullopt;
-}
-
-// ---- Screens -------------------------------------------------------------------
-
-namespace {
-
-// The file name as typed: the text item of the line, without trailing blanks.
-// A comma ends an unquoted item; a line that holds more than the one item
-// (my,run.dat) is refused rather than saved or read as a shorter name.
-// A name that lost characters the line cannot take is refused too: an
-// accented letter before ".dat" would otherwise leave the hidden file ".dat".
-struct TypedFileName {
-  std::string name;
-  std::string typed;  // the whole line, when more than the name was typed
-  bool lost = false;  // characters typed that the line could not take
-};
-
-TypedFileName readFileName(Session& s) {
-  InputLine line = s.console.readLine();
-  TypedFileName result;
-  result.name = line.text();
-  while (!result.name.empty() && isBlank(result.name.back())) result.name.pop_back();
-  std::string_view raw = line.raw();
-  while (!raw.empty() && isBlank(raw.back())) raw.remove_suffix(1);
-  if (!line.atEnd() || (!raw.empty() && raw.back() == ',')) result.typed = line.raw();
-  result.lost = line.lostCharacters();
-  return result;
-}
-
-// A failed file operation: the lines in the error foreground, then the wait
-// for Enter. errorFlag is left 1.
-void reportFileFault(Session& s, std::initializer_list<std::string_view> lines) {
-  s.console.endLine();
-  for (std::string_view line : lines) errorLine(s, line);
-  waitForEnter(s);
-}
-
-// True (after the message) when the line held more than one file name, or
-// not all of the name typed.
-bool refuseTypedName(Session& s, const TypedFileName& typed, std::string_view nothingDone) {
-  if (typed.lost) {
-    reportFileFault(s, {"ERROR: the file name lost characters that the line cannot take.",
-                        " Type it in plain ASCII (no accented letters), at most 255 characters.", nothingDone});
-    return true;
-  }
-  if (typed.typed.empty()) return false;
-  reportFileFault(s, {"ERROR: \"" + typed.typed + "\" is not one file name: a comma ends it.",
-                      " Type the name without the comma, or between double quotes.", nothingDone});
-  return true;
-}
-
-}  // namespace
-
-void saveDataFile(Session& s) {
-  Console& c = s.console;
-  c.clear();
-  c.printLine(" Data to Disk Handler");
-  c.endLine();
-  c.printLine(" Enter file name where data are to be saved. ");
-  const TypedFileName typed = readFileName(s);
-  if (refuseTypedName(s, typed, " Nothing has been saved.")) return;
-  const std::string& name = typed.name;
-  if (name.empty()) {
-    reportFileFault(s, {"ERROR: no file name given; nothing has been saved."});
-    return;
-  }
-  if (std::optional<std::string> fault = saveDataFileNamed(s, name)) {
-    reportFileFault(s, {"ERROR: data file \"" + name + "\" not saved:", " " + *fault + ".",
-                        " A file already under that name is unchanged."});
-  }
-}
-
-void loadDataFile(Session& s) {
-  Console& c = s.console;
-  c.clear();
-  c.printLine(" Disk input Data Handler");
-  c.endLine();
-  c.printLine(" Enter file name where data are saved. ");
-  const TypedFileName typed = readFileName(s);
-  if (refuseTypedName(s, typed, " Nothing has been changed.")) return;
-  const std::string& name = typed.name;
-  if (name.empty()) {
-    reportFileFault(s, {"ERROR: no file name given; nothing has been read."});
-    return;
-  }
-  if (std::optional<std::string> fault = loadDataFileNamed(s, name)) {
-    reportFileFault(s, {"ERROR: data file \"" + name + "\" not read:", " " + *fault + ".",
-                        " Nothing has been changed."});
-  }
-}
-
-void dataFileMenu(Session& s) {
-  Console& c = s.console;
-  c.clear();
-  c.endLine();
-  c.printLine("1   Save current data to disk");
-  c.endLine();
-  c.printLine("2   Read a file from disk");
-  c.endLine();
-  c.printLine("3   Return to Main Menu");
-  c.endLine();
-  c.printLine("   Select an option.");
-  const std::string key = c.readKey();
-  if (key == "1") saveDataFile(s);
-  else if (key == "2") loadDataFile(s);
 }
 
 }  // namespace marola

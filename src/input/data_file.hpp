@@ -137,6 +137,10 @@ struct DataFileContents {
 std::string serialiseDataFile(const Composition& composition, const ComponentTable& components,
                               const WorkingVariables& work);
 
+// A blank between the items of a file (and after a typed file name): a
+// space or a tab.
+bool isBlank(char c);
+
 // Reads and checks the bytes of a data file. Exactly one of the two is set:
 // the contents, or a fault in words ("the file ends after 12 of its 95
 // items", "component count 25 is outside 0 to 20", or for a damaged
@@ -164,20 +168,5 @@ std::optional<std::string> saveDataFileNamed(const Session& s, const std::filesy
 // Loads the working data from `name`; a fault in words, with the session
 // unchanged, if it cannot be read or checked.
 std::optional<std::string> loadDataFileNamed(Session& s, const std::filesystem::path& name);
-
-// ---- Screens ---------------------------------------------------------------
-
-// Main-menu option 19: 1 save, 2 load, any other key back to the menu.
-void dataFileMenu(Session& s);
-
-// Asks for a file name and saves the working data. No message on success;
-// an empty name or a failed write is reported, and an older file of that
-// name is left as it was.
-void saveDataFile(Session& s);
-
-// Asks for a file name, reads the working data and refreshes the table. No
-// message on success; a file that cannot be read or checked is reported and
-// nothing is changed.
-void loadDataFile(Session& s);
 
 }  // namespace marola

@@ -4,6 +4,14 @@
 
 namespace marola {
 
+namespace {
+
+// The colours of a light-red message, whatever the colour scheme.
+constexpr int kLightRed = 12;
+constexpr int kBrightWhite = 15;
+
+}  // namespace
+
 void errorLine(Session& s, std::string_view text) {
   s.errorForeground();
   s.console.printLine(text);
@@ -18,10 +26,64 @@ void reportError(Session& s, std::string_view text, std::string_view prompt) {
   waitForEnter(s, prompt);
 }
 
-void reportDiagnostic(Session& s, const Diagnostic& d) {
-  errorLine(s, d.screenText);
-  if (!d.prompt.empty()) waitForEnter(s, d.prompt);
+void beginRangeMessage(Session& s) {
+  s.errorForeground();
+  s.console.print("ERROR in Prop. ");
+  s.console.printNumber(static_cast<float>(s.propertyNumber));
+  s.console.print(", ");
 }
+
+void printDiagnosticText(Session& s, const Diagnostic& d) {
+  const std::string value = formatNumber(d.value);
+  const std::size_t at = d.screenText.find(value);
+  if (at == std::string::npos) {
+    s.console.print(d.screenText);
+    return;
+  }
+  s.console.print(std::string_view(d.screenText).substr(0, at));
+  s.console.print(value);
+  s.console.print(std::string_view(d.screenText).substr(at + value.size()));
+}
+
+void showDiagnostic(Session& s, const Diagnostic& d, const DiagnosticLook& look) {
+  Console& c = s.console;
+  if (look.blankLine && (!look.blankLineForRangeOnly || d.problem == Problem::outOfRange)) c.endLine();
+  if (look.propertyHead) {
+    beginRangeMessage(s);
+  } else if (look.lightRed) {
+    c.setForeground(kLightRed);
+  } else {
+    s.errorForeground();
+  }
+  if (look.valueApart) {
+    printDiagnosticText(s, d);
+    c.endLine();
+  } else if (look.lineByLine) {
+    std::string_view text = d.screenText;
+    for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+      c.printLine(text.substr(0, end));
+      text.remove_prefix(end + 1);
+    }
+    c.printLine(text);
+  } else {
+    c.printLine(d.screenText);
+  }
+  if (!look.keepErrorColour) {
+    if (look.lightRed) {
+      c.setForeground(kBrightWhite);
+    } else {
+      s.standardForeground2();
+    }
+  }
+  if (look.setsErrorFlag) s.errorFlag = 1;
+  if (!look.thenLine.empty()) c.printLine(look.thenLine);
+  if (look.blankLineAfter) c.endLine();
+  if (look.wait == DiagnosticWait::always || (look.wait == DiagnosticWait::ifPrompt && !d.prompt.empty())) {
+    waitForEnter(s, d.prompt);
+  }
+}
+
+void reportDiagnostic(Session& s, const Diagnostic& d) { showDiagnostic(s, d); }
 
 std::string numberText(float value) { return formatNumber(value); }
 

@@ -22,7 +22,7 @@ float rockCompressibility(float porosityPercent) {
 }
 
 Result<RockCompressibilityResult> rockCompressibilityStep(const RockCompressibilityInputs& in) {
-  if (auto d = checkRange(kRockCompressibilityRanges[0], in.porosity)) return std::move(*d);
+  if (auto d = checkRange(kPorosityRange, in.porosity)) return std::move(*d);
   return RockCompressibilityResult{rockCompressibility(in.porosity)};
 }
 

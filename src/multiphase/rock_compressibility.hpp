@@ -21,6 +21,7 @@ inline constexpr std::array<Range, 1> kRockCompressibilityRanges = {{
     {Quantity::porosity, kLowestPorosity, kHighestPorosity, "ERROR in Sub 23: % Porosity=", ", not in range 2 to 26",
      Next::showForm, " hit ENTER to try again."},
 }};
+inline constexpr const Range& kPorosityRange = kRockCompressibilityRanges[0];
 inline constexpr RangeTable kRockCompressibilityRangeTable{"rock compressibility", kRockCompressibilityRanges};
 
 // True when the porosity (in %) is inside 2 to 26, both included; false for

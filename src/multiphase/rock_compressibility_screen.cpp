@@ -29,12 +29,8 @@ void rockCompressibilityCore(Session& s) {
     }
     // The porosity alone is asked again until it passes (errorFlag is left
     // as it was: the core ends only with a result).
-    const Diagnostic& d = r.diagnostic();
-    s.console.endLine();
-    s.errorForeground();
-    s.console.printLine(d.screenText);
-    s.standardForeground2();
-    waitForEnter(s, d.prompt);
+    showDiagnostic(s, r.diagnostic(),
+                   {.blankLine = true, .setsErrorFlag = false, .wait = DiagnosticWait::always});
     formInto(s, {field::porosity});
   }
   if (s.showResults != 0) printRockCompressibility(s);

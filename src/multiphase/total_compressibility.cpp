@@ -96,7 +96,7 @@ Result<SaturationResult> normalizedSaturationsStep(const SaturationInputs& in) {
 }
 
 Result<BrineSaltResult> brineSaltStep(const BrineSaltInputs& in) {
-  if (auto d = checkRange(kTotalCompressibilityRanges[0], in.saltConcentration)) return std::move(*d);
+  if (auto d = checkRange(kTotalCompressibilitySaltRange, in.saltConcentration)) return std::move(*d);
   return BrineSaltResult{saltWeightPercentFromPpm(in.saltConcentration)};
 }
 

@@ -54,9 +54,10 @@ Computed<float> totalCompressibilityWithFreeGas(float gasCompressibility, float 
 // correlation's data), as this option reports it: the option's number on a
 // line of its own, then the value and the range; no wait, the option ends.
 inline constexpr std::array<Range, 1> kTotalCompressibilityRanges = {{
-    {Quantity::saltConcentration, 0, kWaterCompressibilityRanges[2].high, "ERROR in prop.  15 \nppm NaCl=",
+    {Quantity::saltConcentration, 0, kWaterCompressibilitySaltRange.high, "ERROR in prop.  15 \nppm NaCl=",
      " not in range 0 to  250000 ", Next::endOption, ""},
 }};
+inline constexpr const Range& kTotalCompressibilitySaltRange = kTotalCompressibilityRanges[0];
 inline constexpr RangeTable kTotalCompressibilityRangeTable{"total compressibility", kTotalCompressibilityRanges};
 
 // ---- Steps -----------------------------------------------------------------

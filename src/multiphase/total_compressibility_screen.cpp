@@ -29,16 +29,7 @@ void warnNotNormalized(Session& s) {
 // errorFlag 1, standard foreground 2, then its wait.
 void reportRefusal(Session& s, const Diagnostic& d) {
   s.propertyNumber = kTotalCompressibilityProperty;
-  s.errorForeground();
-  std::string_view text = d.screenText;
-  for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
-    s.console.printLine(text.substr(0, end));
-    text.remove_prefix(end + 1);
-  }
-  s.console.printLine(text);
-  s.errorFlag = 1;
-  s.standardForeground2();
-  if (!d.prompt.empty()) waitForEnter(s, d.prompt);
+  showDiagnostic(s, d, {.lineByLine = true});
 }
 
 void printTotalCompressibility(Session& s) {

@@ -92,11 +92,11 @@ Result<SeparatorCorrectionResult> separatorCorrectionStep(const OilRangeInputs& 
 }
 
 Result<BubblePointFormulaResult> bubblePointFormulaStep(const BubblePointFormulaInputs& in) {
-  if (auto d = checkRange(kBubblePointFormulaRanges[0], in.initialGasOilRatio)) return std::move(*d);
+  if (auto d = checkRange(kBubblePointGasOilRatioRange, in.initialGasOilRatio)) return std::move(*d);
   // Above absolute zero: T + 459.7 > 0, so T_R is too.
-  if (auto d = checkRange(kBubblePointFormulaRanges[1], in.temperature)) return std::move(*d);
+  if (auto d = checkRange(kBubblePointTemperatureRange, in.temperature)) return std::move(*d);
   const float temperatureR = rankineTemperature(in.temperature);
-  if (auto d = checkRange(kBubblePointFormulaRanges[2], in.correctedGasGravity)) return std::move(*d);
+  if (auto d = checkRange(kBubblePointGasGravityRange, in.correctedGasGravity)) return std::move(*d);
   const BubblePointResult r =
       vazquezBeggsBubblePoint(in.initialGasOilRatio, in.correctedGasGravity, in.oilGravity, temperatureR);
   if (!r.ok()) {
@@ -135,7 +135,7 @@ Result<GasOilRatioStepResult> gasOilRatioStep(const GasOilRatioInputs& in) {
                               .pressure = in.pressure,
                               .bubblePointPressure = 0};
   if (auto d = oilCorrelationRangeCheck(ranges, OilRangeMode::gasOilRatio)) return std::move(*d);
-  if (auto d = checkRange(kBubblePointFormulaRanges[3], in.temperature)) return std::move(*d);
+  if (auto d = checkRange(kGasOilRatioTemperatureRange, in.temperature)) return std::move(*d);
   const float corrected =
       separatorCorrectedGravity(in.gasGravity, in.oilGravity, in.separatorTemperature, in.separatorPressure);
   const GasOilRatioResult r = vazquezBeggsGasOilRatio(corrected, in.oilGravity, in.pressure, temperatureR);

@@ -85,6 +85,10 @@ inline constexpr std::array<Range, 4> kBubblePointFormulaRanges = {{
     {Quantity::temperature, -units::kRankineOffset, kNoBound, "ERROR in sub19: Temperature =",
      ", must be > -459.7 deg F.", Next::endOption, kCalculationPrompt, true, false},
 }};
+inline constexpr const Range& kBubblePointGasOilRatioRange = kBubblePointFormulaRanges[0];
+inline constexpr const Range& kBubblePointTemperatureRange = kBubblePointFormulaRanges[1];
+inline constexpr const Range& kBubblePointGasGravityRange = kBubblePointFormulaRanges[2];
+inline constexpr const Range& kGasOilRatioTemperatureRange = kBubblePointFormulaRanges[3];
 inline constexpr RangeTable kBubblePointFormulaRangeTable{"Vazquez-Beggs bubble point and gas/oil ratio formulas",
                                                           kBubblePointFormulaRanges};
 

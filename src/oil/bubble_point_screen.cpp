@@ -53,8 +53,7 @@ void printGasOilRatio(Session& s) {
 
 void reportOilRefusal(Session& s, const Diagnostic& d) {
   if (isFormulaRefusal(d)) {
-    s.console.endLine();
-    reportDiagnostic(s, d);
+    showDiagnostic(s, d, {.blankLine = true});
   } else if (d.problem == Problem::outOfRange) {
     reportOilRange(s, d);
   } else {

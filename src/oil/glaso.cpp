@@ -49,15 +49,15 @@ Computed<float> glasoDeadOilViscosity(const DeadOilViscosityInputs& in) {
 }
 
 Result<SaturatedOilBubblePointResult> glasoBubblePointStep(const SaturatedOilBubblePointInputs& in) {
-  return saturatedBubblePointStep(kGlasoRanges, "Glaso", glasoBubblePoint, in);
+  return saturatedBubblePointStepOf(kGlasoRanges, "Glaso", glasoBubblePoint, in);
 }
 
 Result<SaturatedOilGasOilRatioResult> glasoGasOilRatioStep(const SaturatedOilGasOilRatioInputs& in) {
-  return saturatedGasOilRatioStep(kGlasoRanges, "Glaso", glasoGasOilRatio, in);
+  return saturatedGasOilRatioStepOf(kGlasoRanges, "Glaso", glasoGasOilRatio, in);
 }
 
 Result<SaturatedOilFvfOfRsResult> glasoOilFvfStep(const SaturatedOilFvfOfRsInputs& in) {
-  return saturatedOilFvfOfRsStep(kGlasoRanges, "Glaso", glasoOilFvf, in);
+  return saturatedOilFvfOfRsStepOf(kGlasoRanges, "Glaso", glasoOilFvf, in);
 }
 
 Result<DeadOilViscosityStepResult> glasoDeadOilViscosityStep(const DeadOilViscosityInputs& in) {

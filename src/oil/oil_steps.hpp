@@ -5,10 +5,14 @@
 #include "gas/gas_steps.hpp"
 #include "input/step_row.hpp"
 #include "oil/bubble_point.hpp"
+#include "oil/egbogah_ng.hpp"
+#include "oil/glaso.hpp"
 #include "oil/oil_compressibility.hpp"
 #include "oil/oil_fvf.hpp"
 #include "oil/oil_viscosity.hpp"
+#include "oil/petrosky_farshad.hpp"
 #include "oil/range_checks.hpp"
+#include "oil/standing.hpp"
 
 namespace marola {
 
@@ -193,6 +197,34 @@ inline constexpr OilCompressibilityInputs kOilCompressibilityCases[] = {
      .co2Fraction = 0.02f,
      .h2sFraction = 0.01f,
      .n2Fraction = 0.03f},
+};
+
+inline constexpr SaturatedOilBubblePointInputs kSaturatedOilBubblePointCases[] = {
+    {.gasGravity = 0.75f, .oilGravity = 35, .temperature = 200, .initialGasOilRatio = 500},
+    {.gasGravity = 0.8f, .oilGravity = 30, .temperature = 150, .initialGasOilRatio = 1000},
+};
+inline constexpr SaturatedOilGasOilRatioInputs kSaturatedOilGasOilRatioCases[] = {
+    {.gasGravity = 0.75f, .oilGravity = 35, .temperature = 200, .pressure = 2000},
+    {.gasGravity = 0.8f, .oilGravity = 30, .temperature = 150, .pressure = 4000},
+};
+inline constexpr SaturatedOilFvfOfRsInputs kSaturatedOilFvfOfRsCases[] = {
+    {.gasGravity = 0.75f, .oilGravity = 35, .temperature = 200, .solutionGasOilRatio = 400},
+    {.gasGravity = 0.8f, .oilGravity = 30, .temperature = 150, .solutionGasOilRatio = 1000},
+};
+inline constexpr DeadOilViscosityInputs kEgbogahNgDeadOilViscosityCases[] = {
+    {.oilGravity = 35, .temperature = 150},
+    {.oilGravity = 20, .temperature = 100},
+};
+inline constexpr SaturatedViscosityOfDeadOilInputs kSaturatedViscosityOfDeadOilCases[] = {
+    {.oilGravity = 35, .temperature = 200, .pressure = 2000, .solutionGasOilRatio = 400, .deadOilViscosity = 1.5f},
+};
+inline constexpr UndersaturatedViscosityOfDeadOilInputs kUndersaturatedViscosityOfDeadOilCases[] = {
+    {.oilGravity = 35,
+     .gasGravity = 0.75f,
+     .pressure = 4000,
+     .bubblePointPressure = 2452,
+     .initialGasOilRatio = 500,
+     .deadOilViscosity = 1.5f},
 };
 
 }  // namespace oil_rows
@@ -464,6 +496,202 @@ inline constexpr StepRow<OilCompressibilityInputs, OilCompressibilityStepResult>
     .cases = oil_rows::kOilCompressibilityCases,
 };
 
+inline constexpr StepRow<SaturatedOilBubblePointInputs, SaturatedOilBubblePointResult> kStandingBubblePointStepRow{
+    .name = "standingBubblePointStep",
+    .option = 0,
+    .step = standingBubblePointStep,
+    .inputs = {{{Quantity::gasGravity, &SaturatedOilBubblePointInputs::gasGravity},
+                {Quantity::oilGravity, &SaturatedOilBubblePointInputs::oilGravity},
+                {Quantity::temperature, &SaturatedOilBubblePointInputs::temperature},
+                {Quantity::initialGasOilRatio, &SaturatedOilBubblePointInputs::initialGasOilRatio}}},
+    .results = {{{Quantity::bubblePointPressure, &SaturatedOilBubblePointResult::bubblePointPressure}}},
+    .ranges = {&kStandingRangeTable},
+    .formula = "Pb = 18.2 ((Rsb / gg)^0.83 10^a - 1.4), a = 0.00091 T - 0.0125 API",
+    .source = "Standing (1947)",
+    .cases = oil_rows::kSaturatedOilBubblePointCases,
+};
+
+inline constexpr StepRow<SaturatedOilGasOilRatioInputs, SaturatedOilGasOilRatioResult> kStandingGasOilRatioStepRow{
+    .name = "standingGasOilRatioStep",
+    .option = 0,
+    .step = standingGasOilRatioStep,
+    .inputs = {{{Quantity::gasGravity, &SaturatedOilGasOilRatioInputs::gasGravity},
+                {Quantity::oilGravity, &SaturatedOilGasOilRatioInputs::oilGravity},
+                {Quantity::temperature, &SaturatedOilGasOilRatioInputs::temperature},
+                {Quantity::pressure, &SaturatedOilGasOilRatioInputs::pressure}}},
+    .results = {{{Quantity::solutionGasOilRatio, &SaturatedOilGasOilRatioResult::solutionGasOilRatio}}},
+    .ranges = {&kStandingRangeTable},
+    .formula = "Rs = gg ((P / 18.2 + 1.4) 10^x)^1.2048, x = 0.0125 API - 0.00091 T",
+    .source = "Standing (1947)",
+    .cases = oil_rows::kSaturatedOilGasOilRatioCases,
+};
+
+inline constexpr StepRow<SaturatedOilFvfOfRsInputs, SaturatedOilFvfOfRsResult> kStandingOilFvfStepRow{
+    .name = "standingOilFvfStep",
+    .option = 0,
+    .step = standingOilFvfStep,
+    .inputs = {{{Quantity::gasGravity, &SaturatedOilFvfOfRsInputs::gasGravity},
+                {Quantity::oilGravity, &SaturatedOilFvfOfRsInputs::oilGravity},
+                {Quantity::temperature, &SaturatedOilFvfOfRsInputs::temperature},
+                {Quantity::solutionGasOilRatio, &SaturatedOilFvfOfRsInputs::solutionGasOilRatio}}},
+    .results = {{{Quantity::oilFvf, &SaturatedOilFvfOfRsResult::saturatedOilFvf}}},
+    .ranges = {&kStandingRangeTable},
+    .formula = "Bo = 0.9759 + 0.00012 (Rs (gg / go)^0.5 + 1.25 T)^1.2",
+    .source = "Standing (1947)",
+    .cases = oil_rows::kSaturatedOilFvfOfRsCases,
+};
+
+inline constexpr StepRow<SaturatedOilBubblePointInputs, SaturatedOilBubblePointResult> kGlasoBubblePointStepRow{
+    .name = "glasoBubblePointStep",
+    .option = 0,
+    .step = glasoBubblePointStep,
+    .inputs = {{{Quantity::gasGravity, &SaturatedOilBubblePointInputs::gasGravity},
+                {Quantity::oilGravity, &SaturatedOilBubblePointInputs::oilGravity},
+                {Quantity::temperature, &SaturatedOilBubblePointInputs::temperature},
+                {Quantity::initialGasOilRatio, &SaturatedOilBubblePointInputs::initialGasOilRatio}}},
+    .results = {{{Quantity::bubblePointPressure, &SaturatedOilBubblePointResult::bubblePointPressure}}},
+    .ranges = {&kGlasoRangeTable},
+    .formula = "log Pb = 1.7669 + 1.7447 log F - 0.30218 (log F)^2, F = (Rsb / gg)^0.816 T^0.172 / API^0.989",
+    .source = "Glaso (1980)",
+    .cases = oil_rows::kSaturatedOilBubblePointCases,
+};
+
+inline constexpr StepRow<SaturatedOilGasOilRatioInputs, SaturatedOilGasOilRatioResult> kGlasoGasOilRatioStepRow{
+    .name = "glasoGasOilRatioStep",
+    .option = 0,
+    .step = glasoGasOilRatioStep,
+    .inputs = {{{Quantity::gasGravity, &SaturatedOilGasOilRatioInputs::gasGravity},
+                {Quantity::oilGravity, &SaturatedOilGasOilRatioInputs::oilGravity},
+                {Quantity::temperature, &SaturatedOilGasOilRatioInputs::temperature},
+                {Quantity::pressure, &SaturatedOilGasOilRatioInputs::pressure}}},
+    .results = {{{Quantity::solutionGasOilRatio, &SaturatedOilGasOilRatioResult::solutionGasOilRatio}}},
+    .ranges = {&kGlasoRangeTable},
+    .formula = "Rs = gg (API^0.989 / T^0.172 10^x)^1.2255, x = 2.8869 - (14.1811 - 3.3093 log P)^0.5",
+    .source = "Glaso (1980)",
+    .cases = oil_rows::kSaturatedOilGasOilRatioCases,
+};
+
+inline constexpr StepRow<SaturatedOilFvfOfRsInputs, SaturatedOilFvfOfRsResult> kGlasoOilFvfStepRow{
+    .name = "glasoOilFvfStep",
+    .option = 0,
+    .step = glasoOilFvfStep,
+    .inputs = {{{Quantity::gasGravity, &SaturatedOilFvfOfRsInputs::gasGravity},
+                {Quantity::oilGravity, &SaturatedOilFvfOfRsInputs::oilGravity},
+                {Quantity::temperature, &SaturatedOilFvfOfRsInputs::temperature},
+                {Quantity::solutionGasOilRatio, &SaturatedOilFvfOfRsInputs::solutionGasOilRatio}}},
+    .results = {{{Quantity::oilFvf, &SaturatedOilFvfOfRsResult::saturatedOilFvf}}},
+    .ranges = {&kGlasoRangeTable},
+    .formula = "Bo = 1 + 10^A, A = -6.58511 + 2.91329 log B - 0.27683 (log B)^2, B = Rs (gg / go)^0.526 + 0.968 T",
+    .source = "Glaso (1980)",
+    .cases = oil_rows::kSaturatedOilFvfOfRsCases,
+};
+
+inline constexpr StepRow<SaturatedOilBubblePointInputs, SaturatedOilBubblePointResult> kPetroskyFarshadBubblePointStepRow{
+    .name = "petroskyFarshadBubblePointStep",
+    .option = 0,
+    .step = petroskyFarshadBubblePointStep,
+    .inputs = {{{Quantity::gasGravity, &SaturatedOilBubblePointInputs::gasGravity},
+                {Quantity::oilGravity, &SaturatedOilBubblePointInputs::oilGravity},
+                {Quantity::temperature, &SaturatedOilBubblePointInputs::temperature},
+                {Quantity::initialGasOilRatio, &SaturatedOilBubblePointInputs::initialGasOilRatio}}},
+    .results = {{{Quantity::bubblePointPressure, &SaturatedOilBubblePointResult::bubblePointPressure}}},
+    .ranges = {&kPetroskyFarshadRangeTable},
+    .formula = "Pb = 112.727 (Rsb^0.5774 / gg^0.8439 10^X - 12.340), X = 4.561e-05 T^1.3911 - 7.916e-04 API^1.5410",
+    .source = "Petrosky and Farshad (1993)",
+    .cases = oil_rows::kSaturatedOilBubblePointCases,
+};
+
+inline constexpr StepRow<SaturatedOilGasOilRatioInputs, SaturatedOilGasOilRatioResult> kPetroskyFarshadGasOilRatioStepRow{
+    .name = "petroskyFarshadGasOilRatioStep",
+    .option = 0,
+    .step = petroskyFarshadGasOilRatioStep,
+    .inputs = {{{Quantity::gasGravity, &SaturatedOilGasOilRatioInputs::gasGravity},
+                {Quantity::oilGravity, &SaturatedOilGasOilRatioInputs::oilGravity},
+                {Quantity::temperature, &SaturatedOilGasOilRatioInputs::temperature},
+                {Quantity::pressure, &SaturatedOilGasOilRatioInputs::pressure}}},
+    .results = {{{Quantity::solutionGasOilRatio, &SaturatedOilGasOilRatioResult::solutionGasOilRatio}}},
+    .ranges = {&kPetroskyFarshadRangeTable},
+    .formula = "Rs = ((P / 112.727 + 12.340) gg^0.8439 10^X)^1.73184, X = 7.916e-04 API^1.5410 - 4.561e-05 T^1.3911",
+    .source = "Petrosky and Farshad (1993)",
+    .cases = oil_rows::kSaturatedOilGasOilRatioCases,
+};
+
+inline constexpr StepRow<SaturatedOilFvfOfRsInputs, SaturatedOilFvfOfRsResult> kPetroskyFarshadOilFvfStepRow{
+    .name = "petroskyFarshadOilFvfStep",
+    .option = 0,
+    .step = petroskyFarshadOilFvfStep,
+    .inputs = {{{Quantity::gasGravity, &SaturatedOilFvfOfRsInputs::gasGravity},
+                {Quantity::oilGravity, &SaturatedOilFvfOfRsInputs::oilGravity},
+                {Quantity::temperature, &SaturatedOilFvfOfRsInputs::temperature},
+                {Quantity::solutionGasOilRatio, &SaturatedOilFvfOfRsInputs::solutionGasOilRatio}}},
+    .results = {{{Quantity::oilFvf, &SaturatedOilFvfOfRsResult::saturatedOilFvf}}},
+    .ranges = {&kPetroskyFarshadRangeTable},
+    .formula = "Bo = 1.0113 + 7.2046e-05 (Rs^0.3738 gg^0.2914 / go^0.6265 + 0.24626 T^0.5371)^3.0936",
+    .source = "Petrosky and Farshad (1993)",
+    .cases = oil_rows::kSaturatedOilFvfOfRsCases,
+};
+
+inline constexpr StepRow<DeadOilViscosityInputs, DeadOilViscosityStepResult> kGlasoDeadOilViscosityStepRow{
+    .name = "glasoDeadOilViscosityStep",
+    .option = 0,
+    .step = glasoDeadOilViscosityStep,
+    .inputs = {{{Quantity::oilGravity, &DeadOilViscosityInputs::oilGravity},
+                {Quantity::temperature, &DeadOilViscosityInputs::temperature}}},
+    .results = {{{Quantity::oilViscosity, &DeadOilViscosityStepResult::deadOilViscosity}}},
+    .ranges = {&kGlasoDeadOilRangeTable},
+    .formula = "mu = 3.141e10 T^-3.444 (log API)^a, a = 10.313 log T - 36.447",
+    .source = "Glaso (1980)",
+    .cases = oil_rows::kDeadOilViscosityCases,
+};
+
+inline constexpr StepRow<DeadOilViscosityInputs, DeadOilViscosityStepResult> kEgbogahNgDeadOilViscosityStepRow{
+    .name = "egbogahNgDeadOilViscosityStep",
+    .option = 0,
+    .step = egbogahNgDeadOilViscosityStep,
+    .inputs = {{{Quantity::oilGravity, &DeadOilViscosityInputs::oilGravity},
+                {Quantity::temperature, &DeadOilViscosityInputs::temperature}}},
+    .results = {{{Quantity::oilViscosity, &DeadOilViscosityStepResult::deadOilViscosity}}},
+    .ranges = {&kEgbogahNgRangeTable},
+    .formula = "log log (mu + 1) = 1.8653 - 0.025086 API - 0.5644 log T",
+    .source = "Egbogah and Ng (1990)",
+    .cases = oil_rows::kEgbogahNgDeadOilViscosityCases,
+};
+
+inline constexpr StepRow<SaturatedViscosityOfDeadOilInputs, LiveOilViscosityStepResult>
+    kSaturatedViscosityOfDeadOilStepRow{
+    .name = "saturatedViscosityOfDeadOilStep",
+    .option = 0,
+    .step = saturatedViscosityOfDeadOilStep,
+    .inputs = {{{Quantity::oilGravity, &SaturatedViscosityOfDeadOilInputs::oilGravity},
+                {Quantity::temperature, &SaturatedViscosityOfDeadOilInputs::temperature},
+                {Quantity::pressure, &SaturatedViscosityOfDeadOilInputs::pressure},
+                {Quantity::solutionGasOilRatio, &SaturatedViscosityOfDeadOilInputs::solutionGasOilRatio},
+                {Quantity::oilViscosity, &SaturatedViscosityOfDeadOilInputs::deadOilViscosity}}},
+    .results = {{{Quantity::oilViscosity, &LiveOilViscosityStepResult::liveOilViscosity}}},
+    .ranges = {&kBeggsRobinsonRangeTable},
+    .formula = "mu = A mu_od^B of any dead-oil viscosity, A = 10.715 (Rs + 100)^-0.515, B = 5.44 (Rs + 150)^-0.338",
+    .source = "Beggs and Robinson (1975)",
+    .cases = oil_rows::kSaturatedViscosityOfDeadOilCases,
+};
+
+inline constexpr StepRow<UndersaturatedViscosityOfDeadOilInputs, UndersaturatedViscosityOfDeadOilResult>
+    kUndersaturatedViscosityOfDeadOilStepRow{
+    .name = "undersaturatedViscosityOfDeadOilStep",
+    .option = 0,
+    .step = undersaturatedViscosityOfDeadOilStep,
+    .inputs = {{{Quantity::oilGravity, &UndersaturatedViscosityOfDeadOilInputs::oilGravity},
+                {Quantity::gasGravity, &UndersaturatedViscosityOfDeadOilInputs::gasGravity},
+                {Quantity::pressure, &UndersaturatedViscosityOfDeadOilInputs::pressure},
+                {Quantity::bubblePointPressure, &UndersaturatedViscosityOfDeadOilInputs::bubblePointPressure},
+                {Quantity::initialGasOilRatio, &UndersaturatedViscosityOfDeadOilInputs::initialGasOilRatio},
+                {Quantity::oilViscosity, &UndersaturatedViscosityOfDeadOilInputs::deadOilViscosity}}},
+    .results = {{{Quantity::oilViscosity, &UndersaturatedViscosityOfDeadOilResult::undersaturatedOilViscosity}}},
+    .ranges = {&kVazquezBeggsRangeTable},
+    .formula = "mu = mu_ob (P / Pb)^m of any dead-oil viscosity, mu_ob at Rs = Rsb",
+    .source = "Vazquez and Beggs (1980); Beggs and Robinson (1975)",
+    .cases = oil_rows::kUndersaturatedViscosityOfDeadOilCases,
+};
+
 static_assert(rowIsWhole(kSaturatedOilFvfStepRow));
 static_assert(rowIsWhole(kCompressedOilFvfStepRow));
 static_assert(rowIsWhole(kOilFvfStepRow));
@@ -479,6 +707,19 @@ static_assert(rowIsWhole(kGasOilRatioStepRow));
 static_assert(rowIsWhole(kUndersaturatedCompressibilityStepRow));
 static_assert(rowIsWhole(kSaturatedCompressibilityStepRow));
 static_assert(rowIsWhole(kOilCompressibilityStepRow));
+static_assert(rowIsWhole(kStandingBubblePointStepRow));
+static_assert(rowIsWhole(kStandingGasOilRatioStepRow));
+static_assert(rowIsWhole(kStandingOilFvfStepRow));
+static_assert(rowIsWhole(kGlasoBubblePointStepRow));
+static_assert(rowIsWhole(kGlasoGasOilRatioStepRow));
+static_assert(rowIsWhole(kGlasoOilFvfStepRow));
+static_assert(rowIsWhole(kPetroskyFarshadBubblePointStepRow));
+static_assert(rowIsWhole(kPetroskyFarshadGasOilRatioStepRow));
+static_assert(rowIsWhole(kPetroskyFarshadOilFvfStepRow));
+static_assert(rowIsWhole(kGlasoDeadOilViscosityStepRow));
+static_assert(rowIsWhole(kEgbogahNgDeadOilViscosityStepRow));
+static_assert(rowIsWhole(kSaturatedViscosityOfDeadOilStepRow));
+static_assert(rowIsWhole(kUndersaturatedViscosityOfDeadOilStepRow));
 
 // The oil layer's rows, in the order of the menu's options.
 inline constexpr auto kOilStepRows = std::tuple{
@@ -497,6 +738,19 @@ inline constexpr auto kOilStepRows = std::tuple{
     &kBubblePointFormulaStepRow,
     &kSeparatorCorrectionStepRow,
     &kGasOilRatioStepRow,
+    &kStandingBubblePointStepRow,
+    &kStandingGasOilRatioStepRow,
+    &kStandingOilFvfStepRow,
+    &kGlasoBubblePointStepRow,
+    &kGlasoGasOilRatioStepRow,
+    &kGlasoOilFvfStepRow,
+    &kPetroskyFarshadBubblePointStepRow,
+    &kPetroskyFarshadGasOilRatioStepRow,
+    &kPetroskyFarshadOilFvfStepRow,
+    &kGlasoDeadOilViscosityStepRow,
+    &kEgbogahNgDeadOilViscosityStepRow,
+    &kSaturatedViscosityOfDeadOilStepRow,
+    &kUndersaturatedViscosityOfDeadOilStepRow,
 };
 
 }  // namespace marola

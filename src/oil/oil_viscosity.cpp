@@ -111,12 +111,12 @@ UndersaturatedViscosityResult undersaturatedOilViscosity(float bubblePointViscos
 
 Result<DeadOilViscosityStepResult> deadOilViscosityStep(const DeadOilViscosityInputs& in, DeadOilChecks checks) {
   if (checks == DeadOilChecks::temperatureAndGravity) {
-    if (auto d = checkRange(kDeadOilRanges[0], in.temperature)) return std::move(*d);
+    if (auto d = checkRange(kDeadOilTemperatureRange, in.temperature)) return std::move(*d);
   }
-  if (auto d = checkRange(kDeadOilRanges[1], in.oilGravity)) return std::move(*d);
+  if (auto d = checkRange(kDeadOilGravityRange, in.oilGravity)) return std::move(*d);
   // T^-1.163 has no real value at or below 0 deg F (only the gravity-only
   // checks let such a temperature through).
-  if (auto d = checkRange(kDeadOilRanges[2], in.temperature)) return std::move(*d);
+  if (auto d = checkRange(kDeadOilPositiveTemperatureRange, in.temperature)) return std::move(*d);
   const DeadOilViscosityResult r = deadOilViscosity(in.oilGravity, in.temperature);
   if (!r.ok()) return notComputable(Quantity::oilViscosity, "dead oil viscosity");
   return DeadOilViscosityStepResult{r.viscosity};
@@ -209,10 +209,10 @@ Result<DeadOilViscosityStepResult> deadOilViscosityStepOf(std::span<const Range>
 }
 
 Result<LiveOilViscosityStepResult> saturatedViscosityOfDeadOilStep(const SaturatedViscosityOfDeadOilInputs& in) {
-  if (auto d = checkRange(kBeggsRobinsonRanges[0], in.oilGravity)) return std::move(*d);
-  if (auto d = checkRange(kBeggsRobinsonRanges[1], in.solutionGasOilRatio)) return std::move(*d);
-  if (auto d = checkRange(kBeggsRobinsonRanges[2], in.temperature)) return std::move(*d);
-  if (auto d = checkRange(kBeggsRobinsonRanges[3], in.pressure)) return std::move(*d);
+  if (auto d = checkRange(kBeggsRobinsonOilGravityRange, in.oilGravity)) return std::move(*d);
+  if (auto d = checkRange(kBeggsRobinsonGasOilRatioRange, in.solutionGasOilRatio)) return std::move(*d);
+  if (auto d = checkRange(kBeggsRobinsonTemperatureRange, in.temperature)) return std::move(*d);
+  if (auto d = checkRange(kBeggsRobinsonPressureRange, in.pressure)) return std::move(*d);
   return liveOilViscosityStep({.solutionGasOilRatio = in.solutionGasOilRatio, .deadOilViscosity = in.deadOilViscosity});
 }
 

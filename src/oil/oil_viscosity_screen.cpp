@@ -28,21 +28,20 @@ ViscosityNext finalWait(Session& s) {
 ViscosityNext reportViscosityRefusal(Session& s, const Diagnostic& d) {
   Console& c = s.console;
   if (d.problem == Problem::notComputable) {
-    c.endLine();
-    errorLine(s, d.screenText);
+    showDiagnostic(s, d, {.blankLine = true, .wait = DiagnosticWait::none});
   } else if (d.quantity == Quantity::temperature) {
-    c.endLine();
-    s.errorForeground();
-    printDiagnosticText(s, d);
-    c.endLine();
-    s.standardForeground2();
+    showDiagnostic(s, d,
+                   {.blankLine = true, .valueApart = true, .setsErrorFlag = false, .wait = DiagnosticWait::none});
   } else if (d.quantity == Quantity::oilGravity) {
     // The range head without its tail: errorFlag stays, and the retry
     // prompt stays in the error foreground.
     s.propertyNumber = kViscosityProperty;
-    beginRangeMessage(s);
-    printDiagnosticText(s, d);
-    c.endLine();
+    showDiagnostic(s, d,
+                   {.propertyHead = true,
+                    .valueApart = true,
+                    .keepErrorColour = true,
+                    .setsErrorFlag = false,
+                    .wait = DiagnosticWait::none});
   } else {
     // No other refusal reaches here after the item's checks.
     reportOilRefusal(s, d);

@@ -43,15 +43,15 @@ Computed<float> petroskyFarshadOilFvf(const SaturatedOilFvfOfRsInputs& in) {
 }
 
 Result<SaturatedOilBubblePointResult> petroskyFarshadBubblePointStep(const SaturatedOilBubblePointInputs& in) {
-  return saturatedBubblePointStep(kPetroskyFarshadRanges, "Petrosky-Farshad", petroskyFarshadBubblePoint, in);
+  return saturatedBubblePointStepOf(kPetroskyFarshadRanges, "Petrosky-Farshad", petroskyFarshadBubblePoint, in);
 }
 
 Result<SaturatedOilGasOilRatioResult> petroskyFarshadGasOilRatioStep(const SaturatedOilGasOilRatioInputs& in) {
-  return saturatedGasOilRatioStep(kPetroskyFarshadRanges, "Petrosky-Farshad", petroskyFarshadGasOilRatio, in);
+  return saturatedGasOilRatioStepOf(kPetroskyFarshadRanges, "Petrosky-Farshad", petroskyFarshadGasOilRatio, in);
 }
 
 Result<SaturatedOilFvfOfRsResult> petroskyFarshadOilFvfStep(const SaturatedOilFvfOfRsInputs& in) {
-  return saturatedOilFvfOfRsStep(kPetroskyFarshadRanges, "Petrosky-Farshad", petroskyFarshadOilFvf, in);
+  return saturatedOilFvfOfRsStepOf(kPetroskyFarshadRanges, "Petrosky-Farshad", petroskyFarshadOilFvf, in);
 }
 
 }  // namespace marola

@@ -71,10 +71,10 @@ std::optional<Diagnostic> saturatedViscosityRangeCheck(const SaturatedViscosityR
     d.screenText = " P=" + messageNumber(in.pressure) + "  greater than bubble point P.";
     return d;
   }
-  if (auto d = checkRange(kBeggsRobinsonRanges[0], in.oilGravity)) return d;
-  if (auto d = checkRange(kBeggsRobinsonRanges[1], in.solutionGasOilRatio)) return d;
-  if (auto d = checkRange(kBeggsRobinsonRanges[2], in.temperature)) return d;
-  return checkRange(kBeggsRobinsonRanges[3], in.pressure);
+  if (auto d = checkRange(kBeggsRobinsonOilGravityRange, in.oilGravity)) return d;
+  if (auto d = checkRange(kBeggsRobinsonGasOilRatioRange, in.solutionGasOilRatio)) return d;
+  if (auto d = checkRange(kBeggsRobinsonTemperatureRange, in.temperature)) return d;
+  return checkRange(kBeggsRobinsonPressureRange, in.pressure);
 }
 
 std::optional<Diagnostic> undersaturatedViscosityRangeCheck(float oilGravity, float gasGravity, float pressure) {

@@ -73,6 +73,10 @@ inline constexpr std::array<Range, 4> kBeggsRobinsonRanges = {{
     {Quantity::temperature, 70, 295, " T=", "  Not in range 70 to 295."},
     {Quantity::pressure, 14.7, 5675, " P=", "  Not in range 14.7 to 5675."},
 }};
+inline constexpr const Range& kBeggsRobinsonOilGravityRange = kBeggsRobinsonRanges[0];
+inline constexpr const Range& kBeggsRobinsonGasOilRatioRange = kBeggsRobinsonRanges[1];
+inline constexpr const Range& kBeggsRobinsonTemperatureRange = kBeggsRobinsonRanges[2];
+inline constexpr const Range& kBeggsRobinsonPressureRange = kBeggsRobinsonRanges[3];
 inline constexpr RangeTable kBeggsRobinsonRangeTable{"Beggs-Robinson live oil viscosity", kBeggsRobinsonRanges};
 
 // The dead-oil viscosity's own checks: after either message the viscosity
@@ -89,6 +93,9 @@ inline constexpr std::array<Range, 3> kDeadOilRanges = {{
     {Quantity::temperature, 0, kNoBound, kDeadOilTemperatureHead, "  must be above 0 degF. ", Next::retry, kTryAgain,
      true, false},
 }};
+inline constexpr const Range& kDeadOilTemperatureRange = kDeadOilRanges[0];
+inline constexpr const Range& kDeadOilGravityRange = kDeadOilRanges[1];
+inline constexpr const Range& kDeadOilPositiveTemperatureRange = kDeadOilRanges[2];
 inline constexpr RangeTable kDeadOilRangeTable{"Beggs-Robinson dead oil viscosity", kDeadOilRanges};
 
 // Which correlation asks for the full Vazquez-Beggs check.

@@ -28,13 +28,6 @@ OilRangeInputs oilRangeInputs(const WorkingVariables& w) {
   return {w.separatorTemperature, w.separatorPressure, w.oilGravity, w.gasGravity, w.pressure, w.bubblePointPressure};
 }
 
-void beginRangeMessage(Session& s) {
-  s.errorForeground();
-  s.console.print("ERROR in Prop. ");
-  s.console.printNumber(static_cast<float>(s.propertyNumber));
-  s.console.print(", ");
-}
-
 void endRangeMessage(Session& s) {
   s.errorFlag = 1;
   s.standardForeground2();
@@ -50,25 +43,8 @@ void reportRangeFailure(Session& s, std::string_view label, float value, std::st
   endRangeMessage(s);
 }
 
-void printDiagnosticText(Session& s, const Diagnostic& d) {
-  const std::string value = formatNumber(d.value);
-  const std::size_t at = d.screenText.find(value);
-  if (at == std::string::npos) {
-    s.console.print(d.screenText);
-    return;
-  }
-  s.console.print(std::string_view(d.screenText).substr(0, at));
-  s.console.print(value);
-  s.console.print(std::string_view(d.screenText).substr(at + value.size()));
-}
-
 void reportOilRange(Session& s, const Diagnostic& d) {
-  beginRangeMessage(s);
-  printDiagnosticText(s, d);
-  s.console.endLine();
-  s.errorFlag = 1;
-  s.standardForeground2();
-  if (!d.prompt.empty()) s.console.readLine(d.prompt);
+  showDiagnostic(s, d, {.propertyHead = true, .valueApart = true});
 }
 
 bool checkOilCorrelationRanges(Session& s) {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "input/messages.hpp"
 #include "input/session.hpp"
 #include "oil/range_checks.hpp"
 
@@ -57,10 +58,6 @@ bool checkSaturatedViscosityRanges(Session& s);
 // passes.
 bool checkUndersaturatedViscosityRanges(Session& s);
 
-// The head of a range message: error foreground, "ERROR in Prop. ",
-// propertyNumber in the default format, ", ", the line left open.
-void beginRangeMessage(Session& s);
-
 // The tail of a range message: errorFlag 1, standard foreground 2, and the
 // wait " hit ENTER to continue.? ".
 void endRangeMessage(Session& s);
@@ -73,10 +70,5 @@ void reportRangeFailure(Session& s, std::string_view label, float value, std::st
 // s.propertyNumber, the refusal's text, the line end, errorFlag 1, standard
 // foreground 2 and the wait with the refusal's prompt.
 void reportOilRange(Session& s, const Diagnostic& d);
-
-// A diagnostic's text printed in the pieces it is made of (the words before
-// its value, the value in the default format, the words after), so that a
-// long line breaks where it always has; the line is left open.
-void printDiagnosticText(Session& s, const Diagnostic& d);
 
 }  // namespace marola

@@ -28,7 +28,7 @@ Computed<float> saturatedOilValue(double value, bool positive) {
   return r;
 }
 
-Result<SaturatedOilBubblePointResult> saturatedBubblePointStep(
+Result<SaturatedOilBubblePointResult> saturatedBubblePointStepOf(
     const SaturatedOilRanges& ranges, std::string_view correlation,
     Computed<float> (*formula)(const SaturatedOilBubblePointInputs&), const SaturatedOilBubblePointInputs& in) {
   if (auto d = checkSaturatedOilRanges(ranges, in.temperature, in.oilGravity, in.gasGravity,
@@ -43,7 +43,7 @@ Result<SaturatedOilBubblePointResult> saturatedBubblePointStep(
   return SaturatedOilBubblePointResult{.bubblePointPressure = pb.value};
 }
 
-Result<SaturatedOilGasOilRatioResult> saturatedGasOilRatioStep(
+Result<SaturatedOilGasOilRatioResult> saturatedGasOilRatioStepOf(
     const SaturatedOilRanges& ranges, std::string_view correlation,
     Computed<float> (*formula)(const SaturatedOilGasOilRatioInputs&), const SaturatedOilGasOilRatioInputs& in) {
   if (auto d = checkSaturatedOilRanges(ranges, in.temperature, in.oilGravity, in.gasGravity,
@@ -58,7 +58,7 @@ Result<SaturatedOilGasOilRatioResult> saturatedGasOilRatioStep(
   return SaturatedOilGasOilRatioResult{.solutionGasOilRatio = rs.value};
 }
 
-Result<SaturatedOilFvfOfRsResult> saturatedOilFvfOfRsStep(
+Result<SaturatedOilFvfOfRsResult> saturatedOilFvfOfRsStepOf(
     const SaturatedOilRanges& ranges, std::string_view correlation,
     Computed<float> (*formula)(const SaturatedOilFvfOfRsInputs&), const SaturatedOilFvfOfRsInputs& in) {
   if (auto d = checkSaturatedOilRanges(ranges, in.temperature, in.oilGravity, in.gasGravity,

@@ -98,13 +98,13 @@ Computed<float> saturatedOilValue(double value, bool positive);
 
 // The three steps of a correlation from its ranges, its name (as the
 // refusals print it: "Standing") and its formula.
-Result<SaturatedOilBubblePointResult> saturatedBubblePointStep(
+Result<SaturatedOilBubblePointResult> saturatedBubblePointStepOf(
     const SaturatedOilRanges& ranges, std::string_view correlation,
     Computed<float> (*formula)(const SaturatedOilBubblePointInputs&), const SaturatedOilBubblePointInputs& in);
-Result<SaturatedOilGasOilRatioResult> saturatedGasOilRatioStep(
+Result<SaturatedOilGasOilRatioResult> saturatedGasOilRatioStepOf(
     const SaturatedOilRanges& ranges, std::string_view correlation,
     Computed<float> (*formula)(const SaturatedOilGasOilRatioInputs&), const SaturatedOilGasOilRatioInputs& in);
-Result<SaturatedOilFvfOfRsResult> saturatedOilFvfOfRsStep(
+Result<SaturatedOilFvfOfRsResult> saturatedOilFvfOfRsStepOf(
     const SaturatedOilRanges& ranges, std::string_view correlation,
     Computed<float> (*formula)(const SaturatedOilFvfOfRsInputs&), const SaturatedOilFvfOfRsInputs& in);
 

@@ -27,15 +27,15 @@ Computed<float> standingOilFvf(const SaturatedOilFvfOfRsInputs& in) {
 }
 
 Result<SaturatedOilBubblePointResult> standingBubblePointStep(const SaturatedOilBubblePointInputs& in) {
-  return saturatedBubblePointStep(kStandingRanges, "Standing", standingBubblePoint, in);
+  return saturatedBubblePointStepOf(kStandingRanges, "Standing", standingBubblePoint, in);
 }
 
 Result<SaturatedOilGasOilRatioResult> standingGasOilRatioStep(const SaturatedOilGasOilRatioInputs& in) {
-  return saturatedGasOilRatioStep(kStandingRanges, "Standing", standingGasOilRatio, in);
+  return saturatedGasOilRatioStepOf(kStandingRanges, "Standing", standingGasOilRatio, in);
 }
 
 Result<SaturatedOilFvfOfRsResult> standingOilFvfStep(const SaturatedOilFvfOfRsInputs& in) {
-  return saturatedOilFvfOfRsStep(kStandingRanges, "Standing", standingOilFvf, in);
+  return saturatedOilFvfOfRsStepOf(kStandingRanges, "Standing", standingOilFvf, in);
 }
 
 }  // namespace marola

@@ -12,7 +12,7 @@
 #include "gas/gas_viscosity_screen.hpp"
 #include "gas/pseudo_critical_screen.hpp"
 #include "gas/z_factor_screen.hpp"
-#include "input/data_file.hpp"
+#include "input/data_file_screen.hpp"
 #include "multiphase/rock_compressibility_screen.hpp"
 #include "multiphase/total_compressibility_screen.hpp"
 #include "multiphase/two_phase_fvf_screen.hpp"

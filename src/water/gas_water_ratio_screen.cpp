@@ -36,17 +36,7 @@ void printRatios(Session& s) {
 }  // namespace
 
 void showWaterRangeMessage(Session& s, const Diagnostic& d) {
-  Console& c = s.console;
-  c.endLine();
-  s.errorFlag = 1;
-  s.errorForeground();
-  std::string_view text = d.screenText;
-  for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
-    c.printLine(text.substr(0, end));
-    text.remove_prefix(end + 1);
-  }
-  c.printLine(text);
-  s.standardForeground2();
+  showDiagnostic(s, d, {.blankLine = true, .lineByLine = true, .wait = DiagnosticWait::none});
 }
 
 void readWaterInputs(Session& s, const std::function<std::optional<Diagnostic>()>& check) {

@@ -137,17 +137,17 @@ Computed<float> maoDuanBrineViscosity(float celsius, float mpa, float molality) 
 }
 
 Result<SpiveyBrineResult> spiveyBrineStep(const SpiveyBrineInputs& in) {
-  if (auto d = checkRange(kSpiveyBrineRanges[0], in.temperatureF)) return std::move(*d);
+  if (auto d = checkRange(kSpiveyBrineTemperatureRange, in.temperature)) return std::move(*d);
   SpiveyBrineResult r;
-  r.temperatureC = toSingle(units::celsiusFromFahrenheit(in.temperatureF));
+  r.temperatureC = toSingle(units::celsiusFromFahrenheit(in.temperature));
   const double saturation = units::psiFromMegapascals(saturationPressureMpa(r.temperatureC));
   if (!storeSingle(saturation, r.saturationPressure)) {
-    return notComputable(Quantity::temperature, in.temperatureF, "the saturation pressure");
+    return notComputable(Quantity::temperature, in.temperature, "the saturation pressure");
   }
-  Range pressureRange = kSpiveyBrineRanges[1];
+  Range pressureRange = kSpiveyBrinePressureRange;
   pressureRange.low = r.saturationPressure;
   if (auto d = checkRange(pressureRange, in.pressure)) return std::move(*d);
-  if (auto d = checkRange(kSpiveyBrineRanges[2], in.saltConcentration)) return std::move(*d);
+  if (auto d = checkRange(kSpiveyBrineSaltRange, in.saltConcentration)) return std::move(*d);
   const Computed<float> molality = sodiumChlorideMolality(in.saltConcentration);
   if (!molality.ok()) return notComputable(Quantity::saltConcentration, in.saltConcentration, "the molality");
   r.molality = molality.value;

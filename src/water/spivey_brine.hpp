@@ -125,6 +125,9 @@ inline constexpr std::array<Range, 3> kSpiveyBrineRanges = {{
     {Quantity::saltConcentration, 0, 259619, "ERROR in brine: ppm NaCl=", " not in range 0 to 259619.",
      Next::endOption, ""},
 }};
+inline constexpr const Range& kSpiveyBrineTemperatureRange = kSpiveyBrineRanges[0];
+inline constexpr const Range& kSpiveyBrinePressureRange = kSpiveyBrineRanges[1];
+inline constexpr const Range& kSpiveyBrineSaltRange = kSpiveyBrineRanges[2];
 inline constexpr RangeTable kSpiveyBrineRangeTable{"brine (Spivey, McCain and North)", kSpiveyBrineRanges};
 
 // ---- The step ---------------------------------------------------------------
@@ -133,7 +136,7 @@ inline constexpr RangeTable kSpiveyBrineRangeTable{"brine (Spivey, McCain and No
 // content: the temperature range, the saturation pressure, the pressure
 // range (from the saturation pressure), the salt range, then the properties.
 struct SpiveyBrineInputs {
-  float temperatureF = 0;       // deg F
+  float temperature = 0;        // deg F
   float pressure = 0;           // psia
   float saltConcentration = 0;  // ppm NaCl
 };

@@ -48,6 +48,9 @@ inline constexpr WaterRanges kWaterCompressibilityRanges = {{
     {Quantity::saltConcentration, 0, 250000, "ERROR in prop.  17 \nppm NaCl=", " not in range 0 to  250000 ",
      Next::showForm, kWaterTryAgain},
 }};
+inline constexpr const Range& kWaterCompressibilityTemperatureRange = kWaterCompressibilityRanges[0];
+inline constexpr const Range& kWaterCompressibilityPressureRange = kWaterCompressibilityRanges[1];
+inline constexpr const Range& kWaterCompressibilitySaltRange = kWaterCompressibilityRanges[2];
 inline constexpr RangeTable kWaterCompressibilityRangeTable{"water compressibility", kWaterCompressibilityRanges};
 
 // ---- The step ---------------------------------------------------------------

@@ -55,8 +55,8 @@ Computed<float> brineWaterFvf(float waterFvf, float pressure, float temperatureF
 }
 
 std::optional<Diagnostic> checkWaterFvfConditions(float pressure, float temperatureF) {
-  if (auto d = checkRange(kWaterFvfRanges[0], temperatureF)) return d;
-  return checkRange(kWaterFvfRanges[1], pressure);
+  if (auto d = checkRange(kWaterFvfTemperatureRange, temperatureF)) return d;
+  return checkRange(kWaterFvfPressureRange, pressure);
 }
 
 Result<FreshWaterFvfResult> freshWaterFvfStep(const FreshWaterFvfInputs& in) {
@@ -73,7 +73,7 @@ Result<FreshWaterFvfResult> freshWaterFvfStep(const FreshWaterFvfInputs& in) {
 Result<BrineWaterFvfResult> brineWaterFvfStep(const BrineWaterFvfInputs& in) {
   BrineWaterFvfResult weight;
   weight.saltWeightPercent = saltWeightPercentFromPpm(in.saltConcentration);
-  if (auto d = checkRange(kWaterFvfRanges[2], in.saltConcentration)) return {std::move(*d), weight};
+  if (auto d = checkRange(kWaterFvfSaltRange, in.saltConcentration)) return {std::move(*d), weight};
   BrineWaterFvfResult r{weight.saltWeightPercent, in.waterFvf, false};
   if (r.saltWeightPercent == 0) return r;
   const Computed<float> brine = brineWaterFvf(in.waterFvf, in.pressure, in.temperature, r.saltWeightPercent);

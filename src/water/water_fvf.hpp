@@ -64,6 +64,9 @@ inline constexpr std::array<Range, 3> kWaterFvfRanges = {{
     {Quantity::saltConcentration, 0, 250000, "ERROR in Sub 24: ppm NaCl =", ", out of range 0 to 250000",
      Next::endOption, "", false},
 }};
+inline constexpr const Range& kWaterFvfTemperatureRange = kWaterFvfRanges[0];
+inline constexpr const Range& kWaterFvfPressureRange = kWaterFvfRanges[1];
+inline constexpr const Range& kWaterFvfSaltRange = kWaterFvfRanges[2];
 inline constexpr RangeTable kWaterFvfRangeTable{"water formation volume factor", kWaterFvfRanges};
 
 // The temperature, then the pressure: the diagnostic of the first that

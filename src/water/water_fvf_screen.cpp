@@ -13,8 +13,7 @@ namespace {
 // A diagnostic of this option: a range message after an empty line, any
 // other as it stands; then its wait, if it has one.
 void showWaterFvfDiagnostic(Session& s, const Diagnostic& d) {
-  if (d.problem == Problem::outOfRange) s.console.endLine();
-  reportDiagnostic(s, d);
+  showDiagnostic(s, d, {.blankLine = true, .blankLineForRangeOnly = true});
 }
 
 // The form until the temperature, then the pressure, pass; one message at a

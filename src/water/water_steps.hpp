@@ -4,6 +4,7 @@
 
 #include "input/step_row.hpp"
 #include "water/gas_water_ratio.hpp"
+#include "water/spivey_brine.hpp"
 #include "water/water_compressibility.hpp"
 #include "water/water_fvf.hpp"
 #include "water/water_viscosity.hpp"
@@ -56,6 +57,10 @@ inline constexpr PureWaterViscosityInputs kPureWaterViscosityCases[] = {
 };
 inline constexpr BrineViscosityInputs kBrineViscosityCases[] = {
     {.waterViscosity = 0.3f, .temperature = 200, .saltConcentration = 30000},
+};
+inline constexpr SpiveyBrineInputs kSpiveyBrineCases[] = {
+    {.temperature = 200, .pressure = 3000, .saltConcentration = 30000},
+    {.temperature = 350, .pressure = 10000, .saltConcentration = 0},
 };
 
 }  // namespace water_rows
@@ -217,7 +222,25 @@ inline constexpr StepRow<BrineViscosityInputs, BrineViscosityResult> kBrineVisco
     .cases = water_rows::kBrineViscosityCases,
 };
 
+inline constexpr StepRow<SpiveyBrineInputs, SpiveyBrineResult> kSpiveyBrineStepRow{
+    .name = "spiveyBrineStep",
+    .option = 0,
+    .step = spiveyBrineStep,
+    .inputs = {{{Quantity::temperature, &SpiveyBrineInputs::temperature},
+                {Quantity::pressure, &SpiveyBrineInputs::pressure},
+                {Quantity::saltConcentration, &SpiveyBrineInputs::saltConcentration}}},
+    .results = {{{Quantity::waterFvf, &SpiveyBrineResult::waterFvf},
+                 {Quantity::waterCompressibility, &SpiveyBrineResult::waterCompressibility},
+                 {Quantity::waterViscosity, &SpiveyBrineResult::waterViscosity},
+                 {Quantity::saturationPressure, &SpiveyBrineResult::saturationPressure}}},
+    .ranges = {&kSpiveyBrineRangeTable},
+    .formula = "rho = rho_0 exp(I(P) - I(P0)), Bw = rho_sc / rho, cw = 1 / (P0 (E P / P0 + F)); mu of Mao and Duan",
+    .source = "Spivey, McCain and North (2004); Mao and Duan (2009)",
+    .cases = water_rows::kSpiveyBrineCases,
+};
+
 static_assert(rowIsWhole(kGasWaterRatioStepRow));
+static_assert(rowIsWhole(kSpiveyBrineStepRow));
 static_assert(rowIsWhole(kWaterCompressibilityStepRow));
 static_assert(rowIsWhole(kPureWaterCompressibilityStepRow));
 static_assert(rowIsWhole(kBrineFactorStepRow));
@@ -242,6 +265,7 @@ inline constexpr auto kWaterStepRows = std::tuple{
     &kWaterViscosityStepRow,
     &kPureWaterViscosityStepRow,
     &kBrineViscosityStepRow,
+    &kSpiveyBrineStepRow,
 };
 
 }  // namespace marola

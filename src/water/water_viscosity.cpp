@@ -89,11 +89,11 @@ Computed<float> brineViscosity(float waterViscosity, float saltWeightPercent, fl
 }
 
 std::optional<Diagnostic> checkSaturationPressureTemperature(float temperatureF) {
-  return checkRange(kSaturationPressureRanges[0], temperatureF);
+  return checkRange(kSaturationPressureTemperatureRange, temperatureF);
 }
 
 std::optional<Diagnostic> checkWaterViscosityTemperature(float temperatureF) {
-  return checkRange(kWaterViscosityRanges[1], temperatureF);
+  return checkRange(kWaterViscosityTemperatureRange, temperatureF);
 }
 
 Result<SaturationPressureResult> saturationPressureStep(const SaturationPressureInputs& in) {
@@ -105,7 +105,7 @@ Result<SaturationPressureResult> saturationPressureStep(const SaturationPressure
 }
 
 Result<PureWaterViscosityResult> pureWaterViscosityStep(const PureWaterViscosityInputs& in) {
-  Range pressureRange = kWaterViscosityRanges[2];
+  Range pressureRange = kWaterViscosityPressureRange;
   pressureRange.low = in.saturationPressure;
   if (auto d = checkRange(pressureRange, in.pressure)) return std::move(*d);
   const float pressureBar = toSingle(in.pressure / kPsiPerBar);
@@ -116,7 +116,7 @@ Result<PureWaterViscosityResult> pureWaterViscosityStep(const PureWaterViscosity
 }
 
 Result<BrineViscosityResult> brineViscosityStep(const BrineViscosityInputs& in) {
-  if (auto d = checkRange(kWaterViscosityRanges[3], in.saltConcentration)) return std::move(*d);
+  if (auto d = checkRange(kWaterViscositySaltRange, in.saltConcentration)) return std::move(*d);
   const float salt = saltWeightPercentFromPpm(in.saltConcentration);
   const Computed<float> brine = brineViscosity(in.waterViscosity, salt, in.temperature);
   if (!brine.ok()) return notComputable(Quantity::saltConcentration, in.saltConcentration, "the brine viscosity");

@@ -79,6 +79,7 @@ Computed<float> brineViscosity(float waterViscosity, float saltWeightPercent, fl
 inline constexpr std::array<Range, 1> kSaturationPressureRanges = {{
     {Quantity::temperature, 32, 705, "ERROR in prop 18: T=", " not in range 32 to 705 degF.", Next::endOption, ""},
 }};
+inline constexpr const Range& kSaturationPressureTemperatureRange = kSaturationPressureRanges[0];
 inline constexpr RangeTable kSaturationPressureRangeTable{"water saturation pressure", kSaturationPressureRanges};
 
 // The viscosity: the saturation pressure's temperatures first, then 32 to
@@ -86,12 +87,15 @@ inline constexpr RangeTable kSaturationPressureRangeTable{"water saturation pres
 // low bound here stands for it: the step puts the saturation pressure in its
 // place), and 0 to 250000 ppm; every bound included.
 inline constexpr std::array<Range, 4> kWaterViscosityRanges = {{
-    kSaturationPressureRanges[0],
+    kSaturationPressureTemperatureRange,
     {Quantity::temperature, 32, 572, " ERROR in prop. 18: T=", "  outside range 32 to 572. ", Next::endOption, ""},
     {Quantity::pressure, 0, 11600, "ERROR: P=", "  not in range Psat to 11600 psia.  Please reenter. ",
      Next::endOption, ""},
     {Quantity::saltConcentration, 0, 250000, "ERROR: ppm NaCl=", "  not between 0 and 250000. ", Next::endOption, ""},
 }};
+inline constexpr const Range& kWaterViscosityTemperatureRange = kWaterViscosityRanges[1];
+inline constexpr const Range& kWaterViscosityPressureRange = kWaterViscosityRanges[2];
+inline constexpr const Range& kWaterViscositySaltRange = kWaterViscosityRanges[3];
 inline constexpr RangeTable kWaterViscosityRangeTable{"water viscosity", kWaterViscosityRanges};
 
 // The temperature tests: 32 to 705 deg F (the saturation pressure's), and

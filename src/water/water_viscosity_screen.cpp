@@ -10,10 +10,6 @@ namespace marola {
 
 namespace {
 
-// The colours of the salt message, whatever the colour scheme.
-constexpr int kLightRed = 12;
-constexpr int kBrightWhite = 15;
-
 // Sub-options.
 constexpr double kViscosity = 1;
 constexpr double kSaturation = 2;
@@ -54,23 +50,14 @@ void viscositySteps(Session& s) {
 }
 
 // A range message after an empty line, any other as it stands; no wait.
-void showDiagnostic(Session& s, const Diagnostic& d) {
-  if (d.problem == Problem::outOfRange) s.console.endLine();
-  errorLine(s, d.screenText);
+void showViscosityDiagnostic(Session& s, const Diagnostic& d) {
+  showDiagnostic(s, d, {.blankLine = true, .blankLineForRangeOnly = true, .wait = DiagnosticWait::none});
 }
 
 // The salt message, in its own colours.
 void showSaltDiagnostic(Session& s, const Diagnostic& d) {
-  if (d.problem != Problem::outOfRange) {
-    errorLine(s, d.screenText);
-    return;
-  }
-  Console& c = s.console;
-  c.endLine();
-  c.setForeground(kLightRed);
-  c.printLine(d.screenText);
-  c.setForeground(kBrightWhite);
-  s.errorFlag = 1;
+  const bool range = d.problem == Problem::outOfRange;
+  showDiagnostic(s, d, {.blankLine = range, .lightRed = range, .wait = DiagnosticWait::none});
 }
 
 }  // namespace
@@ -81,7 +68,7 @@ void waterSaturationPressure(Session& s) {
   w.criticalPressure = kWaterCriticalPressureBar;
   const Result<SaturationPressureResult> p = saturationPressureStep({.temperature = w.temperatureF});
   if (!p) {
-    errorLine(s, p.diagnostic().screenText);
+    showDiagnostic(s, p.diagnostic(), {.wait = DiagnosticWait::none});
     return;
   }
   w.saturationPressure = p->saturationPressure;
@@ -94,13 +81,13 @@ void waterSaturationPressure(Session& s) {
 
 bool checkWaterTemperature(Session& s) {
   const std::optional<Diagnostic> d = checkSaturationPressureTemperature(s.work.temperatureF);
-  if (d) errorLine(s, d->screenText);
+  if (d) showDiagnostic(s, *d, {.wait = DiagnosticWait::none});
   return !d;
 }
 
 bool checkViscosityTemperature(Session& s) {
   const std::optional<Diagnostic> d = checkWaterViscosityTemperature(s.work.temperatureF);
-  if (d) showDiagnostic(s, *d);
+  if (d) showViscosityDiagnostic(s, *d);
   return !d;
 }
 
@@ -116,7 +103,7 @@ void waterViscosityCore(Session& s) {
                               .pressure = w.pressure,
                               .saturationPressure = w.saturationPressure});
   if (!water) {
-    showDiagnostic(s, water.diagnostic());
+    showViscosityDiagnostic(s, water.diagnostic());
     return;
   }
   w.pressureBar = water->pressureBar;

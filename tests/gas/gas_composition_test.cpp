@@ -78,7 +78,7 @@ TEST(GasMixture, WeightedSums) {
 
   Gas sour = gasOf({{2, 10}, {4, 90}});
   PseudoCriticalSums sums = mixturePseudoCritical(sour.table, sour.composition);
-  EXPECT_FLOAT_EQ(sums.temperature, 363.46f);
+  EXPECT_FLOAT_EQ(sums.temperatureR, 363.46f);
   EXPECT_FLOAT_EQ(sums.pressure, 707.4f);
 }
 

@@ -1,4 +1,5 @@
 #include "input/data_file.hpp"
+#include "input/data_file_screen.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -515,6 +516,8 @@ TEST(DataFileLoad, ADamagedNumberRefusesTheWholeFile) {
       {withItem(6, 10, "1e999"), " line 6, item 10: \"1e999\" is beyond single precision."},
       {withItem(6, 10, "-3.5E+38"), " line 6, item 10: \"-3.5E+38\" is beyond single precision."},
       {withItem(10, 1, "1D-50"), " line 10, item 1: \"1D-50\" is too close to 0 for single precision."},
+      {withItem(10, 1, "1D-400"), " line 10, item 1: \"1D-400\" is too close to 0 for single precision."},
+      {withItem(10, 1, "-.5e400"), " line 10, item 1: \"-.5e400\" is beyond single precision."},
       {withItem(10, 1, "1.2.3"), " line 10, item 1: \"1.2.3\" is not a number."},
       {withItem(10, 3, "1e"), " line 10, item 3: \"1e\" is not a number."},
       {withItem(10, 3, "0x10"), " line 10, item 3: \"0x10\" is not a number."},

@@ -174,7 +174,15 @@ TEST(StepRegistry, TheReadmeRecipeNamesTheFilesAStepLivesIn) {
   std::vector<std::string> paths;
   static const std::regex quoted("`((src|tests)/[^`]+|README\\.md)`");
   for (std::sregex_iterator it(recipe.begin(), recipe.end(), quoted), end; it != end; ++it) paths.push_back((*it)[1]);
-  ASSERT_GE(paths.size(), 7u);
+  ASSERT_GE(paths.size(), 6u);
+
+  // Besides its tests, a correlation touches at most four files (the
+  // catalogue of quantities is read, not edited, unless it lacks one).
+  std::set<std::string> touched;
+  for (const std::string& path : paths) {
+    if (path.rfind("tests/", 0) != 0 && path != "src/input/quantities.hpp") touched.insert(path);
+  }
+  EXPECT_LE(touched.size(), 4u);
 
   // A step of each layer, and the file it lives in.
   const struct {
@@ -190,10 +198,11 @@ TEST(StepRegistry, TheReadmeRecipeNamesTheFilesAStepLivesIn) {
       }
       EXPECT_TRUE(fs::exists(fs::path(MAROLA_SOURCE_DIR) / path)) << path;
     }
-    // The layer's core list names the step's source, and its rows header
-    // names the step.
+    // The layer takes its core from its folder, so the step's source needs
+    // no line of its own, and it is not one of the layer's screens.
     const std::string cmake = readFile(fs::path(MAROLA_SOURCE_DIR) / "src" / e.layer / "CMakeLists.txt");
-    EXPECT_NE(cmake.find("  " + e.name + ".cpp"), std::string::npos) << e.layer;
+    EXPECT_NE(cmake.find("CORE_FROM_FOLDER"), std::string::npos) << e.layer;
+    EXPECT_EQ(cmake.find(e.name + ".cpp"), std::string::npos) << e.layer;
   }
   // Every row lives in the rows header the recipe names for its layer.
   std::string rowsHeaders;

@@ -21,15 +21,15 @@ std::vector<const Range*> selected(const OilRangeInputs& in, OilRangeMode mode) 
 // The selection is a function of the oil gravity, the pressures and the
 // mode alone; the separator and oil-gravity ranges always come first.
 TEST(OilRangeSelection, ByOilGravityPressuresAndMode) {
-  const Range* const sepT = &kVazquezBeggsRanges[0];
-  const Range* const sepP = &kVazquezBeggsRanges[1];
-  const Range* const api = &kVazquezBeggsRanges[2];
-  const Range* const lightGas = &kVazquezBeggsRanges[3];
-  const Range* const lightP = &kVazquezBeggsRanges[4];
-  const Range* const heavyGas = &kVazquezBeggsRanges[5];
-  const Range* const heavyP = &kVazquezBeggsRanges[6];
-  const Range* const underGas = &kVazquezBeggsRanges[7];
-  const Range* const underP = &kVazquezBeggsRanges[8];
+  const Range* const sepT = &kSeparatorTemperatureRange;
+  const Range* const sepP = &kSeparatorPressureRange;
+  const Range* const api = &kOilGravityRange;
+  const Range* const lightGas = &kLightOilGasGravityRange;
+  const Range* const lightP = &kLightOilPressureRange;
+  const Range* const heavyGas = &kHeavyOilGasGravityRange;
+  const Range* const heavyP = &kHeavyOilPressureRange;
+  const Range* const underGas = &kUndersaturatedGasGravityRange;
+  const Range* const underP = &kUndersaturatedPressureRange;
   auto with = [](float gravity, float pressure, float pb) {
     OilRangeInputs in = baseline();
     in.oilGravity = gravity;

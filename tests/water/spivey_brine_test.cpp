@@ -271,7 +271,7 @@ TEST(SpiveyBrine, MolalityFromPartsPerMillion) {
 TEST(SpiveyBrineStep, FieldUnitsAtTheBoundary) {
   // 200 deg F (93.333 C), 5000 psia (34.474 MPa), 100,000 ppm (1.90119 mol/kg).
   const Result<SpiveyBrineResult> r =
-      spiveyBrineStep({.temperatureF = 200, .pressure = 5000, .saltConcentration = 100000});
+      spiveyBrineStep({.temperature = 200, .pressure = 5000, .saltConcentration = 100000});
   ASSERT_TRUE(r.ok()) << r.diagnostic().plain();
   EXPECT_NEAR(r->temperatureC, 93.33333, 1e-4);
   EXPECT_NEAR(r->pressureMpa, 34.47379, 1e-4);
@@ -299,7 +299,7 @@ TEST(SpiveyBrineStep, FieldUnitsAtTheBoundary) {
 
 TEST(SpiveyBrineStep, BwIsOneAtStandardConditions) {
   const Result<SpiveyBrineResult> r =
-      spiveyBrineStep({.temperatureF = 60, .pressure = 14.696F, .saltConcentration = 30000});
+      spiveyBrineStep({.temperature = 60, .pressure = 14.696F, .saltConcentration = 30000});
   ASSERT_TRUE(r.ok());
   EXPECT_NEAR(r->waterFvf, 1.0, 1e-6);
   EXPECT_NEAR(r->density, r->standardDensity, 1e-4);
@@ -324,7 +324,7 @@ TEST(SpiveyBrineStep, RangesEveryBoundIncludedAndEveryRefusalNamesAValueThatWork
       {300, 1000, std::nanf(""), "salt concentration NaN ppm is outside 0 to 259619 ppm"},
   };
   for (const Case& c : cases) {
-    const Result<SpiveyBrineResult> r = spiveyBrineStep({.temperatureF = c.t, .pressure = c.p, .saltConcentration = c.ppm});
+    const Result<SpiveyBrineResult> r = spiveyBrineStep({.temperature = c.t, .pressure = c.p, .saltConcentration = c.ppm});
     if (std::string(c.plain).empty()) {
       ASSERT_TRUE(r.ok()) << c.t << " " << c.p << " " << c.ppm << ": " << r.diagnostic().plain();
       for (float v : {r->density, r->standardDensity, r->waterFvf, r->waterCompressibility, r->waterViscosity}) {
@@ -337,8 +337,8 @@ TEST(SpiveyBrineStep, RangesEveryBoundIncludedAndEveryRefusalNamesAValueThatWork
     // The bounds it names are accepted.
     const Diagnostic& d = r.diagnostic();
     for (double bound : {d.low, d.high}) {
-      SpiveyBrineInputs in{.temperatureF = 300, .pressure = 1000, .saltConcentration = 0};
-      if (d.quantity == Quantity::temperature) in.temperatureF = static_cast<float>(bound);
+      SpiveyBrineInputs in{.temperature = 300, .pressure = 1000, .saltConcentration = 0};
+      if (d.quantity == Quantity::temperature) in.temperature = static_cast<float>(bound);
       if (d.quantity == Quantity::pressure) in.pressure = static_cast<float>(bound);
       if (d.quantity == Quantity::saltConcentration) in.saltConcentration = static_cast<float>(bound);
       EXPECT_TRUE(spiveyBrineStep(in).ok()) << bound;
@@ -348,11 +348,11 @@ TEST(SpiveyBrineStep, RangesEveryBoundIncludedAndEveryRefusalNamesAValueThatWork
 
 TEST(SpiveyBrineStep, EveryPointOfTheRangeGivesFinitePositiveProperties) {
   for (float f = 32; f <= 527; f += 11) {
-    const Result<SpiveyBrineResult> low = spiveyBrineStep({.temperatureF = f, .pressure = 1, .saltConcentration = 0});
+    const Result<SpiveyBrineResult> low = spiveyBrineStep({.temperature = f, .pressure = 1, .saltConcentration = 0});
     ASSERT_FALSE(low.ok() && f > 101);
     for (float p : {0.0F, 500.0F, 3000.0F, 10000.0F, 29007.5F}) {
       for (float ppm : {0.0F, 1.0F, 35000.0F, 250000.0F, 259619.0F}) {
-        SpiveyBrineInputs in{.temperatureF = f, .pressure = p, .saltConcentration = ppm};
+        SpiveyBrineInputs in{.temperature = f, .pressure = p, .saltConcentration = ppm};
         Result<SpiveyBrineResult> r = spiveyBrineStep(in);
         if (!r.ok()) {
           ASSERT_EQ(r.diagnostic().quantity, Quantity::pressure) << r.diagnostic().plain();
