@@ -299,7 +299,7 @@ Result<float> brineViscosityAt(const TableFluid& f, float pressure) {
 }
 
 Result<SpiveyBrineResult> spiveyBrineAt(const TableFluid& f, float pressure) {
-  return spiveyBrineStep({.temperatureF = f.temperatureF, .pressure = pressure, .saltConcentration = f.saltConcentration});
+  return spiveyBrineStep({.temperature = f.temperatureF, .pressure = pressure, .saltConcentration = f.saltConcentration});
 }
 
 }  // namespace marola

@@ -100,7 +100,7 @@ DeckRun runDeck(const fs::path& folder) {
   fs::copy_file(kSource / "tests/tables/decks/SPE1_LIKE.DATA", folder / "SPE1_LIKE.DATA");
   const std::string dir = "'" + folder.string() + "'";
   DeckRun r;
-  EXPECT_EQ(run("cd " + dir + " && flow SPE1_LIKE.DATA >flow.log 2>&1"), 0) << readBytes(folder / "flow.log");
+  EXPECT_EQ(run("cd " + dir + " && OMP_NUM_THREADS=1 flow --threads-per-process=1 SPE1_LIKE.DATA >flow.log 2>&1"), 0) << readBytes(folder / "flow.log");
   EXPECT_EQ(run("cd " + dir + " && convertECL SPE1_LIKE.UNSMRY >/dev/null 2>&1 && convertECL SPE1_LIKE.SMSPEC "
                 ">/dev/null 2>&1"),
             0);
