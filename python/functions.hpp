@@ -24,6 +24,8 @@ void defineGasFunctions(pybind11::module_& m);
 void defineOilFunctions(pybind11::module_& m);
 void defineWaterFunctions(pybind11::module_& m);
 void defineMultiphaseFunctions(pybind11::module_& m);
+// marola._BlackOil, the prepared oil of the tables layer.
+void defineBlackOil(pybind11::module_& m);
 
 // ---- Arguments ---------------------------------------------------------------
 inline constexpr Argument kPressure{Quantity::pressure};

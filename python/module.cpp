@@ -24,4 +24,5 @@ PYBIND11_MODULE(_marola, m) {
   marola::python::defineOilFunctions(m);
   marola::python::defineWaterFunctions(m);
   marola::python::defineMultiphaseFunctions(m);
+  marola::python::defineBlackOil(m);
 }
