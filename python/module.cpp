@@ -25,4 +25,5 @@ PYBIND11_MODULE(_marola, m) {
   marola::python::defineWaterFunctions(m);
   marola::python::defineMultiphaseFunctions(m);
   marola::python::defineBlackOil(m);
+  marola::python::definePvtTables(m);
 }

@@ -36,7 +36,7 @@ class BlackOil:
     separator_temperature, temperature (the reservoir's), co2, h2s and n2
     (mole fractions of the gas, 0 when not given), standard_pressure and
     standard_temperature (of Bg; those of the table command when not given:
-    14.65 psia and 60 deg F, or METRIC's 1.01325 barsa and 15.56 deg C for
+    14.65 psia and 520 deg R, or METRIC's 1.01325 barsa and 15.56 deg C for
     units="metric"), and any of the measured bubble_point_pressure,
     initial_gas_oil_ratio (Rsb), bubble_point_oil_fvf and
     bubble_point_oil_viscosity, one of the first two at least. Given Pb and
