@@ -103,6 +103,15 @@ PreparedOil prepare(const py::kwargs& keywords) {
   for (std::size_t k = 0; k < kOptional.size(); ++k) {
     if (!optional[k] || optional[k].is_none()) continue;
     const float v = fieldValue(kOptional[k], optional[k], units);
+    // A measured value of 0 would read as none measured.
+    const bool measuredValue = kOptional[k] == Quantity::bubblePointPressure ||
+                               kOptional[k] == Quantity::initialGasOilRatio ||
+                               kOptional[k] == Quantity::bubblePointOilFvf ||
+                               kOptional[k] == Quantity::bubblePointOilViscosity;
+    if (measuredValue && !(v > 0)) {
+      throw py::value_error(std::string(kClass) + ": argument '" + keyword(kOptional[k]) + "' must be above 0, not " +
+                            py::repr(optional[k]).cast<std::string>());
+    }
     switch (kOptional[k]) {
       case Quantity::co2Fraction: in.co2Fraction = v; break;
       case Quantity::h2sFraction: in.h2sFraction = v; break;

@@ -64,7 +64,6 @@ Diagnostic invalid(Quantity q, float value, std::string text) {
 
 Result<FluidMatch> matchFluid(const TableFluid& fluid, const OilOfFluid& oil, const MeasuredBubblePoint& m,
                               UnitSystem system) {
-  using M = Measure;
   const auto measured = [system](double v, Measure measure) { return inUnits(v, measure, system, true); };
   const auto computed = [system](double v, Measure measure) { return inUnits(v, measure, system, false); };
   FluidMatch match;

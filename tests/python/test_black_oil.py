@@ -158,6 +158,8 @@ def test_metric_units_give_the_same_oil():
         (dict(bubble_point_oil_fvf=None, bubble_point_oil_viscosity=60.0), ValueError, "measured mu_ob 60 cp is 98.9 times"),
         (dict(gas_gravity=0.3), marola.RangeError, "gas gravity"),
         (dict(bubble_point_pressure=None, initial_gas_oil_ratio=None), ValueError, "bubble_point_pressure"),
+        (dict(bubble_point_pressure=0), ValueError, "'bubble_point_pressure' must be above 0, not 0"),
+        (dict(initial_gas_oil_ratio=-5), ValueError, "'initial_gas_oil_ratio' must be above 0, not -5"),
         (dict(temperature=float("nan")), ValueError, "temperature"),
         (dict(temperature=1e39), ValueError, "temperature"),
     ],
