@@ -193,3 +193,11 @@ def test_the_table_holds_every_property_at_each_pressure(oil):
     assert list(table["pressure"]) == pressures
     for name in table.columns[1:]:
         assert np.array_equal(table[name].to_numpy(), getattr(oil, name)(np.array(pressures))), name
+
+
+def test_a_metric_refusal_is_in_metric_units():
+    with pytest.raises(ValueError) as e:
+        marola.BlackOil(gas_gravity=0.75, oil_gravity=35, separator_pressure=7, separator_temperature=27,
+                        temperature=82, bubble_point_pressure=170, bubble_point_oil_fvf=3, units="metric")
+    assert str(e.value).startswith("measured Bob 3 rm3/sm3") and "sm3/sm3" in str(e.value), str(e.value)
+    assert "scf" not in str(e.value) and "bbl" not in str(e.value)
