@@ -24,6 +24,10 @@ void defineGasFunctions(pybind11::module_& m);
 void defineOilFunctions(pybind11::module_& m);
 void defineWaterFunctions(pybind11::module_& m);
 void defineMultiphaseFunctions(pybind11::module_& m);
+// marola._BlackOil, the prepared oil of the tables layer.
+void defineBlackOil(pybind11::module_& m);
+// marola._pvt_tables, the table command's tables.
+void definePvtTables(pybind11::module_& m);
 
 // ---- Arguments ---------------------------------------------------------------
 inline constexpr Argument kPressure{Quantity::pressure};

@@ -18,6 +18,7 @@ import marola  # noqa: E402
 HEADER = '''\
 # marola's type stubs, written by python/make_stubs.py from the module's
 # functions when it was built.
+import os
 from typing import Any, Callable, Literal, Mapping, NamedTuple, Protocol, overload
 
 import numpy.typing as npt
@@ -96,9 +97,45 @@ def stub(function):
     return "\n".join(lines)
 
 
+def keywords(callable_, skip=()):
+    # Keyword-only parameters from the signature: numbers, units a literal.
+    text = []
+    for name, p in inspect.signature(callable_).parameters.items():
+        if name in skip:
+            continue
+        kind = "_Units" if name == "units" else ("float | None" if p.default is None else "float")
+        default = "" if p.default is inspect.Parameter.empty else " = ..."
+        text.append(f"{name}: {kind}{default}")
+    return "*, " + ", ".join(text)
+
+
+def black_oil_stub():
+    fields = marola.BlackOilFactors.__annotations__
+    lines = ["class BlackOilFactors(NamedTuple):"]
+    lines += [f"    {name}: {t.__name__}" for name, t in fields.items()]
+    lines += ["", "class BlackOil:"]
+    lines.append(f"    def __init__(self, {keywords(marola.BlackOil.__init__, ('self',))}) -> None: ...")
+    lines += ["    inputs: dict[str, Any]", "    units: str", "    bubble_point_pressure: float",
+              "    initial_gas_oil_ratio: float", "    factors: BlackOilFactors"]
+    options = "*, units: _Units = ..., errors: _Errors = ..., threads: int = ..., out: Any = ..."
+    for name in marola._black_oil._PROPERTIES:
+        lines.append("    @overload")
+        lines.append(f"    def {name}(self, pressure: float, {options}) -> float: ...")
+        lines.append("    @overload")
+        lines.append(f"    def {name}(self, pressure: _Input, {options}) -> Any: ...")
+    lines.append("    def table(self, pressures: _Input, *, errors: _Errors = ..., threads: int = ...) -> Any: ...")
+    lines += ["", "class PvtTables:"]
+    lines += ["    units: str", "    text: str", "    arguments: tuple[str, ...]"]
+    lines += [f"    {k}: Any" for k in ("pvto", "pvdg", "pvtw", "rock", "density")]
+    lines.append("    def to_include(self, path: str | os.PathLike[str]) -> None: ...")
+    lines += ["", f"def pvt_tables({keywords(marola.pvt_tables)}) -> PvtTables: ...", ""]
+    return "\n".join(lines) + "\n"
+
+
 def main(folder):
-    text = HEADER + "\n".join(stub(f) for f in marola.functions())
-    names = ["RangeError", "functions", "__version__"] + [f.__name__ for f in marola.functions()]
+    text = HEADER + black_oil_stub() + "\n".join(stub(f) for f in marola.functions())
+    names = ["BlackOil", "BlackOilFactors", "PvtTables", "RangeError", "functions", "pvt_tables", "__version__"]
+    names += [f.__name__ for f in marola.functions()]
     names += [f.Result.__name__ for f in marola.functions() if len(f.results) > 1]
     text += "\n__all__ = [" + ", ".join(f'"{n}"' for n in names if n != "__version__") + "]\n"
     for name, content in (("__init__.pyi", text), ("dask.pyi", DASK), ("py.typed", "")):

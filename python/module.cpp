@@ -24,4 +24,6 @@ PYBIND11_MODULE(_marola, m) {
   marola::python::defineOilFunctions(m);
   marola::python::defineWaterFunctions(m);
   marola::python::defineMultiphaseFunctions(m);
+  marola::python::defineBlackOil(m);
+  marola::python::definePvtTables(m);
 }

@@ -54,8 +54,9 @@ void defineOilFunctions(py::module_& m) {
                {12, "Solution gas/oil ratio Rs of a crude oil at a pressure",
                 "Vazquez and Beggs (1980), Rs = C1 ggs P^C2 exp(C3 API / (T + 459.7)). " + kSeparatorCorrection,
                 vazquezBeggsRanges(),
-                "Above the bubble point the correlation goes on rising with pressure; pass the smaller of the "
-                "pressure and the bubble point for the oil's Rs there."},
+                "Above the bubble point the correlation goes on rising with pressure, extending it beyond the gas "
+                "the oil holds; pass the smaller of the pressure and the bubble point for the oil's Rs there, or use "
+                "marola.BlackOil for an oil with a bubble point (its Rs stays Rsb above it)."},
                [](const In<6>& in) {
                  return one(gasOilRatioStep({in[2], in[3], in[0], in[4], in[5], in[1]}),
                             &GasOilRatioStepResult::solutionGasOilRatio);

@@ -22,13 +22,18 @@ f.results (the keywords of what it returns, in order) and f.option (the
 program's menu option). marola.functions() lists them all. pandas Series
 give Series (or DataFrames) on their index and masked arrays masked
 results: see marola._pandas. For Dask collections, see marola.dask.
+marola.BlackOil is an oil prepared once (matched to its laboratory
+report) and evaluated at any pressures; marola.pvt_tables gives the
+tables of `marola pvt-tables` as DataFrames and its include file.
 """
 
 import inspect as _inspect
 import os as _os
 
 from . import _marola, _pandas
+from ._black_oil import BlackOil, BlackOilFactors  # noqa: F401
 from ._marola import RangeError  # noqa: F401
+from ._pvt_tables import PvtTables, pvt_tables  # noqa: F401
 from ._version import __version__  # noqa: F401
 
 # The component constants of option 1's composition functions.
@@ -90,5 +95,5 @@ def functions():
     return sorted(found, key=lambda f: (f.option, f.__name__))
 
 
-__all__ = ["RangeError", "functions"] + sorted(_marola._signatures)
+__all__ = ["BlackOil", "BlackOilFactors", "PvtTables", "RangeError", "functions", "pvt_tables"] + sorted(_marola._signatures)
 del _name, _signature

@@ -2,13 +2,13 @@
 
 namespace marola {
 
-Result<BlackOil> BlackOil::make(const TableFluid& fluid, const MeasuredBubblePoint& measured) {
+Result<BlackOil> BlackOil::make(const TableFluid& fluid, const MeasuredBubblePoint& measured, UnitSystem system) {
   BlackOil b;
   b.fluid_ = fluid;
   const Result<OilOfFluid> oil = oilOfFluid(fluid);
   if (!oil) return oil.diagnostic();
   b.oil_ = *oil;
-  const Result<FluidMatch> match = matchFluid(fluid, *oil, measured);
+  const Result<FluidMatch> match = matchFluid(fluid, *oil, measured, system);
   if (!match) return match.diagnostic();
   b.match_ = *match;
   b.matched_ = matchedOil(*oil, *match);

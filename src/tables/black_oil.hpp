@@ -16,8 +16,10 @@ namespace marola {
 // pressures psia, Rs scf/STB, Bo bbl/STB, Bg cu ft/scf, viscosities cp.
 class BlackOil {
  public:
-  // The oil, or the refusal of an input or a measured value.
-  static Result<BlackOil> make(const TableFluid& fluid, const MeasuredBubblePoint& measured);
+  // The oil, or the refusal of an input or a measured value (its words in
+  // the units of `system`).
+  static Result<BlackOil> make(const TableFluid& fluid, const MeasuredBubblePoint& measured,
+                               UnitSystem system = UnitSystem::field);
 
   const TableFluid& fluid() const { return fluid_; }
   // The factors and the correlations' own values at the bubble point.

@@ -140,3 +140,12 @@ def test_misnamed_columns_and_arguments_are_refused():
         marola.dask.map_partitions(marola.rock_compressibility, frame, phi="porosity")
     with pytest.raises(TypeError, match="not a function of marola"):
         marola.dask.map_partitions(np.sqrt, frame)
+
+
+def test_a_black_oil_goes_to_the_workers_by_its_inputs(client):
+    oil = marola.BlackOil(gas_gravity=0.75, oil_gravity=35, separator_pressure=100, separator_temperature=80,
+                          temperature=180, bubble_point_pressure=2500, initial_gas_oil_ratio=550,
+                          bubble_point_oil_fvf=1.33)
+    p = np.linspace(300, 5000, 100_000)
+    got = da.from_array(p, chunks=10_000).map_blocks(oil.oil_fvf, dtype=np.float64).compute()
+    assert np.array_equal(got, oil.oil_fvf(p))

@@ -33,6 +33,18 @@ except marola.RangeError as e:
     low: float = e.low
 for f in marola.functions():
     print(f.__name__)
+oil = marola.BlackOil(gas_gravity=0.75, oil_gravity=35, separator_pressure=100, separator_temperature=80,
+                      temperature=180, bubble_point_pressure=2500, initial_gas_oil_ratio=550, units="field")
+rs: float = oil.solution_gas_oil_ratio(3000.0)
+bos = oil.oil_fvf(np.array([1000.0, 2000.0]), errors="nan", threads=2)
+k: float = oil.factors.gas_oil_ratio
+pb: float = oil.bubble_point_pressure
+frame = oil.table([1000.0, 2000.0])
+tables: marola.PvtTables = marola.pvt_tables(
+    gas_gravity=0.75, oil_gravity=35, separator_pressure=100, separator_temperature=80, temperature=180,
+    bubble_point_pressure=2500, salt=30000, porosity=20, pressure_min=200, pressure_max=5000, rows=10)
+tables.to_include("tables.inc")
+text: str = tables.text
 """
 
 BAD = {
@@ -42,6 +54,9 @@ BAD = {
     "marola.no_such_function(1.5)": 'Module has no attribute "no_such_function"',
     "text: str = marola.z_factor(1.5, 2.0)": "Incompatible types in assignment",
     "marola.pseudo_critical(0.7).pseudo_critical_temprature": 'has no attribute "pseudo_critical_temprature"',
+    "marola.BlackOil(gas_gravity=0.75, bubble_point=2500)": 'Unexpected keyword argument "bubble_point"',
+    "marola.pvt_tables(gas_gravity=0.75, units='imperial')": 'Argument "units" to "pvt_tables" has incompatible type',
+    "text: str = marola.BlackOil(gas_gravity=0.75).oil_fvf(1.0)": "Incompatible types in assignment",
 }
 
 
